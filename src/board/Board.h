@@ -1,0 +1,104 @@
+#pragma once
+
+#include "board/Surface.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace ostrivan {
+
+inline constexpr int kColumns = 10;
+inline constexpr int kRows = 6;
+inline constexpr int kCellCount = kColumns * kRows;
+
+// One byte per cell, row 1 first, each row left to right: 0 empty, 1..12 the covering piece.
+using CellArray = std::array<std::uint8_t, kCellCount>;
+
+constexpr int CellOffset(int column, int row) { return (column - 1) + kColumns * (row - 1); }
+constexpr bool CellOnBoard(int column, int row)
+{
+    return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
+}
+
+// A cell inside a piece's bounding box, both 1-based.
+struct CellPos
+{
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+using PieceCells = std::array<CellPos, 5>;
+
+struct FloatRect
+{
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct PointF
+{
+    float x = 0;
+    float y = 0;
+    friend bool operator==(const PointF&, const PointF&) = default;
+};
+
+// The board's model: the cell array, the cell size and the board rectangle (`ShapeBoard`).
+struct BoardState
+{
+    CellArray cells{};
+    std::int16_t cellSize = 0;
+    // As laid out on the main window; BoardInit fits width and height to the cell size.
+    FloatRect shape{128, 40, 329, 209};
+
+    std::uint8_t& at(int column, int row) { return cells[CellOffset(column, row)]; }
+    std::uint8_t at(int column, int row) const { return cells[CellOffset(column, row)]; }
+    // 0 for a position off the board, so neighbour tests need no bounds checks of their own.
+    std::uint8_t value(int column, int row) const
+    {
+        return CellOnBoard(column, row) ? at(column, row) : std::uint8_t{0};
+    }
+};
+
+// Rounds to the nearest whole number, a half to the even neighbour.
+int RoundHalfEven(double v);
+
+int BoardPitch(const BoardState& board);
+
+struct CellIndex
+{
+    int column = 0;
+    int row = 0;
+    friend bool operator==(const CellIndex&, const CellIndex&) = default;
+};
+// The cell of a window point: round, divide by the pitch truncating toward zero, add 1. The
+// result may lie off the board (column 0, 11 ...).
+CellIndex BoardPointToCell(const BoardState& board, float x, float y);
+// Top-left grid crossing of a cell: where a piece whose box starts there puts its control.
+PointF BoardSnapPosition(const BoardState& board, int column, int row);
+// Interior origin of a cell (the pixel just inside its grid lines).
+PointF BoardCellOrigin(const BoardState& board, int column, int row);
+
+// Chooses the cell size, fits the rectangle to it and draws the bevelled frame.
+void BoardInit(BoardState& board, Surface& surface);
+// Paints the empty grid and empties the cell array.
+void BoardClear(BoardState& board, Surface& surface);
+
+// Draws the side bands that cell (column, row) casts onto its right and lower neighbours.
+void BoardDrawBands(const BoardState& board, Surface& surface, int column, int row);
+// Erases them, keeping the parts that bands of still occupied cells cover; the cell's byte is
+// already 0.
+void BoardEraseBands(const BoardState& board, Surface& surface, int column, int row);
+
+// True when a corner of the rectangle lies on the board (bounds inclusive).
+bool BoardHit(const BoardState& board, float x, float y, int width, int height);
+// Places piece n with its box's top-left cell at the cell of (x, y); answers the snap position,
+// or nothing (and no change) when the piece does not fit there.
+std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float x, float y,
+                               const PieceCells& cells);
+// Takes piece n off the board; false when fewer than five of its cells were found.
+bool BoardRemove(BoardState& board, Surface& surface, int n);
+
+} // namespace ostrivan

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board/Colour.h"
+
+#include <array>
+#include <filesystem>
+
+namespace ostrivan {
+
+inline constexpr const char* kColourFileName = "Ostrivan.env";
+inline constexpr int kColourFileSize = 48;
+
+// The standard colour of each piece, 0x00BBGGRR.
+extern const std::array<Colour, 12> kStandardColours;
+
+// The twelve piece colours the player chose (`UsrColor`), the standard ones (`StdColor`) and the
+// settings file that keeps the former between runs.
+class ColourStore
+{
+public:
+    explicit ColourStore(std::filesystem::path settingsFile);
+
+    Colour PieceColor(int n) const { return m_usr[index(n)]; }
+    // Loads the user table from the settings file; false (table untouched) unless the file holds
+    // exactly 48 readable bytes.
+    bool GetUsrColor();
+    // Replaces the settings file with the user table; false when it could not be written, in
+    // which case an earlier file is left as it was.
+    bool SetUsrColor() const;
+    // Standard table first, then the user table from the file or else from the standard one.
+    void ColorInit();
+
+    Colour UsrColor(int n) const { return m_usr[index(n)]; }
+    void setUsrColor(int n, Colour c) { m_usr[index(n)] = c; }
+    Colour StdColor(int n) const { return m_std[index(n)]; }
+    // "標準値に戻す": the whole user table back to the standard colours.
+    void RestoreStandard() { m_usr = m_std; }
+
+    const std::filesystem::path& settingsFile() const { return m_file; }
+
+private:
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
+
+    std::filesystem::path m_file;
+    std::array<Colour, 12> m_usr{};
+    std::array<Colour, 12> m_std{};
+};
+
+} // namespace ostrivan

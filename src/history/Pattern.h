@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/Board.h"
+#include "board/Surface.h"
+
+namespace ostrivan {
+
+// A snapshot of the whole board, laid out as `Board`.
+using Pattern = CellArray;
+
+Pattern PatternMirrorLR(const Pattern& source);
+Pattern PatternMirrorUD(const Pattern& source);
+Pattern PatternRotate180(const Pattern& source);
+bool PatternEqual(const Pattern& a, const Pattern& b);
+
+Pattern BoardGet(const BoardState& board);
+// Copies the pattern into the board and draws the side bands of all sixty cells.
+void BoardShow(BoardState& board, Surface& surface, const Pattern& pattern);
+
+// True when every byte is a piece number and each piece lies on exactly five edge-connected
+// cells: what a record written by registration always holds.
+bool PatternIsComplete(const Pattern& pattern);
+
+} // namespace ostrivan
