@@ -1,1 +1,32 @@
+#include "platform/MessageBox.h"
 
+#include "help/AppInfo.h"
+
+#include <QMessageBox>
+
+namespace ostrivan {
+
+namespace {
+
+int RunBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle), text, buttons, parent);
+    box.setObjectName(QStringLiteral("OstrivanMessageBox"));
+    if (buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec();
+}
+
+} // namespace
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    RunBox(parent, text, QMessageBox::Ok);
+}
+
+bool AskOkCancel(QWidget* parent, const QString& text)
+{
+    return RunBox(parent, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+} // namespace ostrivan

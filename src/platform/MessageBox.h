@@ -1,1 +1,14 @@
 #pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace ostrivan {
+
+// The game's message boxes: the application title as caption, no icon, modal.
+void ShowMessage(QWidget* parent, const QString& text);
+// OK and Cancel; true only for OK (closing the box counts as Cancel).
+bool AskOkCancel(QWidget* parent, const QString& text);
+
+} // namespace ostrivan

@@ -1,1 +1,68 @@
+#include "platform/SurfaceWidget.h"
 
+#include "platform/MouseCodes.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace ostrivan {
+
+SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
+    : QWidget(parent), m_surface(surface),
+      m_image(reinterpret_cast<const uchar*>(surface.data()), surface.width(), surface.height(),
+              surface.bytesPerLine(), QImage::Format_RGB32)
+{
+    setFixedSize(surface.width(), surface.height());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_surface.setChangeListener([this](const PixelRect& r) { update(r.x, r.y, r.width, r.height); });
+}
+
+void SurfaceWidget::setOutline(const QRect& outline)
+{
+    update(m_outline);
+    m_outline = outline;
+    update(m_outline);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.drawImage(r, m_image, r);
+    if (!m_outline.isEmpty()) {
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.setBrush(Qt::NoBrush);
+        // With a 1-pixel cosmetic pen QPainter puts this on the rectangle's outermost ring.
+        painter.drawRect(m_outline.adjusted(0, 0, -1, -1));
+    }
+}
+
+void SurfaceWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A quick second press is still a press for the game.
+    mousePressEvent(event);
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    emit mouseMove(ButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    emit mouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                 static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+} // namespace ostrivan
