@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, RowOfFiveIsOutlinedOnlyOutsideAndCastsItsBevel)
     EXPECT_EQ(at(20, 292), kBand);
     EXPECT_EQ(at(20, 293), kBackground);
     EXPECT_EQ(at(174, 270), kBand);         // and on the right
-    EXPECT_EQ(at(175, 270), kBackground == at(175, 270) ? kBackground : kBand);
+    EXPECT_EQ(at(175, 270), kBand);
     EXPECT_EQ(at(176, 270), kBackground);
     EXPECT_EQ(at(180, 298), kBackground);   // where the shadow would lie
 }
