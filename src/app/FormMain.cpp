@@ -21,8 +21,9 @@
 namespace ostrivan {
 
 FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
-    : QMainWindow(parent), m_colours(dataDirectory / kColourFileName),
-      m_files{std::move(dataDirectory)}, m_clock(&LocalNowOleDate)
+    : QMainWindow(parent),
+      m_colours(dataDirectory / kColourFileName), m_files{std::move(dataDirectory)},
+      m_clock(&LocalNowOleDate)
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -52,18 +53,21 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     }
     m_game.controls.setStackingListener([this] { restack(); });
 
-    connect(m_surface, &SurfaceWidget::mouseDown, this, [this](int button, int shift, float x, float y) {
-        m_router.WindowMouseDown(m_game, button, shift, x, y);
-    });
-    connect(m_surface, &SurfaceWidget::mouseMove, this, [this](int buttons, int shift, float x, float y) {
-        m_router.WindowMouseMove(m_game, buttons, shift, x, y);
-    });
-    connect(m_surface, &SurfaceWidget::mouseUp, this, [this](int button, int shift, float x, float y) {
-        if (m_router.WindowMouseUp(m_game, button, shift, x, y)) {
-            // The question is modal: let the release finish first.
-            QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
-        }
-    });
+    connect(m_surface, &SurfaceWidget::mouseDown, this,
+            [this](int button, int shift, float x, float y) {
+                m_router.WindowMouseDown(m_game, button, shift, x, y);
+            });
+    connect(m_surface, &SurfaceWidget::mouseMove, this,
+            [this](int buttons, int shift, float x, float y) {
+                m_router.WindowMouseMove(m_game, buttons, shift, x, y);
+            });
+    connect(m_surface, &SurfaceWidget::mouseUp, this,
+            [this](int button, int shift, float x, float y) {
+                if (m_router.WindowMouseUp(m_game, button, shift, x, y)) {
+                    // The question is modal: let the release finish first.
+                    QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+                }
+            });
 
     createMenus();
     startUp();
@@ -95,14 +99,17 @@ void FormMain::createMenus()
         std::initializer_list<Item> items;
     };
     const Menu menus[] = {
-        {"MenuGame", "ｹﾞｰﾑ(&G)",
+        {"MenuGame",
+         "ｹﾞｰﾑ(&G)",
          {{"GameNew", "新たに始める(&N)", &FormMain::onGameNew},
           {"MenuGameExit", "終了(&X)", &FormMain::onGameExit}}},
-        {"MenuHist", "履歴(&R)",
+        {"MenuHist",
+         "履歴(&R)",
          {{"MenuPatternSave", "登録(&S)", &FormMain::onPatternSave},
           {"MenuPatternRef", "参照(&R)", &FormMain::onPatternRef}}},
         {"MenuOpt", "ｵﾌﾟｼｮﾝ(&O)", {{"MenuColor", "ﾋﾟｰｽｶﾗｰ(&C)", &FormMain::onColor}}},
-        {"MenuHelp", "ﾍﾙﾌﾟ(&H)",
+        {"MenuHelp",
+         "ﾍﾙﾌﾟ(&H)",
          {{"MenuAppHowto", "遊び方(&P)", &FormMain::onAppHowto},
           {"MenuHelpVersion", "ﾊﾞｰｼﾞｮﾝ情報(&A)", &FormMain::onHelpVersion}}},
     };

@@ -11,9 +11,9 @@ QString ResolveFamily()
 {
     // Metric-compatible with the layouts' font first, then other fixed-pitch Japanese fonts.
     static const QStringList candidates = {
-        QStringLiteral("IPAGothic"),         QStringLiteral("IPAゴシック"),
-        QStringLiteral("IPAexGothic"),       QStringLiteral("Noto Sans Mono CJK JP"),
-        QStringLiteral("VL Gothic"),         QStringLiteral("TakaoGothic"),
+        QStringLiteral("IPAGothic"),   QStringLiteral("IPAゴシック"),
+        QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+        QStringLiteral("VL Gothic"),   QStringLiteral("TakaoGothic"),
     };
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : candidates) {

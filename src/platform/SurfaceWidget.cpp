@@ -15,7 +15,8 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
 {
     setFixedSize(surface.width(), surface.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_surface.setChangeListener([this](const PixelRect& r) { update(r.x, r.y, r.width, r.height); });
+    m_surface.setChangeListener(
+        [this](const PixelRect& r) { update(r.x, r.y, r.width, r.height); });
 }
 
 void SurfaceWidget::setOutline(const QRect& outline)

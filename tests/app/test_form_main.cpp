@@ -36,7 +36,10 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kBand{96, 96, 96};
 
-Rgb FromColour(Colour c) { return {ColourRed(c), ColourGreen(c), ColourBlue(c)}; }
+Rgb FromColour(Colour c)
+{
+    return {ColourRed(c), ColourGreen(c), ColourBlue(c)};
+}
 
 class MainWindowTest : public ::testing::Test
 {
@@ -123,7 +126,8 @@ TEST_F(MainWindowTest, EmptyBoardShowsGridFillAndOutline)
 {
     for (int y = 40; y <= 233; ++y) {
         for (int x = 128; x <= 449; ++x) {
-            const bool outline = (x == 128 || x == 448) ? y <= 232 : (y == 40 || y == 232) && x <= 448;
+            const bool outline =
+                (x == 128 || x == 448) ? y <= 232 : (y == 40 || y == 232) && x <= 448;
             const bool grid = x <= 448 && y <= 232 && ((x - 128) % 32 == 0 || (y - 40) % 32 == 0);
             const Rgb expected = outline ? kBlack : grid ? kGrid : kEmpty;
             ASSERT_EQ(at(x, y), expected) << x << "," << y;
@@ -160,19 +164,19 @@ TEST_F(MainWindowTest, RowOfFiveIsOutlinedOnlyOutsideAndCastsItsBevel)
 {
     // Piece 2 at (13, 258): five squares of 33 pixels at a pitch of 32.
     const Rgb fill = FromColour(kStandardColours[1]);
-    EXPECT_EQ(at(13, 270), kBlack);         // left outline
-    EXPECT_EQ(at(20, 258), kBlack);         // top outline
-    EXPECT_EQ(at(20, 290), kBlack);         // bottom outline
-    EXPECT_EQ(at(173, 270), kBlack);        // right outline
-    for (const int x : {45, 77, 109, 141})  // no line between two cells of the piece
+    EXPECT_EQ(at(13, 270), kBlack);        // left outline
+    EXPECT_EQ(at(20, 258), kBlack);        // top outline
+    EXPECT_EQ(at(20, 290), kBlack);        // bottom outline
+    EXPECT_EQ(at(173, 270), kBlack);       // right outline
+    for (const int x : {45, 77, 109, 141}) // no line between two cells of the piece
         EXPECT_EQ(at(x, 270), fill) << x;
-    EXPECT_EQ(at(20, 291), kBand);          // bevel band below
+    EXPECT_EQ(at(20, 291), kBand); // bevel band below
     EXPECT_EQ(at(20, 292), kBand);
     EXPECT_EQ(at(20, 293), kBackground);
-    EXPECT_EQ(at(174, 270), kBand);         // and on the right
+    EXPECT_EQ(at(174, 270), kBand); // and on the right
     EXPECT_EQ(at(175, 270), kBand);
     EXPECT_EQ(at(176, 270), kBackground);
-    EXPECT_EQ(at(180, 298), kBackground);   // where the shadow would lie
+    EXPECT_EQ(at(180, 298), kBackground); // where the shadow would lie
 }
 
 TEST_F(MainWindowTest, CrossShowsNoInnerLinesAndTransparentCorners)
