@@ -448,6 +448,21 @@ TEST_F(MouseRoutingTest, CompletionIsDueExactlyWhenAReleasePlacesTheLastPiece)
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_TRUE(allEnabled(true));
 
+    // With two pieces off the board, putting back the first asks nothing, the second does.
+    const PointF home9 = corner(9);
+    for (const int n : {5, 9}) {
+        press(n, {48, 16});
+        moveCornerTo({470, 250 + 40 * static_cast<float>(n)});
+        ASSERT_FALSE(release());
+    }
+    press(9, {48, 16});
+    moveCornerTo(home9);
+    EXPECT_FALSE(release());
+    EXPECT_EQ(PieceCountLoose(game), 1);
+    press(5, {48, 16});
+    moveCornerTo(home);
+    EXPECT_TRUE(release());
+
     // A release that fails to drop, with one piece loose, asks nothing.
     press(5, {48, 16});
     moveCornerTo({home.x + 32, home.y});
