@@ -15,7 +15,10 @@ inline constexpr int kCellCount = kColumns * kRows;
 // One byte per cell, row 1 first, each row left to right: 0 empty, 1..12 the covering piece.
 using CellArray = std::array<std::uint8_t, kCellCount>;
 
-constexpr int CellOffset(int column, int row) { return (column - 1) + kColumns * (row - 1); }
+constexpr int CellOffset(int column, int row)
+{
+    return (column - 1) + kColumns * (row - 1);
+}
 constexpr bool CellOnBoard(int column, int row)
 {
     return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;

@@ -1,1 +1,49 @@
+#include "board/Board.h"
+#include "board/BoardPixels.h"
 
+#include <cstdint>
+
+namespace ostrivan {
+
+void BoardInit(BoardState& board, Surface& surface)
+{
+    // The layout's rectangle may not fit whole cells; the side that allows the smaller cell wins
+    // and the rectangle is then fitted to it exactly.
+    const int across = RoundHalfEven(static_cast<double>(board.shape.width) - 11) / kColumns;
+    const int down = RoundHalfEven(static_cast<double>(board.shape.height) - 7) / kRows;
+    board.cellSize = static_cast<std::int16_t>(across <= down ? across : down);
+    board.shape.width = static_cast<std::int16_t>(kColumns * board.cellSize + kColumns + 1);
+    board.shape.height = static_cast<std::int16_t>(kRows * board.cellSize + kRows + 1);
+
+    const BoardPixels px(board);
+    const int right = px.left + px.width;
+    const int bottom = px.top + px.height;
+    // Two raised bevels; each line stops short of its end point, so the bottom-right corner
+    // pixel of each stays the window's background.
+    for (const int d : {3, 4}) {
+        surface.Line(px.left - d, px.top - d, right + d, px.top - d, colours::kFrameLight);
+        surface.Line(px.left - d, px.top - d, px.left - d, bottom + d, colours::kFrameLight);
+        surface.Line(px.left - d, bottom + d, right + d, bottom + d, colours::kFrameDark);
+        surface.Line(right + d, px.top - d, right + d, bottom + d, colours::kFrameDark);
+    }
+}
+
+void BoardClear(BoardState& board, Surface& surface)
+{
+    const BoardPixels px(board);
+    const int right = px.left + px.width;
+    const int bottom = px.top + px.height;
+    // The fill reaches one pixel past the rectangle; that column and row stay in the cell colour.
+    surface.Box(px.left, px.top, right, bottom, colours::kEmptyCell);
+    for (int k = 0; k <= kColumns; ++k) {
+        const int x = px.left + k * px.pitch;
+        surface.Line(x, px.top, x, bottom, colours::kGridLine);
+    }
+    for (int k = 0; k <= kRows; ++k) {
+        const int y = px.top + k * px.pitch;
+        surface.Line(px.left, y, right, y, colours::kGridLine);
+    }
+    board.cells.fill(0);
+}
+
+} // namespace ostrivan

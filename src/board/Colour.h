@@ -11,9 +11,18 @@ constexpr Colour RgbColour(int r, int g, int b)
 {
     return static_cast<Colour>(r + 256 * g + 65536 * b);
 }
-constexpr int ColourRed(Colour c) { return c & 0xFF; }
-constexpr int ColourGreen(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int ColourBlue(Colour c) { return (c >> 16) & 0xFF; }
+constexpr int ColourRed(Colour c)
+{
+    return c & 0xFF;
+}
+constexpr int ColourGreen(Colour c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int ColourBlue(Colour c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 // Pixel of a drawn image: 0xAARRGGBB as QImage's 32-bit formats keep it. The top byte of a stored
 // colour has no meaning on screen, so it is dropped here.

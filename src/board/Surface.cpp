@@ -1,1 +1,112 @@
+#include "board/Surface.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace ostrivan {
+
+Surface::Surface(int width, int height, Colour background)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
+               ColourToArgb(background))
+{
+}
+
+void Surface::Line(int x1, int y1, int x2, int y2, Colour colour)
+{
+    if (y1 == y2) {
+        // The end point is left out whichever way the line runs.
+        if (x2 > x1) {
+            fill(x1, y1, x2 - 1, y1, colour);
+        } else if (x2 < x1) {
+            fill(x2 + 1, y1, x1, y1, colour);
+        }
+        return;
+    }
+    if (x1 == x2) {
+        if (y2 > y1) {
+            fill(x1, y1, x1, y2 - 1, colour);
+        } else {
+            fill(x1, y2 + 1, x1, y1, colour);
+        }
+        return;
+    }
+
+    // The board never draws a slanted line; this keeps the same rule (start in, end out) with
+    // Bresenham's stepping so the primitive is still whole.
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    const std::uint32_t argb = ColourToArgb(colour);
+    int err = dx + dy;
+    int x = x1;
+    int y = y1;
+    int minX = m_width;
+    int minY = m_height;
+    int maxX = -1;
+    int maxY = -1;
+    while (x != x2 || y != y2) {
+        if (x >= 0 && x < m_width && y >= 0 && y < m_height) {
+            m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                     static_cast<std::size_t>(x)] = argb;
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    if (maxX >= minX && m_changed) {
+        m_changed(PixelRect{minX, minY, maxX - minX + 1, maxY - minY + 1});
+    }
+}
+
+void Surface::Box(int x1, int y1, int x2, int y2, Colour colour)
+{
+    fill(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), colour);
+}
+
+Colour Surface::pixel(int x, int y) const
+{
+    if (x < 0 || x >= m_width || y < 0 || y >= m_height) {
+        return 0;
+    }
+    return ArgbToColour(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                 static_cast<std::size_t>(x)]);
+}
+
+void Surface::setChangeListener(std::function<void(const PixelRect&)> listener)
+{
+    m_changed = std::move(listener);
+}
+
+void Surface::fill(int x1, int y1, int x2, int y2, Colour colour)
+{
+    const int left = std::max(x1, 0);
+    const int top = std::max(y1, 0);
+    const int right = std::min(x2, m_width - 1);
+    const int bottom = std::min(y2, m_height - 1);
+    if (left > right || top > bottom) {
+        return;
+    }
+    const std::uint32_t argb = ColourToArgb(colour);
+    for (int y = top; y <= bottom; ++y) {
+        const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
+        std::fill(row + left, row + right + 1, argb);
+    }
+    if (m_changed) {
+        m_changed(PixelRect{left, top, right - left + 1, bottom - top + 1});
+    }
+}
+
+} // namespace ostrivan
