@@ -10,6 +10,11 @@ namespace ostrivan {
 
 inline constexpr int kPieceCount = 12;
 
+constexpr bool IsPieceNumber(int n)
+{
+    return n >= 1 && n <= kPieceCount;
+}
+
 // One piece: its colour, whether it is committed to the board, and its present orientation as
 // five cells inside a normalised bounding box.
 struct PieceInfo
