@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
 
 #include <algorithm>
@@ -18,15 +19,16 @@ PieceControl::PieceControl(PieceControlModel& model, QWidget* parent)
     // Moves without a button are events of the control too, and pass on to the parent when
     // it is disabled.
     setMouseTracking(true);
-    m_model.setChangeListener([this](ControlChange change) { modelChanged(change); });
+    // The model may outlive this widget and this widget the model (a window's children go
+    // after its members), so neither side's destruction touches the other.
+    m_model.setChangeListener([self = QPointer<PieceControl>(this)](ControlChange change) {
+        if (self) {
+            self->modelChanged(change);
+        }
+    });
     applyGeometry();
     applyPicture();
     setVisible(m_model.visible());
-}
-
-PieceControl::~PieceControl()
-{
-    m_model.setChangeListener({});
 }
 
 void PieceControl::modelChanged(ControlChange change)

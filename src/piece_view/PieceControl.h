@@ -18,9 +18,8 @@ class PieceControl : public QWidget
     Q_OBJECT
 
 public:
-    // Does not own the model, which must outlive the widget.
+    // Does not own the model; takes over the model's change listener.
     PieceControl(PieceControlModel& model, QWidget* parent);
-    ~PieceControl() override;
 
     PieceControlModel& model() const { return m_model; }
 

@@ -283,6 +283,26 @@ TEST_F(PieceControlWidget, FollowsTheModel)
     EXPECT_TRUE(control->isEnabled());
 }
 
+TEST(PieceControlLifetime, WidgetAndModelMayGoInEitherOrder)
+{
+    Container container;
+    {
+        PieceControlModel model;
+        auto* control = new PieceControl(model, &container);
+        delete control;
+        model.move(5, 5); // tells no widget that is gone
+        model.Format(kSize, 10, 2, 4, kTestCellColour, kLCells);
+    }
+    {
+        // A window's children are deleted after its members: here the model goes first.
+        auto model = std::make_unique<PieceControlModel>();
+        auto* control = new PieceControl(*model, &container);
+        model.reset();
+        delete control;
+    }
+    SUCCEED();
+}
+
 // --- Mouse -------------------------------------------------------------------------------------
 
 TEST_F(PieceControlWidget, EmptyCornerPassesThePressToWhatLiesBeneath)
