@@ -407,13 +407,16 @@ TEST_F(MouseRoutingTest, LostReleaseIsRecoveredByTheNextPress)
     press(6, {16, 16});
     moveCornerTo({SnapOf(5, 2).x + 4, SnapOf(5, 2).y + 4});
     ASSERT_TRUE(allEnabled(false));
-    // The next press anywhere reaches the window surface while the controls are disabled.
+    // The next press, even one over another piece's cell, reaches the window surface.
+    const PointF overCross{corner(1).x + 48, corner(1).y + 48};
+    EXPECT_EQ(game.controls.PieceAt(overCross.x, overCross.y), 0);
     windowPress(mouse::kLeft);
     EXPECT_TRUE(game.piece(6).OnBoard);
     EXPECT_EQ(corner(6), SnapOf(5, 2));
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_FALSE(shadowShown(6));
     EXPECT_TRUE(allEnabled(true));
+    EXPECT_EQ(game.controls.PieceAt(overCross.x, overCross.y), 1);
     EXPECT_FALSE(release());
 
     // The same with a piece that does not fit where it was left.
