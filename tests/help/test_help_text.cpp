@@ -1,0 +1,127 @@
+#include "help/AppInfo.h"
+#include "help/HowToPlayText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace ostrivan {
+namespace {
+
+std::vector<std::string> splitCrLf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find("\r\n", from);
+        lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) {
+            return lines;
+        }
+        from = at + 2;
+    }
+}
+
+// Decodes UTF-8 so the checks below compare code points, not bytes that merely look alike.
+std::u32string codePoints(const std::string& s)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        char32_t cp = b;
+        if (b >= 0xF0) {
+            extra = 3;
+            cp = b & 0x07u;
+        } else if (b >= 0xE0) {
+            extra = 2;
+            cp = b & 0x0Fu;
+        } else if (b >= 0xC0) {
+            extra = 1;
+            cp = b & 0x1Fu;
+        }
+        for (int k = 1; k <= extra; ++k) {
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+TEST(HowToPlayText, FiftyOneLinesJoinedByCrLf)
+{
+    const std::string& text = HowToPlayText();
+    std::size_t crlf = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+         at = text.find("\r\n", at + 2)) {
+        ++crlf;
+    }
+    EXPECT_EQ(crlf, 50u);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(0, 2), "\r\n");
+    EXPECT_NE(text.back(), '\n');
+    EXPECT_NE(text.back(), '\r');
+    // No stray line breaks of another kind.
+    std::size_t lf = 0;
+    for (const char c : text) {
+        lf += c == '\n' ? 1u : 0u;
+    }
+    EXPECT_EQ(lf, 50u);
+
+    const std::vector<std::string> lines = splitCrLf(text);
+    ASSERT_EQ(lines.size(), 51u);
+    for (const int empty : {1, 7, 12, 16, 21, 31, 35, 36, 46}) {
+        EXPECT_TRUE(lines[static_cast<std::size_t>(empty - 1)].empty()) << "line " << empty;
+    }
+    EXPECT_EQ(lines[7], "＜ゲームの進め方＞");
+    EXPECT_EQ(lines[36], "＜完全制覇へのヒント＞");
+}
+
+struct LineCase
+{
+    int line;
+    std::u32string expected;
+};
+
+class HowToPlayLine : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(HowToPlayLine, MatchesCharacterByCharacter)
+{
+    const std::vector<std::string> lines = splitCrLf(HowToPlayText());
+    ASSERT_EQ(lines.size(), 51u);
+    const std::u32string actual = codePoints(lines[static_cast<std::size_t>(GetParam().line - 1)]);
+    const std::u32string& expected = GetParam().expected;
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(static_cast<unsigned>(actual[i]), static_cast<unsigned>(expected[i]))
+            << "character " << i + 1;
+    }
+}
+
+// Written with escapes so that a half-width mark or an ASCII space cannot pass for its
+// full-width twin.
+const LineCase s_lineCases[] = {
+    {18, U"\u3000\u3000\u3000選択したピース上で\uFF64右クリックすると左に90度回転します\uFF61"},
+    {43, U"\u3000\u3000\u3000\u3000\u3000\u3000\u25A1\u3000\u25A0"},
+    {49, U"\u3000\u3000\u3000\u3000\u3000\u3000\u25A0\u25A0 \u3000\u3000\u25A0\u25A1"},
+    {50, U"\u3000\u3000\u3000\u3000\u25A0\u25A0\u25A0\u25A1 \u25A0\u25A0\u25A0\u25A1"},
+    {51, U"\u3000\u3000\u3000\u3000\u25A1\u25A1\u25A1\u25A1 \u25A0\u25A1\u25A1\u25A1"},
+    {19, U"\u3000\u3000\u3000Shiftキーを押しながら右クリックで左右反転します\uFF61"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, HowToPlayLine, ::testing::ValuesIn(s_lineCases));
+
+TEST(AppInfo, VersionTexts)
+{
+    EXPECT_EQ(VersionLine(), "Version 1.0.0");
+    EXPECT_EQ(VersionCaption(), "Ostrivan Packingのﾊﾞｰｼﾞｮﾝ情報");
+}
+
+} // namespace
+} // namespace ostrivan
