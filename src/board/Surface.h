@@ -32,6 +32,7 @@ public:
     // A filled box covering every pixel between the two corners, both corners included.
     void Box(int x1, int y1, int x2, int y2, Colour colour);
 
+    // 0 (black) for a point off the surface.
     Colour pixel(int x, int y) const;
     const std::uint32_t* data() const { return m_pixels.data(); }
     int bytesPerLine() const { return m_width * 4; }

@@ -1,0 +1,130 @@
+#include "board/Board.h"
+#include "board/BoardTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ostrivan {
+namespace {
+
+using namespace ostrivan::testing;
+
+TEST(BoardDraw, EmptyBoardMatchesFrameAndGridEverywhere)
+{
+    const FreshBoard fresh;
+    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+}
+
+struct PixelCase
+{
+    const char* name;
+    int x;
+    int y;
+    Colour colour;
+};
+
+class EmptyBoardPixel : public ::testing::TestWithParam<PixelCase>
+{
+};
+
+TEST_P(EmptyBoardPixel, HasItsColour)
+{
+    static const FreshBoard fresh;
+    const PixelCase& c = GetParam();
+    EXPECT_EQ(fresh.surface.pixel(c.x, c.y), c.colour)
+        << Describe(c.x, c.y, fresh.surface.pixel(c.x, c.y), c.colour);
+}
+
+constexpr Colour kWhite = colours::kFrameLight;
+constexpr Colour kBlack = colours::kFrameDark;
+constexpr Colour kBack = colours::kWindowBackground;
+constexpr Colour kFill = colours::kEmptyCell;
+constexpr Colour kGrid = colours::kGridLine;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyBoardPixel,
+    ::testing::Values(
+        // The outer rectangle runs x 124..453, y 36..237.
+        PixelCase{"outer_top_left", 124, 36, kWhite}, PixelCase{"outer_top", 300, 36, kWhite},
+        PixelCase{"outer_top_right", 453, 36, kBlack}, PixelCase{"outer_left", 124, 236, kWhite},
+        PixelCase{"outer_bottom_left", 124, 237, kBlack},
+        PixelCase{"outer_bottom", 452, 237, kBlack}, PixelCase{"outer_right", 453, 236, kBlack},
+        PixelCase{"outer_corner_undrawn", 453, 237, kBack},
+        PixelCase{"beyond_outer", 454, 100, kBack}, PixelCase{"above_outer", 200, 35, kBack},
+        // The inner one runs x 125..452, y 37..236.
+        PixelCase{"inner_top_left", 125, 37, kWhite}, PixelCase{"inner_bottom", 300, 236, kBlack},
+        PixelCase{"inner_right", 452, 100, kBlack},
+        PixelCase{"inner_corner_undrawn", 452, 236, kBack},
+        // Two columns and rows of background between frame and board.
+        PixelCase{"gap_left_outer", 126, 100, kBack}, PixelCase{"gap_left_inner", 127, 100, kBack},
+        PixelCase{"gap_right_inner", 450, 100, kBack},
+        PixelCase{"gap_right_outer", 451, 100, kBack}, PixelCase{"gap_top", 200, 38, kBack},
+        PixelCase{"gap_top_inner", 200, 39, kBack}, PixelCase{"gap_bottom", 200, 234, kBack},
+        PixelCase{"gap_bottom_outer", 200, 235, kBack},
+        // Grid lines at x = 128 + 32k and y = 40 + 32k.
+        PixelCase{"grid_first_vertical", 128, 100, kGrid},
+        PixelCase{"grid_second_vertical", 160, 50, kGrid},
+        PixelCase{"grid_last_vertical", 448, 100, kGrid},
+        PixelCase{"grid_first_horizontal", 200, 40, kGrid},
+        PixelCase{"grid_last_horizontal", 200, 232, kGrid},
+        PixelCase{"grid_bottom_right_crossing", 448, 232, kGrid},
+        // Cell interiors and the fill's extra column and row beyond the rectangle.
+        PixelCase{"first_interior", 129, 41, kFill}, PixelCase{"interior", 161, 50, kFill},
+        PixelCase{"extra_column", 449, 100, kFill}, PixelCase{"extra_row", 200, 233, kFill},
+        PixelCase{"extra_corner", 449, 233, kFill}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(BoardDraw, ClearWipesBandsAndEmptiesTheCells)
+{
+    FreshBoard played;
+    const FreshBoard fresh;
+    const auto& shapes = Pentominoes();
+    ASSERT_TRUE(BoardPut(played.board, played.surface, 1, PointX(1), PointY(1), shapes[1]));
+    ASSERT_TRUE(BoardPut(played.board, played.surface, 2, PointX(4), PointY(3), shapes[9]));
+    ASSERT_TRUE(BoardPut(played.board, played.surface, 12, PointX(8), PointY(3), shapes[11]));
+    ASSERT_FALSE(SamePixels(played.surface, fresh.surface));
+
+    BoardClear(played.board, played.surface);
+    EXPECT_EQ(played.board.cells, CellArray{});
+    EXPECT_TRUE(SamePixels(played.surface, fresh.surface));
+}
+
+// The view repaints only the rectangles it is told of, so every pixel that drawing changes must
+// lie in one of them.
+TEST(BoardDraw, EveryChangedPixelIsReported)
+{
+    BoardState board;
+    Surface surface(kSurfaceWidth, kSurfaceHeight, colours::kWindowBackground);
+    const Surface before = surface;
+    std::vector<PixelRect> told;
+    surface.setChangeListener([&told](const PixelRect& r) { told.push_back(r); });
+    BoardInit(board, surface);
+    BoardClear(board, surface);
+    ASSERT_TRUE(BoardPut(board, surface, 5, PointX(3), PointY(2), Pentominoes()[0]));
+
+    const auto inTold = [&told](int x, int y) {
+        for (const PixelRect& r : told) {
+            if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (surface.pixel(x, y) != before.pixel(x, y)) {
+                ASSERT_TRUE(inTold(x, y)) << x << "," << y;
+            }
+        }
+    }
+    for (const PixelRect& r : told) {
+        EXPECT_GE(r.x, kLeft - 4);
+        EXPECT_GE(r.y, kTop - 4);
+        EXPECT_LE(r.x + r.width, kLeft + kWidth + 5);
+        EXPECT_LE(r.y + r.height, kTop + kHeight + 5);
+    }
+}
+
+} // namespace
+} // namespace ostrivan

@@ -1,0 +1,226 @@
+#include "board/Board.h"
+#include "board/BoardTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ostrivan {
+namespace {
+
+using namespace ostrivan::testing;
+
+const PieceCells kRow = Cells({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
+const PieceCells kColumn = Cells({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+// The cross leaves its box's top-left cell empty.
+const PieceCells kCross = Cells({{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}});
+
+struct PutCase
+{
+    const char* name;
+    PieceCells cells;
+    float x;
+    float y;
+    bool placed;
+    PointF snap;
+    std::vector<CellIndex> covered;
+};
+
+class BoardPutOnEmpty : public ::testing::TestWithParam<PutCase>
+{
+};
+
+TEST_P(BoardPutOnEmpty, PlacesWhereTheCellsFit)
+{
+    const PutCase& c = GetParam();
+    FreshBoard fresh;
+    const std::optional<PointF> snap = BoardPut(fresh.board, fresh.surface, 4, c.x, c.y, c.cells);
+    ASSERT_EQ(snap.has_value(), c.placed);
+    CellArray expected{};
+    if (c.placed) {
+        EXPECT_EQ(*snap, c.snap);
+        for (const CellIndex& cell : c.covered) {
+            expected[static_cast<std::size_t>(CellOffset(cell.column, cell.row))] = 4;
+        }
+    }
+    EXPECT_EQ(fresh.board.cells, expected);
+    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardPutOnEmpty,
+    ::testing::Values(
+        PutCase{"row_at_origin",
+                kRow,
+                128,
+                40,
+                true,
+                {128, 40},
+                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+        PutCase{"row_a_cell_left_of_board",
+                kRow,
+                97,
+                40,
+                true,
+                {128, 40},
+                {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+        PutCase{"row_in_column_0", kRow, 96, 40, false, {}, {}},
+        PutCase{"row_from_column_6",
+                kRow,
+                PointX(6),
+                40,
+                true,
+                {288, 40},
+                {{6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}}},
+        PutCase{"row_from_column_7_runs_off", kRow, PointX(7), 40, false, {}, {}},
+        PutCase{"row_in_last_row",
+                kRow,
+                128 + 10.4F,
+                PointY(6) + 20,
+                true,
+                {128, 200},
+                {{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}}},
+        PutCase{"row_below_board", kRow, 128, PointY(7), false, {}, {}},
+        PutCase{"column_from_row_2",
+                kColumn,
+                PointX(10),
+                PointY(2),
+                true,
+                {416, 72},
+                {{10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6}}},
+        PutCase{"column_from_row_3_runs_off", kColumn, PointX(10), PointY(3), false, {}, {}},
+        PutCase{"column_a_cell_above_board",
+                kColumn,
+                PointX(2),
+                40 - 31,
+                true,
+                {160, 40},
+                {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+        PutCase{"right_of_board", kRow, 460, 40, false, {}, {}},
+        PutCase{"cross_box_corner_stays_empty",
+                kCross,
+                128,
+                40,
+                true,
+                {128, 40},
+                {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The blocking cell is the one tested last, so the first four have already passed the test.
+TEST(BoardPut, OverlapChangesNothing)
+{
+    FreshBoard fresh;
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(5), PointY(2), kColumn));
+    const CellArray cells = fresh.board.cells;
+    const Surface picture = fresh.surface;
+    int told = 0;
+    fresh.surface.setChangeListener([&told](const PixelRect&) { ++told; });
+
+    EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, 2, PointX(1), PointY(2), kRow));
+    EXPECT_EQ(fresh.board.cells, cells);
+    EXPECT_TRUE(SamePixels(fresh.surface, picture));
+    EXPECT_EQ(told, 0);
+}
+
+TEST(BoardPut, RefusesANumberThatIsNoPiece)
+{
+    FreshBoard fresh;
+    for (const int n : {0, 13, -1, 256}) {
+        EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, n, 128, 40, kRow)) << n;
+    }
+    EXPECT_EQ(fresh.board.cells, CellArray{});
+}
+
+TEST(BoardRemove, RestoresTheEmptyBoardExactly)
+{
+    FreshBoard fresh;
+    const FreshBoard empty;
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 9, PointX(3), PointY(2), kCross));
+    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 9));
+    EXPECT_EQ(fresh.board.cells, CellArray{});
+    EXPECT_TRUE(SamePixels(fresh.surface, empty.surface));
+}
+
+TEST(BoardRemove, LeavesOtherPiecesAndTheirBands)
+{
+    FreshBoard fresh;
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 2, PointX(2), PointY(2), kCross));
+    const CellArray withOne = fresh.board.cells;
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 3, PointX(6), PointY(1), kColumn));
+
+    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 3));
+    EXPECT_EQ(fresh.board.cells, withOne);
+    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+}
+
+TEST(BoardRemove, PieceNotOnTheBoardDrawsNothing)
+{
+    FreshBoard fresh;
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
+    const CellArray cells = fresh.board.cells;
+    int told = 0;
+    fresh.surface.setChangeListener([&told](const PixelRect&) { ++told; });
+    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 2));
+    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 0));
+    EXPECT_EQ(fresh.board.cells, cells);
+    EXPECT_EQ(told, 0);
+}
+
+// Not a state play produces, but the cells found must still end up empty.
+TEST(BoardRemove, PartialPieceIsClearedAndAnswersFalse)
+{
+    FreshBoard fresh;
+    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 7, PointX(4), PointY(4), kRow));
+    fresh.board.at(5, 4) = 0;
+    fresh.board.at(7, 4) = 0;
+    const Surface picture = fresh.surface;
+    int told = 0;
+    fresh.surface.setChangeListener([&told](const PixelRect&) { ++told; });
+
+    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 7));
+    EXPECT_EQ(fresh.board.cells, CellArray{});
+    EXPECT_TRUE(SamePixels(fresh.surface, picture));
+    EXPECT_EQ(told, 0);
+}
+
+struct HitCase
+{
+    const char* name;
+    float x;
+    float y;
+    int width;
+    int height;
+    bool hit;
+};
+
+class BoardHitCases : public ::testing::TestWithParam<HitCase>
+{
+};
+
+TEST_P(BoardHitCases, AnyCornerWithinTheInclusiveBounds)
+{
+    const HitCase& c = GetParam();
+    const FreshBoard fresh;
+    EXPECT_EQ(BoardHit(fresh.board, c.x, c.y, c.width, c.height), c.hit);
+}
+
+// The board spans x 128..449 and y 40..233 with both bounds included.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardHitCases,
+    ::testing::Values(HitCase{"inside", 200, 100, 64, 32, true},
+                      HitCase{"top_left_on_far_corner", 449, 233, 64, 32, true},
+                      HitCase{"one_pixel_right", 450, 233, 64, 32, false},
+                      HitCase{"one_pixel_down", 449, 234, 64, 32, false},
+                      HitCase{"right_edge_touches_left_bound", 64, 40, 64, 32, true},
+                      HitCase{"right_edge_short_of_left_bound", 63.5F, 40, 64, 32, false},
+                      HitCase{"bottom_touches_top_bound", 300, 8, 64, 32, true},
+                      HitCase{"bottom_short_of_top_bound", 300, 7, 64, 32, false},
+                      HitCase{"only_bottom_left_corner_on", 440, 10, 64, 32, true},
+                      HitCase{"only_top_right_corner_on", 100, 200, 64, 32, true},
+                      HitCase{"far_away", 0, 0, 64, 32, false},
+                      HitCase{"below_the_board", 200, 240, 64, 32, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace ostrivan
