@@ -1,1 +1,208 @@
+#include "piece_view/ControlProperties.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace ostrivan {
+
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// A number written in a stored string: decimal, or hexadecimal as "&H8000000F" (a trailing "&"
+// allowed), or the words True (-1) and False (0). Nothing else reads as a number.
+std::optional<double> NumberFromText(std::string_view text)
+{
+    const std::string_view s = Trimmed(text);
+    if (EqualsNoCase(s, "true")) {
+        return -1.0;
+    }
+    if (EqualsNoCase(s, "false")) {
+        return 0.0;
+    }
+    if (s.size() > 2 && s[0] == '&' && (s[1] == 'h' || s[1] == 'H')) {
+        std::string_view digits = s.substr(2);
+        if (!digits.empty() && digits.back() == '&') {
+            digits.remove_suffix(1);
+        }
+        std::uint64_t v = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
+        if (ec != std::errc{} || end != digits.data() + digits.size() || digits.empty()) {
+            return std::nullopt;
+        }
+        return static_cast<double>(v);
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<double> NumberOf(const StoredValue& value)
+{
+    if (const auto* b = std::get_if<bool>(&value)) {
+        return *b ? -1.0 : 0.0;
+    }
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        return static_cast<double>(*i);
+    }
+    if (const auto* d = std::get_if<double>(&value)) {
+        return *d;
+    }
+    return NumberFromText(std::get<std::string>(value));
+}
+
+bool ToBool(const StoredValue& value, bool fallback)
+{
+    if (const auto* b = std::get_if<bool>(&value)) {
+        return *b;
+    }
+    const std::optional<double> n = NumberOf(value);
+    if (!n || std::isnan(*n)) {
+        return fallback;
+    }
+    return *n != 0;
+}
+
+// Whole numbers round a half to the even neighbour; a value beyond 16 bits stops at the limit
+// rather than wrapping into a different setting.
+std::int16_t ToInt16(const StoredValue& value, std::int16_t fallback)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        return static_cast<std::int16_t>(
+            std::clamp<std::int64_t>(*i, std::numeric_limits<std::int16_t>::min(),
+                                     std::numeric_limits<std::int16_t>::max()));
+    }
+    const std::optional<double> n = NumberOf(value);
+    if (!n || std::isnan(*n)) {
+        return fallback;
+    }
+    const double r =
+        std::clamp(std::nearbyint(*n), double{std::numeric_limits<std::int16_t>::min()},
+                   double{std::numeric_limits<std::int16_t>::max()});
+    return static_cast<std::int16_t>(r);
+}
+
+// A colour is 32 bits, stored signed or unsigned alike (0x80000005 and -2147483643 are the same
+// system colour): the low 32 bits of the whole number are the colour.
+std::uint32_t ToColour(const StoredValue& value, std::uint32_t fallback)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        return static_cast<std::uint32_t>(*i);
+    }
+    const std::optional<double> n = NumberOf(value);
+    if (!n || !std::isfinite(*n)) {
+        return fallback;
+    }
+    const double r = std::clamp(std::nearbyint(*n), -4294967296.0, 4294967295.0);
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(r));
+}
+
+float ToFloat(const StoredValue& value, float fallback)
+{
+    const std::optional<double> n = NumberOf(value);
+    if (!n || std::isnan(*n)) {
+        return fallback;
+    }
+    return static_cast<float>(*n);
+}
+
+template <typename T, typename Convert>
+void Read(const StoredSettings& stored, std::string_view name, T& field, Convert convert)
+{
+    const auto it = stored.find(name);
+    if (it != stored.end()) {
+        field = convert(it->second, field);
+    }
+}
+
+template <typename T> void Write(StoredSettings& stored, std::string_view name, T value, T fallback)
+{
+    if (value == fallback) {
+        return;
+    }
+    if constexpr (std::is_same_v<T, bool>) {
+        stored.emplace(name, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        stored.emplace(name, static_cast<double>(value));
+    } else {
+        stored.emplace(name, static_cast<std::int64_t>(value));
+    }
+}
+
+} // namespace
+
+ControlProperties ReadProperties(const StoredSettings& stored)
+{
+    ControlProperties p;
+    Read(stored, "Enabled", p.Enabled, ToBool);
+    Read(stored, "CurrentX", p.CurrentX, ToFloat);
+    Read(stored, "CurrentY", p.CurrentY, ToFloat);
+    Read(stored, "BackColor", p.BackColor, ToColour);
+    Read(stored, "ForeColor", p.ForeColor, ToColour);
+    Read(stored, "BackStyle", p.BackStyle, ToInt16);
+    Read(stored, "BorderStyle", p.BorderStyle, ToInt16);
+    Read(stored, "AutoRedraw", p.AutoRedraw, ToBool);
+    Read(stored, "DrawMode", p.DrawMode, ToInt16);
+    Read(stored, "DrawStyle", p.DrawStyle, ToInt16);
+    Read(stored, "DrawWidth", p.DrawWidth, ToInt16);
+    Read(stored, "FillColor", p.FillColor, ToColour);
+    Read(stored, "FillStyle", p.FillStyle, ToInt16);
+    return p;
+}
+
+StoredSettings WriteProperties(const ControlProperties& p)
+{
+    const ControlProperties d;
+    StoredSettings stored;
+    Write(stored, "Enabled", p.Enabled, d.Enabled);
+    Write(stored, "CurrentX", p.CurrentX, d.CurrentX);
+    Write(stored, "CurrentY", p.CurrentY, d.CurrentY);
+    Write(stored, "BackColor", p.BackColor, d.BackColor);
+    Write(stored, "ForeColor", p.ForeColor, d.ForeColor);
+    Write(stored, "BackStyle", p.BackStyle, d.BackStyle);
+    Write(stored, "BorderStyle", p.BorderStyle, d.BorderStyle);
+    Write(stored, "AutoRedraw", p.AutoRedraw, d.AutoRedraw);
+    Write(stored, "DrawMode", p.DrawMode, d.DrawMode);
+    Write(stored, "DrawStyle", p.DrawStyle, d.DrawStyle);
+    Write(stored, "DrawWidth", p.DrawWidth, d.DrawWidth);
+    Write(stored, "FillColor", p.FillColor, d.FillColor);
+    Write(stored, "FillStyle", p.FillStyle, d.FillStyle);
+    return stored;
+}
+
+StoredSettings MainWindowPieceSettings()
+{
+    return {{"BackColor", std::int64_t{0x00606060}}};
+}
+
+StoredSettings ColourPreviewSettings()
+{
+    return {{"BackColor", std::int64_t{0x00606060}}, {"DrawWidth", std::int64_t{2}}};
+}
+
+} // namespace ostrivan

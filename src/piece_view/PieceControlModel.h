@@ -2,12 +2,14 @@
 
 #include "board/Board.h"
 #include "board/Colour.h"
+#include "board/Surface.h"
 #include "piece_view/ControlProperties.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace ostrivan {
 
@@ -26,14 +28,27 @@ enum class ElementArray : std::uint8_t
 inline constexpr int kElementArrays = 8;
 inline constexpr int kElementCount = kElementArrays * 5;
 
+inline constexpr Colour kShadowColour = RgbColour(64, 64, 64);
+inline constexpr Colour kBevelColour = RgbColour(96, 96, 96);
+inline constexpr Colour kNewCellColour = RgbColour(255, 255, 255);
+
 // Index of element k of an array in 0..39; the stacking order lists these.
-constexpr int ElementIndex(ElementArray array, int k) { return static_cast<int>(array) * 5 + k; }
-constexpr ElementArray ElementArrayOf(int index) { return static_cast<ElementArray>(index / 5); }
-constexpr bool IsSegmentArray(ElementArray array) { return array >= ElementArray::LineT; }
+constexpr int ElementIndex(ElementArray array, int k)
+{
+    return static_cast<int>(array) * 5 + k;
+}
+constexpr ElementArray ElementArrayOf(int index)
+{
+    return static_cast<ElementArray>(index / 5);
+}
+constexpr bool IsSegmentArray(ElementArray array)
+{
+    return array >= ElementArray::LineT;
+}
 
 // A retained element: a filled rectangle (left, top, width, height) or a 1-pixel segment from
-// (left, top) to (x2, y2). A rectangle covers width x height pixels; a segment covers both of its
-// end points.
+// (left, top) to (x2, y2). A rectangle covers width x height pixels from (left, top); a segment,
+// always horizontal or vertical here, covers both of its end points.
 struct Element
 {
     float left = 0;
@@ -66,6 +81,9 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     bool visible() const { return m_visible; }
+    // Where a window shows the control: left and top rounded to whole pixels, a half to even.
+    int pixelLeft() const;
+    int pixelTop() const;
     void setLeft(float left);
     void setTop(float top);
     void move(float left, float top);
@@ -97,6 +115,10 @@ public:
     // Paints the visible elements back to front into a width() x height() image of 0xAARRGGBB
     // pixels; uncovered pixels become 0 (transparent). Nothing outside the control is drawn.
     void render(std::uint32_t* pixels, int bytesPerLine) const;
+    // The hit area as rectangles: the pixels of each visible element, clipped to the control.
+    std::vector<PixelRect> hitRects() const;
+    // The pixels an element covers, not clipped; empty when it covers none.
+    PixelRect elementPixels(int index) const;
 
     // The thirteen properties; every write tells the property listener the property's name.
     const ControlProperties& properties() const { return m_props; }
@@ -123,6 +145,9 @@ private:
     void changed(ControlChange change) const;
     void propertyChanged(std::string_view name) const;
     void setBarsVisible(bool visible);
+    void arrange(std::int16_t size, std::int16_t shadowOffset, Colour colour,
+                 const PieceCells& cells);
+    void restack();
     void toBack(int index);
     void toFront(int index);
 

@@ -1,1 +1,71 @@
+#include "piece_view/PieceControlSet.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace ostrivan {
+
+PieceControlSet::PieceControlSet()
+{
+    const StoredSettings settings = MainWindowPieceSettings();
+    for (auto& control : m_controls) {
+        control = PieceControlModel(settings);
+    }
+    for (std::size_t i = 0; i < m_stacking.size(); ++i) {
+        m_stacking[i] = static_cast<std::int16_t>(i + 1);
+    }
+}
+
+void PieceControlSet::BringToFront(int n)
+{
+    const auto it = std::find(m_stacking.begin(), m_stacking.end(), n);
+    if (it == m_stacking.end()) {
+        return;
+    }
+    std::rotate(it, it + 1, m_stacking.end());
+    if (m_stackingChanged) {
+        m_stackingChanged();
+    }
+}
+
+void PieceControlSet::SendToBack(int n)
+{
+    const auto it = std::find(m_stacking.begin(), m_stacking.end(), n);
+    if (it == m_stacking.end()) {
+        return;
+    }
+    std::rotate(m_stacking.begin(), it, it + 1);
+    if (m_stackingChanged) {
+        m_stackingChanged();
+    }
+}
+
+void PieceControlSet::SetAllEnabled(bool enabled)
+{
+    for (auto& control : m_controls) {
+        control.setEnabled(enabled);
+    }
+}
+
+int PieceControlSet::PieceAt(float x, float y) const
+{
+    const int px = static_cast<int>(std::floor(x));
+    const int py = static_cast<int>(std::floor(y));
+    for (auto it = m_stacking.rbegin(); it != m_stacking.rend(); ++it) {
+        const PieceControlModel& control = (*this)[*it];
+        if (!control.visible() ||
+            !control.covers(px - control.pixelLeft(), py - control.pixelTop())) {
+            continue;
+        }
+        // A disabled control passes the press to the window, not to a piece beneath it.
+        return control.Enabled() ? *it : 0;
+    }
+    return 0;
+}
+
+void PieceControlSet::setStackingListener(std::function<void()> listener)
+{
+    m_stackingChanged = std::move(listener);
+}
+
+} // namespace ostrivan
