@@ -1,1 +1,72 @@
+#include "help/DialogAbout.h"
 
+#include "help/AppInfo.h"
+#include "help/HowToPlayText.h"
+#include "platform/AppIcon.h"
+#include "platform/Fonts.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace ostrivan {
+
+namespace {
+
+constexpr int kDialogWidth = 487;
+constexpr int kDialogHeight = 397;
+constexpr int kScreenLeft = 184;
+constexpr int kScreenTop = 250;
+
+} // namespace
+
+DialogAbout::DialogAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_text(QString::fromStdString(HowToPlayText()))
+{
+    setObjectName(QStringLiteral("DialogAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setWindowIcon(AppIcon());
+    setFixedSize(kDialogWidth, kDialogHeight);
+
+    m_box = new QPlainTextEdit(this);
+    m_box->setObjectName(QStringLiteral("Text1"));
+    m_box->setGeometry(16, 16, 457, 321);
+    m_box->setFont(LayoutFont());
+    m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_box->setReadOnly(true);
+    m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The editor splits paragraphs at LF; a CR left in front of it would show as a glyph.
+    QString paragraphs = m_text;
+    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_box->setPlainText(paragraphs);
+
+    m_close = new QPushButton(QString::fromUtf8("閉じる"), this);
+    m_close->setObjectName(QStringLiteral("OKButton"));
+    m_close->setGeometry(184, 360, 81, 25);
+    m_close->setFont(LayoutFont());
+    m_close->setAutoDefault(false);
+    m_close->setDefault(false);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+
+    setTabOrder(m_box, m_close);
+    move(kScreenLeft, kScreenTop);
+}
+
+void DialogAbout::keyPressEvent(QKeyEvent* event)
+{
+    // No button answers Esc here; QDialog would otherwise close and discard the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace ostrivan

@@ -1,1 +1,190 @@
+#include "history/DialogHist.h"
 
+#include "history/Pattern.h"
+#include "pieces/Pieces.h"
+#include "platform/AppIcon.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace ostrivan {
+
+namespace {
+
+constexpr int kDialogWidth = 209;
+constexpr int kDialogHeight = 376;
+constexpr int kScreenLeft = 184;
+constexpr int kScreenTop = 250;
+
+struct ControlPlace
+{
+    const char* name;
+    const char* caption;
+    QRect geometry;
+};
+
+constexpr std::array<ControlPlace, 3> kLabels = {{
+    {"Label1", "登録数", {24, 16, 41, 17}},
+    {"Label2", "0", {72, 16, 33, 17}},
+    {"Label3", "", {120, 16, 73, 17}},
+}};
+constexpr QRect kList{16, 48, 177, 280};
+constexpr std::array<ControlPlace, 3> kCommands = {{
+    {"Command1_0", "⇔", {16, 344, 25, 25}},
+    {"Command1_1", "", {48, 344, 25, 25}},
+    {"Command1_2", "Ζ", {80, 344, 25, 25}},
+}};
+constexpr ControlPlace kCancel{"CancelButton", "閉じる", {128, 344, 65, 25}};
+
+// The left-right arrow stood upright, as vertical writing sets it, for the up-down mirror.
+QIcon UprightArrow(const QFont& font, const QColor& colour)
+{
+    const QString arrow = QString::fromUtf8("⇔");
+    const QFontMetrics metrics(font);
+    const int side = std::max(metrics.horizontalAdvance(arrow), metrics.height());
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.translate(side / 2.0, side / 2.0);
+    painter.rotate(90);
+    painter.translate(-side / 2.0, -side / 2.0);
+    painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, arrow);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QPushButton* MakeButton(QWidget* parent, const ControlPlace& place)
+{
+    auto* button = new QPushButton(QString::fromUtf8(place.caption), parent);
+    button->setObjectName(QString::fromLatin1(place.name));
+    button->setGeometry(place.geometry);
+    button->setFont(LayoutFont());
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_game(game), m_files(std::move(files))
+{
+    setObjectName(QStringLiteral("DialogHist"));
+    setWindowTitle(QString::fromUtf8("履歴"));
+    setWindowIcon(AppIcon());
+    setFixedSize(kDialogWidth, kDialogHeight);
+    setModal(true);
+
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
+        label->setObjectName(QString::fromLatin1(kLabels[i].name));
+        label->setGeometry(kLabels[i].geometry);
+        label->setFont(LayoutFont());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_labels[i] = label;
+    }
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("ListHist"));
+    m_list->setGeometry(kList);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &DialogHist::onSelectionChanged);
+
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        m_commands[i] = MakeButton(this, kCommands[i]);
+        const int index = static_cast<int>(i);
+        connect(m_commands[i], &QPushButton::clicked, this, [this, index] { onCommand(index); });
+    }
+    QPushButton* upright = m_commands[1];
+    const QIcon arrow =
+        UprightArrow(upright->font(), upright->palette().color(QPalette::ButtonText));
+    upright->setIcon(arrow);
+    upright->setIconSize(arrow.availableSizes().value(0));
+
+    m_cancel = MakeButton(this, kCancel);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
+
+    setTabOrder(m_cancel, m_list);
+    setTabOrder(m_list, m_commands[0]);
+    setTabOrder(m_commands[0], m_commands[1]);
+    setTabOrder(m_commands[1], m_commands[2]);
+    m_cancel->setFocus();
+
+    move(kScreenLeft, kScreenTop);
+}
+
+void DialogHist::FileLst()
+{
+    m_list->clear();
+    const HistoryListing listing = ostrivan::FileLst(m_files);
+    for (const std::string& line : listing.lines)
+        m_list->addItem(QString::fromStdString(line));
+    m_labels[1]->setText(QString::fromStdString(listing.count));
+    m_labels[2]->setText(QString::fromStdString(listing.coverage));
+    // Each opening starts with the close button, as the first in the keyboard order.
+    m_cancel->setFocus();
+}
+
+bool DialogHist::eventFilter(QObject* watched, QEvent* event)
+{
+    // Clicking the line already selected changes no selection, yet shows its record again:
+    // the board may show a mirrored form of it by now.
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier) {
+            const QModelIndex index = m_list->indexAt(press->position().toPoint());
+            if (index.isValid() && m_list->selectionModel()->isSelected(index))
+                showRecord(index.row());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogHist::onSelectionChanged()
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    if (selected.size() == 1)
+        showRecord(m_list->row(selected.front()));
+}
+
+void DialogHist::showRecord(int row)
+{
+    Pattern pattern{};
+    if (FileGet(m_files, row + 1, pattern)) {
+        BoardShow(m_game.board, m_game.surface, pattern);
+        PieceLayoutFromBoard(m_game);
+        return;
+    }
+    // Shown once the list has finished with the click or key that got here.
+    QTimer::singleShot(0, this,
+                       [this] { ShowMessage(this, QString::fromUtf8(messages::kRecordGetError)); });
+}
+
+void DialogHist::onCommand(int index)
+{
+    if (m_list->selectedItems().isEmpty())
+        return;
+    const Pattern shown = BoardGet(m_game.board);
+    const Pattern turned = index == 0   ? PatternMirrorLR(shown)
+                           : index == 1 ? PatternMirrorUD(shown)
+                                        : PatternRotate180(shown);
+    BoardShow(m_game.board, m_game.surface, turned);
+    PieceLayoutFromBoard(m_game);
+}
+
+} // namespace ostrivan

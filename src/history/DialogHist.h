@@ -1,1 +1,45 @@
 #pragma once
+
+#include "history/PatternFiles.h"
+#include "pieces/GameState.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace ostrivan {
+
+// The history dialog: lists the registered patterns, puts the chosen one on the board and
+// mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
+class DialogHist : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogHist(GameState& game, HistoryFiles files, QWidget* parent);
+
+    // Refills the list and the two labels from the list file.
+    void FileLst();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onSelectionChanged();
+    void showRecord(int row);
+    void onCommand(int index);
+
+    GameState& m_game;
+    HistoryFiles m_files;
+
+    std::array<QLabel*, 3> m_labels{};
+    QListWidget* m_list = nullptr;
+    std::array<QPushButton*, 3> m_commands{};
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace ostrivan

@@ -1,0 +1,381 @@
+#include "history/DialogHist.h"
+#include "history/OleDate.h"
+#include "history/Pattern.h"
+#include "history/PatternFiles.h"
+#include "pieces/Pieces.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace ostrivan {
+namespace {
+
+// Three solutions of the 10 x 6 board, none a mirror or turn of another.
+constexpr Pattern kSolution1 = {
+    2, 3, 6,  6,  6,  4,  4, 1,  8,  8,  //
+    2, 3, 3,  3,  6,  4,  1, 1,  1,  8,  //
+    2, 3, 10, 10, 6,  4,  4, 1,  12, 8,  //
+    2, 5, 5,  10, 10, 10, 7, 12, 12, 8,  //
+    2, 5, 11, 11, 11, 7,  7, 9,  12, 12, //
+    5, 5, 11, 11, 7,  7,  9, 9,  9,  9,  //
+};
+constexpr Pattern kSolution2 = {
+    2,  3,  6,  6,  6, 4, 4, 1, 8,  8,  //
+    2,  3,  3,  3,  6, 4, 1, 1, 1,  8,  //
+    2,  3,  11, 11, 6, 4, 4, 1, 10, 8,  //
+    2,  12, 11, 11, 7, 7, 5, 5, 10, 8,  //
+    2,  12, 12, 11, 9, 7, 7, 5, 10, 10, //
+    12, 12, 9,  9,  9, 9, 7, 5, 5,  10, //
+};
+constexpr Pattern kSolution3 = {
+    2,  3,  8,  8,  8, 8, 6, 6,  6,  9, //
+    2,  3,  3,  3,  1, 8, 6, 10, 9,  9, //
+    2,  3,  12, 1,  1, 1, 6, 10, 10, 9, //
+    2,  12, 12, 12, 1, 7, 5, 5,  10, 9, //
+    2,  11, 11, 12, 7, 7, 5, 4,  10, 4, //
+    11, 11, 11, 7,  7, 5, 5, 4,  4,  4, //
+};
+
+const DateTimeParts kDates[] = {
+    {2000, 3, 1, 9, 5, 0},
+    {2024, 12, 31, 23, 59, 58},
+    {2025, 1, 2, 0, 0, 7},
+};
+
+template <typename T> T* Child(QWidget& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// Answers the game's next message box: records its caption and text and presses OK.
+struct MessageAnswers
+{
+    QStringList texts;
+    QStringList captions;
+
+    void answerNext(int triesLeft = 200)
+    {
+        QTimer::singleShot(10, [this, triesLeft] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                if (triesLeft > 0)
+                    answerNext(triesLeft - 1);
+                return;
+            }
+            texts << box->text();
+            captions << box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+};
+
+class DialogHistTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_files.directory = m_dir.path();
+        BoardInit(m_game.board, m_game.surface);
+        ColourStore colours(m_dir.path() / kColourFileName);
+        colours.ColorInit();
+        PieceInit(m_game, colours);
+        GameReset(m_game);
+        m_dialog = new DialogHist(m_game, m_files, &m_parent);
+    }
+    void TearDown() override { delete m_dialog.data(); }
+
+    void registerThree()
+    {
+        const Pattern* solutions[] = {&kSolution1, &kSolution2, &kSolution3};
+        for (int i = 0; i < 3; ++i)
+            FileSave(m_files, *solutions[i], OleDateFromParts(kDates[i]));
+        ASSERT_EQ(std::filesystem::file_size(m_files.recordFile()), 3u * kRecordSize);
+        ASSERT_EQ(std::filesystem::file_size(m_files.listFile()), 3u * kEntrySize);
+    }
+
+    QListWidget* list() { return Child<QListWidget>(*m_dialog, "ListHist"); }
+    QPushButton* command(int i)
+    {
+        return Child<QPushButton>(*m_dialog, QStringLiteral("Command1_%1").arg(i).toLatin1());
+    }
+    QString label(const char* name) { return Child<QLabel>(*m_dialog, name)->text(); }
+
+    void showDialog()
+    {
+        m_dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog));
+    }
+    void clickLine(int line)
+    {
+        QListWidget* l = list();
+        const QRect r = l->visualItemRect(l->item(line - 1));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    void expectShown(const Pattern& pattern)
+    {
+        EXPECT_EQ(m_game.board.cells, pattern);
+        EXPECT_EQ(PieceCountLoose(m_game), 0);
+        EXPECT_EQ(m_game.SelPiece, 0);
+        for (int n = 1; n <= kPieceCount; ++n) {
+            EXPECT_TRUE(m_game.piece(n).OnBoard) << n;
+            EXPECT_TRUE(m_game.controls[n].visible()) << n;
+        }
+    }
+
+    test::TempDir m_dir;
+    HistoryFiles m_files;
+    GameState m_game;
+    QWidget m_parent;
+    QPointer<DialogHist> m_dialog;
+};
+
+TEST_F(DialogHistTest, WithoutFilesListsNothingAndButtonsDoNothing)
+{
+    ASSERT_FALSE(std::filesystem::exists(m_files.listFile()));
+    m_dialog->FileLst();
+    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 0"));
+    EXPECT_EQ(label("Label3"), QStringLiteral("( 0/ 9356)"));
+    ASSERT_TRUE(std::filesystem::exists(m_files.listFile()));
+    EXPECT_EQ(std::filesystem::file_size(m_files.listFile()), 0u);
+
+    showDialog();
+    const CellArray before = m_game.board.cells;
+    const auto pieces = m_game.pieces;
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(command(i), Qt::LeftButton);
+    EXPECT_EQ(m_game.board.cells, before);
+    EXPECT_EQ(m_game.pieces, pieces);
+}
+
+TEST_F(DialogHistTest, ListsEachRegistrationWithNumberDateAndTime)
+{
+    registerThree();
+    m_dialog->FileLst();
+    ASSERT_EQ(list()->count(), 3);
+    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("1   2000/03/01  09:05:00"));
+    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("2   2024/12/31  23:59:58"));
+    EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3   2025/01/02  00:00:07"));
+    EXPECT_EQ(label("Label1"), QString::fromUtf8("登録数"));
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 3"));
+    EXPECT_EQ(label("Label3"), QStringLiteral("( 12/ 9356)"));
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+
+    // A second filling starts afresh: no doubled lines, no selection left over.
+    list()->setCurrentRow(1);
+    m_dialog->FileLst();
+    EXPECT_EQ(list()->count(), 3);
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+}
+
+TEST_F(DialogHistTest, ClickingALineShowsItsRecordAndTheButtonsTurnTheBoard)
+{
+    registerThree();
+    m_dialog->FileLst();
+    showDialog();
+
+    clickLine(3);
+    expectShown(kSolution3);
+
+    QTest::mouseClick(command(2), Qt::LeftButton);
+    expectShown(PatternRotate180(kSolution3));
+    EXPECT_EQ(list()->currentRow(), 2) << "the selection stays";
+
+    // The same line again: the record itself, though the selection did not change.
+    clickLine(3);
+    expectShown(kSolution3);
+
+    clickLine(1);
+    expectShown(kSolution1);
+}
+
+TEST_F(DialogHistTest, ButtonsWorkOnTheBoardShown)
+{
+    registerThree();
+    m_dialog->FileLst();
+    showDialog();
+    clickLine(2);
+
+    struct Case
+    {
+        std::vector<int> presses;
+        Pattern expected;
+    };
+    const Case cases[] = {
+        {{0}, PatternMirrorLR(kSolution2)},
+        {{0, 0}, kSolution2},
+        {{1}, PatternMirrorUD(kSolution2)},
+        {{0, 1}, PatternRotate180(kSolution2)},
+        {{2, 2}, kSolution2},
+    };
+    for (const Case& c : cases) {
+        clickLine(2);
+        for (const int index : c.presses)
+            QTest::mouseClick(command(index), Qt::LeftButton);
+        expectShown(c.expected);
+    }
+}
+
+TEST_F(DialogHistTest, KeyboardSelectionShowsTheRecord)
+{
+    registerThree();
+    m_dialog->FileLst();
+    showDialog();
+    list()->setFocus();
+    list()->setCurrentRow(0);
+    expectShown(kSolution1);
+    QTest::keyClick(list(), Qt::Key_Down);
+    expectShown(kSolution2);
+    QTest::keyClick(list(), Qt::Key_End);
+    expectShown(kSolution3);
+}
+
+TEST_F(DialogHistTest, ListLongerThanRecordsReportsTheMissingRecord)
+{
+    registerThree();
+    {
+        // One entry more than there are records, as a registration that failed between its two
+        // writes leaves the files.
+        std::ofstream out(m_files.listFile(), std::ios::binary | std::ios::app);
+        const double date = OleDateFromParts({2025, 2, 3, 4, 5, 6});
+        out.write(reinterpret_cast<const char*>(&date), sizeof date);
+    }
+    m_dialog->FileLst();
+    ASSERT_EQ(list()->count(), 4);
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 4"));
+    showDialog();
+    clickLine(1);
+    expectShown(kSolution1);
+
+    MessageAnswers answers;
+    answers.answerNext();
+    clickLine(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 3000));
+    EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Record Data Get Error!")});
+    EXPECT_EQ(answers.captions, QStringList{QStringLiteral("Ostrivan Packing")});
+    expectShown(kSolution1);
+}
+
+TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
+{
+    EXPECT_EQ(m_dialog->windowTitle(), QString::fromUtf8("履歴"));
+    EXPECT_EQ(m_dialog->size(), QSize(209, 376));
+    EXPECT_EQ(m_dialog->minimumSize(), m_dialog->maximumSize());
+    EXPECT_EQ(m_dialog->pos(), QPoint(184, 250));
+    EXPECT_FALSE(m_dialog->windowIcon().isNull());
+    const Qt::WindowFlags flags = m_dialog->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    struct Place
+    {
+        const char* name;
+        QRect geometry;
+        const char* caption;
+    };
+    constexpr Place places[] = {
+        {"Label1", {24, 16, 41, 17}, "登録数"}, {"Label2", {72, 16, 33, 17}, nullptr},
+        {"Label3", {120, 16, 73, 17}, nullptr}, {"ListHist", {16, 48, 177, 280}, nullptr},
+        {"Command1_0", {16, 344, 25, 25}, "⇔"}, {"Command1_1", {48, 344, 25, 25}, nullptr},
+        {"Command1_2", {80, 344, 25, 25}, "Ζ"}, {"CancelButton", {128, 344, 65, 25}, "閉じる"},
+    };
+    for (const Place& p : places) {
+        QWidget* w = Child<QWidget>(*m_dialog, p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), p.geometry) << p.name;
+        if (p.caption) {
+            const auto* label = qobject_cast<QLabel*>(w);
+            const auto* button = qobject_cast<QPushButton*>(w);
+            EXPECT_EQ(label ? label->text() : button->text(), QString::fromUtf8(p.caption))
+                << p.name;
+        }
+    }
+    EXPECT_EQ(QString::fromUtf8("Ζ"), QString(QChar(0x0396)));
+    EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// The box around the dark pixels of a button's face: the glyph or picture it shows.
+QRect InkBox(QWidget* button)
+{
+    const QImage image = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    // Leave the button's own frame out.
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            if (qGray(image.pixel(x, y)) < 96)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(DialogHistTest, UpDownButtonShowsTheArrowUpright)
+{
+    showDialog();
+    const QRect across = InkBox(command(0));
+    const QRect upright = InkBox(command(1));
+    ASSERT_FALSE(across.isEmpty());
+    ASSERT_FALSE(upright.isEmpty());
+    EXPECT_GT(across.width(), across.height());
+    EXPECT_GT(upright.height(), upright.width());
+    // The same glyph, turned: the extents swap.
+    EXPECT_NEAR(upright.height(), across.width(), 2);
+    EXPECT_NEAR(upright.width(), across.height(), 2);
+}
+
+TEST_F(DialogHistTest, KeyboardOrderStartsAtTheCloseButton)
+{
+    m_dialog->FileLst();
+    m_dialog->show();
+    m_dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog));
+    const char* order[] = {"CancelButton", "ListHist",   "Command1_0",
+                           "Command1_1",   "Command1_2", "CancelButton"};
+    for (const char* name : order) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->objectName(), QString::fromLatin1(name));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+TEST_F(DialogHistTest, CloseButtonEndsTheModalShowingAndLeavesThePattern)
+{
+    registerThree();
+    m_dialog->FileLst();
+    QTimer::singleShot(0, m_dialog, [this] {
+        clickLine(2);
+        QTest::mouseClick(command(0), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*m_dialog, "CancelButton"), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, m_dialog, [this] { m_dialog->done(-1); });
+    EXPECT_NE(m_dialog->exec(), -1);
+    EXPECT_TRUE(m_dialog->isHidden());
+    ASSERT_FALSE(m_dialog.isNull());
+    expectShown(PatternMirrorLR(kSolution2));
+
+    // The next opening refills the list with nothing selected.
+    m_dialog->FileLst();
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_EQ(list()->count(), 3);
+}
+
+} // namespace
+} // namespace ostrivan
