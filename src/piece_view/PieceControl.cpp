@@ -1,1 +1,169 @@
+#include "piece_view/PieceControl.h"
 
+#include "platform/MouseCodes.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace ostrivan {
+
+PieceControl::PieceControl(PieceControlModel& model, QWidget* parent)
+    : QWidget(parent), m_model(model)
+{
+    // Moves without a button are events of the control too, and pass on to the parent when
+    // it is disabled.
+    setMouseTracking(true);
+    // The model may outlive this widget and this widget the model (a window's children go
+    // after its members), so neither side's destruction touches the other.
+    m_model.setChangeListener([self = QPointer<PieceControl>(this)](ControlChange change) {
+        if (self) {
+            self->modelChanged(change);
+        }
+    });
+    applyGeometry();
+    applyPicture();
+    setVisible(m_model.visible());
+}
+
+void PieceControl::modelChanged(ControlChange change)
+{
+    switch (change) {
+    case ControlChange::Geometry:
+        applyGeometry();
+        break;
+    case ControlChange::Visibility:
+        setVisible(m_model.visible());
+        break;
+    case ControlChange::Picture:
+        applyPicture();
+        break;
+    case ControlChange::Enabled:
+        // The game's switch only decides where mouse input goes; the picture stays as it is.
+        break;
+    }
+}
+
+void PieceControl::applyGeometry()
+{
+    const QSize oldSize = size();
+    setGeometry(m_model.pixelLeft(), m_model.pixelTop(), std::max(m_model.width(), 0),
+                std::max(m_model.height(), 0));
+    if (size() != oldSize || m_image.size() != size()) {
+        applyPicture();
+    }
+}
+
+void PieceControl::applyPicture()
+{
+    const int w = std::max(m_model.width(), 0);
+    const int h = std::max(m_model.height(), 0);
+    if (m_image.width() != w || m_image.height() != h) {
+        m_image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    }
+    if (!m_image.isNull()) {
+        // Every pixel is either opaque or 0, so the premultiplied form needs no conversion.
+        m_model.render(reinterpret_cast<std::uint32_t*>(m_image.bits()),
+                       static_cast<int>(m_image.bytesPerLine()));
+    }
+
+    QRegion hitArea;
+    for (const PixelRect& r : m_model.hitRects()) {
+        hitArea += QRect(r.x, r.y, r.width, r.height);
+    }
+    if (hitArea.isEmpty()) {
+        // An empty mask would mean no mask at all; a pixel outside the widget keeps it wholly
+        // see-through instead.
+        hitArea = QRegion(-1, -1, 1, 1);
+    }
+    setMask(hitArea);
+    update();
+}
+
+void PieceControl::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    painter.drawImage(r, m_image, r);
+}
+
+bool PieceControl::passOn(const QMouseEvent* event)
+{
+    if (!m_model.Enabled() && event->buttons() != Qt::NoButton) {
+        m_passingOn = true;
+    }
+    return m_passingOn || !m_model.Enabled();
+}
+
+void PieceControl::forwardToParent(QMouseEvent* event)
+{
+    event->accept();
+    QWidget* const parent = parentWidget();
+    if (parent == nullptr) {
+        return;
+    }
+    QMouseEvent forwarded(event->type(), mapToParent(event->position()), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(parent, &forwarded);
+}
+
+void PieceControl::mousePressEvent(QMouseEvent* event)
+{
+    if (passOn(event)) {
+        m_pressedHere = false;
+        forwardToParent(event);
+        return;
+    }
+    m_pressedHere = true;
+    const QPointF p = event->position();
+    emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void PieceControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A quick second press is still a press for the game.
+    mousePressEvent(event);
+}
+
+void PieceControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (passOn(event)) {
+        forwardToParent(event);
+        return;
+    }
+    const QPointF p = event->position();
+    emit MouseMove(ButtonsCode(event->buttons()), ShiftCode(event->modifiers()),
+                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void PieceControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (passOn(event)) {
+        if (event->buttons() == Qt::NoButton) {
+            m_passingOn = false;
+        }
+        m_pressedHere = false;
+        forwardToParent(event);
+        return;
+    }
+    const QPointF p = event->position();
+    const bool click =
+        m_pressedHere && event->button() == Qt::LeftButton && rect().contains(p.toPoint());
+    if (event->buttons() == Qt::NoButton) {
+        m_pressedHere = false;
+    }
+    emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                 static_cast<float>(p.x()), static_cast<float>(p.y()));
+    if (click) {
+        emit Click();
+    }
+}
+
+} // namespace ostrivan
