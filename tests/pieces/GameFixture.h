@@ -1,0 +1,138 @@
+#pragma once
+
+#include "colours/ColourStore.h"
+#include "pieces/Pieces.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ostrivan::testing {
+
+// Geometry worked out by hand for the main window's layout: board corner 128, 40, pitch 32.
+inline constexpr float kBoardLeft = 128;
+inline constexpr float kBoardTop = 40;
+inline constexpr int kPitch = 32;
+
+inline PointF SnapOf(int column, int row)
+{
+    return {kBoardLeft + static_cast<float>(kPitch * (column - 1)),
+            kBoardTop + static_cast<float>(kPitch * (row - 1))};
+}
+
+inline Colour TestColour(int n)
+{
+    return RgbColour(17 * n, 200 - 9 * n, 3 * n + 40);
+}
+
+// A hand-made packing of the twelve pieces: every piece exactly five times.
+inline constexpr CellArray kSolution = {
+    2, 3, 6,  6,  6,  4,  4, 1,  8,  8,  //
+    2, 3, 3,  3,  6,  4,  1, 1,  1,  8,  //
+    2, 3, 10, 10, 6,  4,  4, 1,  12, 8,  //
+    2, 5, 5,  10, 10, 10, 7, 12, 12, 8,  //
+    2, 5, 11, 11, 11, 7,  7, 9,  12, 12, //
+    5, 5, 11, 11, 7,  7,  9, 9,  9,  9,  //
+};
+
+// Rows top first, separated by " / ": # a cell of the piece, . an empty place of the box.
+inline std::string Picture(const PieceInfo& info)
+{
+    std::string rows;
+    for (int y = 1; y <= info.Height; ++y) {
+        if (y > 1)
+            rows += " / ";
+        for (int x = 1; x <= info.Width; ++x) {
+            const bool filled = std::any_of(info.Cells.begin(), info.Cells.end(),
+                                            [&](const CellPos& c) { return c.x == x && c.y == y; });
+            rows += filled ? '#' : '.';
+        }
+    }
+    return rows;
+}
+
+inline std::set<std::pair<int, int>> CellSet(const PieceCells& cells)
+{
+    std::set<std::pair<int, int>> set;
+    for (const CellPos& c : cells)
+        set.emplace(c.x, c.y);
+    return set;
+}
+
+inline bool RowByRow(const PieceCells& cells)
+{
+    return std::is_sorted(cells.begin(), cells.end(), [](const CellPos& a, const CellPos& b) {
+        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    });
+}
+
+// A started game: colours filled in, the board drawn, the pieces in the tray.
+class GameFixture : public ::testing::Test
+{
+protected:
+    GameFixture()
+    {
+        for (int n = 1; n <= kPieceCount; ++n)
+            colours.setUsrColor(n, TestColour(n));
+        BoardInit(game.board, game.surface);
+        PieceInit(game, colours);
+        GameReset(game);
+    }
+
+    PieceControlModel& control(int n) { return game.controls[n]; }
+    PointF corner(int n) const { return {game.controls[n].left(), game.controls[n].top()}; }
+
+    bool shadowShown(int n) const
+    {
+        return game.controls[n].element(ElementArray::ShapeShadow, 0).visible;
+    }
+    // Raised while any bevel bar shows; a flat piece shows none.
+    bool raised(int n) const
+    {
+        for (int k = 0; k < 5; ++k) {
+            if (game.controls[n].element(ElementArray::FaceR, k).visible ||
+                game.controls[n].element(ElementArray::FaceB, k).visible)
+                return true;
+        }
+        return false;
+    }
+    bool allEnabled(bool enabled) const
+    {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            if (game.controls[n].Enabled() != enabled)
+                return false;
+        }
+        return true;
+    }
+    int frontPiece() const { return game.controls.stacking().back(); }
+    int backPiece() const { return game.controls.stacking().front(); }
+
+    // The grip at the middle of the piece's first cell, so the press lies on the piece.
+    PointF firstCellGrip(int n) const
+    {
+        const CellPos c = game.piece(n).Cells[0];
+        return {static_cast<float>(kPitch * (c.x - 1) + 16),
+                static_cast<float>(kPitch * (c.y - 1) + 16)};
+    }
+
+    // Picks piece n up, puts its corner at `to` and lets it go as the release would.
+    bool place(int n, PointF to)
+    {
+        PointF grip = firstCellGrip(n);
+        PieceSelect(game, n, grip.x, grip.y);
+        PieceDrag(game, to.x, to.y);
+        PieceDragEnd(game);
+        const bool placed = PieceDrop(game, to.x + 10, to.y + 10);
+        PieceRelease(game);
+        return placed;
+    }
+
+    ColourStore colours{"/nonexistent-directory/Ostrivan.env"};
+    GameState game;
+};
+
+} // namespace ostrivan::testing

@@ -1,0 +1,223 @@
+#include "pieces/GameFixture.h"
+
+#include <functional>
+
+namespace ostrivan::testing {
+namespace {
+
+class PieceLayoutTest : public GameFixture
+{
+protected:
+    void show(const CellArray& cells)
+    {
+        game.board.cells = cells;
+        PieceLayoutFromBoard(game);
+    }
+    // Every cell of every placed piece, taken from its control's corner, holds that piece.
+    void expectPiecesMatchBoard()
+    {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            SCOPED_TRACE(n);
+            const PieceInfo& info = game.piece(n);
+            EXPECT_TRUE(info.OnBoard);
+            EXPECT_TRUE(RowByRow(info.Cells));
+            const int column = static_cast<int>(corner(n).x - kBoardLeft) / kPitch + 1;
+            const int row = static_cast<int>(corner(n).y - kBoardTop) / kPitch + 1;
+            EXPECT_EQ(corner(n), SnapOf(column, row));
+            for (const CellPos& c : info.Cells)
+                EXPECT_EQ(game.board.at(column + c.x - 1, row + c.y - 1), n);
+            int width = 0;
+            int height = 0;
+            for (const CellPos& c : info.Cells) {
+                width = std::max<int>(width, c.x);
+                height = std::max<int>(height, c.y);
+            }
+            EXPECT_EQ(info.Width, width);
+            EXPECT_EQ(info.Height, height);
+            EXPECT_EQ(control(n).width(), 32 * width + 10);
+            EXPECT_EQ(control(n).height(), 32 * height + 10);
+            EXPECT_FALSE(raised(n));
+            EXPECT_FALSE(shadowShown(n));
+            EXPECT_TRUE(control(n).visible());
+            EXPECT_TRUE(control(n).Enabled());
+        }
+    }
+};
+
+TEST_F(PieceLayoutTest, CompleteBoardPlacesEveryPiece)
+{
+    // Piece 4 selected and pressed (controls disabled), piece 9 lifted off the board before.
+    PointF grip{16, 16};
+    ASSERT_TRUE(place(9, SnapOf(1, 1)));
+    PieceSelect(game, 9, grip.x, grip.y);
+    PieceDragEnd(game);
+    PieceSelect(game, 4, grip.x, grip.y);
+    PieceRotate(game, 4, 16, 16);
+    const auto stacking = game.controls.stacking();
+
+    show(kSolution);
+
+    EXPECT_EQ(game.SelPiece, 0);
+    EXPECT_EQ(PieceCountLoose(game), 0);
+    EXPECT_EQ(game.controls.stacking(), stacking);
+    expectPiecesMatchBoard();
+    // Spot checks against the board drawn out by hand.
+    EXPECT_EQ(Picture(game.piece(2)), "# / # / # / # / #");
+    EXPECT_EQ(corner(2), SnapOf(1, 1));
+    EXPECT_EQ(Picture(game.piece(9)), ".#.. / ####");
+    EXPECT_EQ(corner(9), SnapOf(7, 5));
+    EXPECT_EQ(game.piece(3).Cells, (PieceCells{{{1, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}}}));
+}
+
+TEST_F(PieceLayoutTest, NewGameAfterAShownBoardKeepsItsOrientations)
+{
+    show(kSolution);
+    const auto shapes = game.pieces;
+    GameReset(game);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        EXPECT_EQ(game.piece(n).Cells, shapes[static_cast<std::size_t>(n - 1)].Cells);
+        EXPECT_FALSE(game.piece(n).OnBoard);
+        EXPECT_TRUE(raised(n));
+    }
+}
+
+struct BoardTransform
+{
+    const char* name;
+    std::function<CellIndex(int column, int row)> source;
+    std::function<CellPos(CellPos, const PieceInfo&)> cell;
+};
+
+const BoardTransform kTransforms[] = {
+    {"left-right mirror",
+     [](int c, int r) {
+         return CellIndex{11 - c, r};
+     },
+     [](CellPos p, const PieceInfo& i) {
+         return CellPos{static_cast<std::int16_t>(i.Width + 1 - p.x), p.y};
+     }},
+    {"up-down mirror",
+     [](int c, int r) {
+         return CellIndex{c, 7 - r};
+     },
+     [](CellPos p, const PieceInfo& i) {
+         return CellPos{p.x, static_cast<std::int16_t>(i.Height + 1 - p.y)};
+     }},
+    {"half turn",
+     [](int c, int r) {
+         return CellIndex{11 - c, 7 - r};
+     },
+     [](CellPos p, const PieceInfo& i) {
+         return CellPos{static_cast<std::int16_t>(i.Width + 1 - p.x),
+                        static_cast<std::int16_t>(i.Height + 1 - p.y)};
+     }},
+};
+
+TEST_F(PieceLayoutTest, TransformedBoardReDerivesEveryOrientation)
+{
+    for (const BoardTransform& t : kTransforms) {
+        SCOPED_TRACE(t.name);
+        show(kSolution);
+        const auto before = game.pieces;
+        CellArray transformed{};
+        for (int r = 1; r <= kRows; ++r) {
+            for (int c = 1; c <= kColumns; ++c) {
+                const CellIndex from = t.source(c, r);
+                transformed[static_cast<std::size_t>(CellOffset(c, r))] =
+                    kSolution[static_cast<std::size_t>(CellOffset(from.column, from.row))];
+            }
+        }
+        show(transformed);
+        expectPiecesMatchBoard();
+        for (int n = 1; n <= kPieceCount; ++n) {
+            SCOPED_TRACE(n);
+            const PieceInfo& old = before[static_cast<std::size_t>(n - 1)];
+            PieceCells expected{};
+            for (std::size_t k = 0; k < 5; ++k)
+                expected[k] = t.cell(old.Cells[k], old);
+            EXPECT_EQ(CellSet(game.piece(n).Cells), CellSet(expected));
+            EXPECT_EQ(game.piece(n).Width, old.Width);
+            EXPECT_EQ(game.piece(n).Height, old.Height);
+            if (CellSet(expected) == CellSet(old.Cells)) {
+                EXPECT_EQ(game.piece(n).Cells, old.Cells) << "a shape the transform keeps";
+            }
+        }
+    }
+}
+
+struct DamageCase
+{
+    int piece;
+    int cellsLeft;
+    bool placedBefore; // whether a complete board was shown first
+};
+
+constexpr DamageCase kDamage[] = {
+    {7, 4, false}, {7, 4, true}, {1, 0, true}, {12, 1, false}, {2, 3, true},
+};
+
+TEST_F(PieceLayoutTest, DamagedBoardLeavesTheShortPieceLooseInTheTray)
+{
+    for (const DamageCase& d : kDamage) {
+        SCOPED_TRACE(::testing::Message() << d.piece << " with " << d.cellsLeft);
+        GameReset(game);
+        if (d.placedBefore)
+            show(kSolution);
+        PointF grip{16, 16};
+        PieceSelect(game, d.piece, grip.x, grip.y); // pressed and shadowed beforehand
+        const PieceInfo record = game.piece(d.piece);
+
+        CellArray damaged = kSolution;
+        int kept = 0;
+        for (std::uint8_t& cell : damaged) {
+            if (cell == d.piece && kept++ >= d.cellsLeft)
+                cell = 0;
+        }
+        show(damaged);
+
+        const PieceInfo& info = game.piece(d.piece);
+        EXPECT_FALSE(info.OnBoard);
+        EXPECT_EQ(info.Width, record.Width);
+        EXPECT_EQ(info.Height, record.Height);
+        EXPECT_EQ(info.Cells, record.Cells);
+        EXPECT_EQ(corner(d.piece), kTrayPositions[static_cast<std::size_t>(d.piece - 1)]);
+        EXPECT_TRUE(raised(d.piece));
+        EXPECT_FALSE(shadowShown(d.piece));
+        EXPECT_TRUE(control(d.piece).visible());
+        EXPECT_TRUE(allEnabled(true));
+        EXPECT_EQ(game.SelPiece, 0);
+        EXPECT_EQ(PieceCountLoose(game), 1);
+        for (int n = 1; n <= kPieceCount; ++n) {
+            if (n != d.piece) {
+                EXPECT_TRUE(game.piece(n).OnBoard) << n;
+            }
+        }
+    }
+}
+
+TEST_F(PieceLayoutTest, FindPieceReportsTheBoxAndCorner)
+{
+    game.board.cells = kSolution;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    PieceCells cells{};
+    float left = 0;
+    float top = 0;
+    ASSERT_TRUE(BoardFindPiece(game.board, 8, width, height, cells, left, top));
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 4);
+    EXPECT_EQ(cells, (PieceCells{{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}}));
+    EXPECT_EQ((PointF{left, top}), SnapOf(9, 1));
+
+    // A sixth cell of the piece is not looked at.
+    game.board.at(1, 6) = 8;
+    ASSERT_TRUE(BoardFindPiece(game.board, 8, width, height, cells, left, top));
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ((PointF{left, top}), SnapOf(9, 1));
+
+    game.board.cells = {};
+    EXPECT_FALSE(BoardFindPiece(game.board, 8, width, height, cells, left, top));
+}
+
+} // namespace
+} // namespace ostrivan::testing
