@@ -1,1 +1,233 @@
+#include "colours/DialogColor.h"
 
+#include "colours/TriangleButton.h"
+#include "piece_view/ControlProperties.h"
+#include "piece_view/PieceControl.h"
+#include "pieces/Pieces.h"
+#include "platform/AppIcon.h"
+#include "platform/Fonts.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace ostrivan {
+
+namespace {
+
+constexpr int kDialogWidth = 402;
+constexpr int kDialogHeight = 262;
+constexpr int kScreenLeft = 184;
+constexpr int kScreenTop = 250;
+constexpr float kPreviewLeft = 32;
+constexpr float kPreviewTop = 24;
+
+struct ControlPlace
+{
+    const char* name;
+    const char* caption;
+    QRect geometry;
+};
+
+constexpr std::array<ControlPlace, 3> kLabels = {{
+    {"Label1_0", "R", {216, 32, 17, 17}},
+    {"Label1_1", "G", {216, 72, 17, 17}},
+    {"Label1_2", "B", {216, 112, 17, 17}},
+}};
+constexpr std::array<QRect, 3> kSliders = {{
+    {240, 24, 137, 17},
+    {240, 64, 137, 17},
+    {240, 104, 137, 17},
+}};
+constexpr std::array<ControlPlace, 2> kPieceButtons = {{
+    {"BtnPiece_0", "", {96, 152, 49, 33}},
+    {"BtnPiece_1", "", {160, 152, 49, 33}},
+}};
+constexpr ControlPlace kSet{"BtnSet", "設定", {280, 152, 57, 33}};
+constexpr std::array<ControlPlace, 2> kRestore = {{
+    {"BtnRestore_0", "標準値に戻す", {16, 208, 89, 33}},
+    {"BtnRestore_1", "保存値に戻す", {112, 208, 89, 33}},
+}};
+constexpr ControlPlace kSave{"BtnSave", "保存する", {208, 208, 81, 33}};
+constexpr ControlPlace kClose{"BtnClose", "閉じる", {304, 208, 81, 33}};
+
+QPushButton* MakeButton(QWidget* parent, const ControlPlace& place)
+{
+    auto* button = new QPushButton(QString::fromUtf8(place.caption), parent);
+    button->setObjectName(QString::fromLatin1(place.name));
+    button->setGeometry(place.geometry);
+    button->setFont(LayoutFont());
+    // No button of this dialog answers Enter.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_game(game), m_colours(colours), m_preview(ColourPreviewSettings())
+{
+    setObjectName(QStringLiteral("DialogColor"));
+    setWindowTitle(QString::fromUtf8("ｶﾗｰ設定"));
+    setWindowIcon(AppIcon());
+    setFixedSize(kDialogWidth, kDialogHeight);
+    setModal(true);
+
+    m_preview.setVisible(false);
+    m_preview.move(kPreviewLeft, kPreviewTop);
+    m_preview.setEnabled(false);
+    m_previewControl = new PieceControl(m_preview, this);
+    m_previewControl->setObjectName(QStringLiteral("Piece1"));
+
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
+        label->setObjectName(QString::fromLatin1(kLabels[i].name));
+        label->setGeometry(kLabels[i].geometry);
+        m_labels[i] = label;
+
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setObjectName(QStringLiteral("Slider1_%1").arg(i));
+        slider->setGeometry(kSliders[i]);
+        slider->setRange(0, 255);
+        slider->setSingleStep(1);
+        slider->setPageStep(16);
+        connect(slider, &QSlider::valueChanged, this, &DialogColor::onSliderChanged);
+        m_sliders[i] = slider;
+    }
+
+    for (std::size_t i = 0; i < kPieceButtons.size(); ++i) {
+        auto* button = new TriangleButton(
+            i == 0 ? TriangleButton::Direction::Left : TriangleButton::Direction::Right, this);
+        button->setObjectName(QString::fromLatin1(kPieceButtons[i].name));
+        button->setGeometry(kPieceButtons[i].geometry);
+        button->setAutoDefault(false);
+        const int step = i == 0 ? -1 : 1;
+        connect(button, &QPushButton::clicked, this, [this, step] { PieceSet(m_curPiece + step); });
+        m_pieceButtons[i] = button;
+    }
+
+    m_set = MakeButton(this, kSet);
+    connect(m_set, &QPushButton::clicked, this, &DialogColor::onSet);
+    for (std::size_t i = 0; i < kRestore.size(); ++i) {
+        m_restore[i] = MakeButton(this, kRestore[i]);
+        const int index = static_cast<int>(i);
+        connect(m_restore[i], &QPushButton::clicked, this, [this, index] { onRestore(index); });
+    }
+    m_save = MakeButton(this, kSave);
+    connect(m_save, &QPushButton::clicked, this, &DialogColor::onSave);
+    m_close = MakeButton(this, kClose);
+    connect(m_close, &QPushButton::clicked, this, &DialogColor::onClose);
+
+    setTabOrder(m_sliders[0], m_sliders[1]);
+    setTabOrder(m_sliders[1], m_sliders[2]);
+    setTabOrder(m_sliders[2], m_pieceButtons[0]);
+    setTabOrder(m_pieceButtons[0], m_pieceButtons[1]);
+    setTabOrder(m_pieceButtons[1], m_set);
+    setTabOrder(m_set, m_restore[0]);
+    setTabOrder(m_restore[0], m_restore[1]);
+    setTabOrder(m_restore[1], m_save);
+    setTabOrder(m_save, m_close);
+
+    move(kScreenLeft, kScreenTop);
+}
+
+DialogColor::~DialogColor()
+{
+    // The preview widget goes before the model it shows, which is a member.
+    delete m_previewControl;
+}
+
+void DialogColor::PieceSet(int n)
+{
+    if (n <= 0)
+        n = kPieceCount;
+    else if (n > kPieceCount)
+        n = 1;
+    m_curPiece = static_cast<std::int16_t>(n);
+
+    const Colour c = m_colours.UsrColor(m_curPiece);
+    setSliders(c);
+
+    PieceInfo info;
+    PieceInfoGet(m_game, m_curPiece, info);
+    const std::int16_t size = m_game.board.cellSize;
+    m_preview.setVisible(false);
+    m_preview.setWidth((size + 1) * info.Width + kShadowOffset);
+    m_preview.setHeight((size + 1) * info.Height + kShadowOffset);
+    m_preview.Format(size, kShadowOffset, info.Width, info.Height, c, info.Cells);
+    m_preview.setEnabled(false);
+    m_preview.setVisible(true);
+}
+
+Colour DialogColor::sliderColour() const
+{
+    return RgbColour(m_sliders[0]->value(), m_sliders[1]->value(), m_sliders[2]->value());
+}
+
+void DialogColor::setSliders(Colour c)
+{
+    // Red first, then green, then blue; each move recolours the preview on its way.
+    m_sliders[0]->setValue(c & 0xFF);
+    m_sliders[1]->setValue((c & 0xFF00) / 256);
+    m_sliders[2]->setValue((c & 0xFF0000) / 65536);
+}
+
+void DialogColor::onSliderChanged()
+{
+    m_preview.ColorSet(sliderColour());
+}
+
+void DialogColor::onSet()
+{
+    m_colours.setUsrColor(m_curPiece, sliderColour());
+}
+
+void DialogColor::onRestore(int index)
+{
+    if (index == 0)
+        m_colours.RestoreStandard();
+    else
+        m_colours.GetUsrColor();
+    const Colour c = m_colours.UsrColor(m_curPiece);
+    setSliders(c);
+    m_preview.ColorSet(c);
+}
+
+void DialogColor::onSave()
+{
+    m_colours.SetUsrColor();
+}
+
+void DialogColor::onClose()
+{
+    for (int n = 1; n <= kPieceCount; ++n)
+        PieceColorApply(m_game, n, m_colours.UsrColor(n));
+    // Hidden, not closed: closing would discard the window and its state.
+    hide();
+}
+
+void DialogColor::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    // The close box discards the window. Not through Qt::WA_DeleteOnClose: a modal showing
+    // would then delete the dialog after "閉じる" as well, which only hides it.
+    if (event->isAccepted())
+        deleteLater();
+}
+
+void DialogColor::keyPressEvent(QKeyEvent* event)
+{
+    // No cancel button: Esc would otherwise close and discard the dialog.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace ostrivan

@@ -1,1 +1,68 @@
 #pragma once
+
+#include "board/Colour.h"
+#include "colours/ColourStore.h"
+#include "piece_view/PieceControlModel.h"
+#include "pieces/GameState.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace ostrivan {
+
+class PieceControl;
+class TriangleButton;
+
+// The colour dialog: steps through the twelve pieces, mixes a colour with three sliders, edits
+// the colour table and applies it to the main window's pieces on "閉じる". Modal; "閉じる"
+// hides it, the close box discards it without applying anything.
+class DialogColor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogColor(GameState& game, ColourStore& colours, QWidget* parent);
+    ~DialogColor() override;
+
+    // Makes piece n, wrapped into 1..12, the current one and loads sliders and preview from the
+    // table.
+    void PieceSet(int n);
+
+    int curPiece() const { return m_curPiece; }
+    const PieceControlModel& preview() const { return m_preview; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Colour sliderColour() const;
+    void setSliders(Colour c);
+    void onSliderChanged();
+    void onSet();
+    void onRestore(int index);
+    void onSave();
+    void onClose();
+
+    GameState& m_game;
+    ColourStore& m_colours;
+    std::int16_t m_curPiece = 1;
+    PieceControlModel m_preview;
+
+    PieceControl* m_previewControl = nullptr;
+    std::array<QLabel*, 3> m_labels{};
+    std::array<QSlider*, 3> m_sliders{};
+    std::array<TriangleButton*, 2> m_pieceButtons{};
+    QPushButton* m_set = nullptr;
+    std::array<QPushButton*, 2> m_restore{};
+    QPushButton* m_save = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+} // namespace ostrivan

@@ -1,9 +1,10 @@
 #include "colours/TriangleButton.h"
 
 #include <QPainter>
-#include <QPolygon>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace ostrivan {
 
@@ -24,25 +25,32 @@ TriangleButton::TriangleButton(Direction direction, QWidget* parent)
 
 QImage TriangleButton::Picture(Direction direction)
 {
+    // Pointing left: the upright base on the right, the tip on the two middle rows; the
+    // triangle's box is centred in the picture. Laid out pixel by pixel, so both directions are
+    // exact mirror images and the edge is one unbroken pixel wide.
+    const int top = (kPictureSize - kTriangleHeight) / 2;
+    const int right = (kPictureSize + kTriangleDepth) / 2 - 1;
+    const auto inside = [&](int x, int y) {
+        const int row = y - top;
+        if (row < 0 || row >= kTriangleHeight)
+            return false;
+        const int fromEdge = std::min(row, kTriangleHeight - 1 - row);
+        const int span = 1 + ((kTriangleDepth - 1) * fromEdge * 2 + (kTriangleHeight / 2 - 1)) /
+                                 (kTriangleHeight - 2);
+        return x <= right && x > right - span;
+    };
+
     QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
     image.fill(QColor(192, 192, 192));
-
-    // Pointing left: the tip on the left, the upright base on the right; the triangle's box is
-    // centred in the picture.
-    const int top = (kPictureSize - kTriangleHeight) / 2;
-    const int bottom = top + kTriangleHeight - 1;
-    const int left = (kPictureSize - kTriangleDepth) / 2;
-    const int right = left + kTriangleDepth - 1;
-    const int middle = (top + bottom + 1) / 2;
-    const QPolygon triangle({QPoint(left, middle), QPoint(right, top), QPoint(right, bottom)});
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
-    painter.setBrush(QColor(0, 0, 255));
-    painter.drawPolygon(triangle);
-    painter.end();
-
+    for (int y = 0; y < kPictureSize; ++y) {
+        for (int x = 0; x < kPictureSize; ++x) {
+            if (!inside(x, y))
+                continue;
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            image.setPixel(x, y, edge ? qRgb(0, 0, 0) : qRgb(0, 0, 255));
+        }
+    }
     return direction == Direction::Left ? image : image.mirrored(true, false);
 }
 
