@@ -84,6 +84,11 @@ FormMain::~FormMain()
     m_game.surface.setChangeListener({});
 }
 
+DialogAbout* FormMain::howToPlayDialog() const
+{
+    return m_about;
+}
+
 void FormMain::createMenus()
 {
     struct Item

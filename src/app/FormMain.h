@@ -41,7 +41,7 @@ public:
     const HistoryFiles& historyFiles() const { return m_files; }
     SurfaceWidget* surface() const { return m_surface; }
     PieceControl* pieceControl(int n) const { return m_pieces[static_cast<std::size_t>(n - 1)]; }
-    DialogAbout* howToPlayDialog() const { return m_about; }
+    DialogAbout* howToPlayDialog() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
