@@ -1,0 +1,161 @@
+// The main window's menu items end to end: the program ends from any dialog state, the
+// how-to-play dialog leaves the board playable, and a second opening shows the same window.
+#include "app/FormMain.h"
+#include "colours/DialogColor.h"
+#include "help/DialogAbout.h"
+#include "history/DialogHist.h"
+#include "piece_view/PieceControl.h"
+#include "pieces/Pieces.h"
+#include "platform/SurfaceWidget.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ostrivan;
+
+namespace {
+
+QAction* Item(FormMain& window, const char* name)
+{
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+}
+
+// Runs `step` once the event loop has started, then the application's own loop; true when the
+// loop was ended by the program (not by the guard) within a few seconds.
+bool RunUntilQuit(const std::function<void()>& step)
+{
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    guard.start(5000);
+    QTimer::singleShot(0, step);
+    const int rc = QApplication::exec();
+    return !timedOut && rc == 0;
+}
+
+// Clicks the named button of the active modal dialog as soon as it is up.
+void ClickInModal(const QString& buttonName)
+{
+    QTimer::singleShot(0, [buttonName] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        auto* button = modal->findChild<QPushButton*>(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+class MenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window = std::make_unique<FormMain>(m_dir.path());
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    test::TempDir m_dir;
+    std::unique_ptr<FormMain> m_window;
+};
+
+TEST_F(MenuTest, ExitEndsTheProgramWhileHowToPlayIsOpen)
+{
+    EXPECT_TRUE(RunUntilQuit([this] {
+        Item(*m_window, "MenuAppHowto")->trigger();
+        ASSERT_NE(m_window->howToPlayDialog(), nullptr);
+        EXPECT_TRUE(m_window->howToPlayDialog()->isVisible());
+        Item(*m_window, "MenuGameExit")->trigger();
+    }));
+}
+
+TEST_F(MenuTest, ClosingTheMainWindowEndsTheProgramAfterDialogsWereHidden)
+{
+    EXPECT_TRUE(RunUntilQuit([this] {
+        // The colour and history dialogs, opened and hidden with their "閉じる".
+        ClickInModal(QStringLiteral("BtnClose"));
+        Item(*m_window, "MenuColor")->trigger();
+        ClickInModal(QStringLiteral("CancelButton"));
+        Item(*m_window, "MenuPatternRef")->trigger();
+        Item(*m_window, "MenuAppHowto")->trigger();
+        m_window->close();
+    }));
+    m_window.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(MenuTest, HowToPlayIsOneModelessWindowAndTheBoardStaysPlayable)
+{
+    Item(*m_window, "MenuAppHowto")->trigger();
+    DialogAbout* first = m_window->howToPlayDialog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isModal());
+    Item(*m_window, "MenuAppHowto")->trigger();
+    EXPECT_EQ(m_window->howToPlayDialog(), first);
+
+    // A drag of piece 2 onto the board's top-left corner, with the dialog still open.
+    QWindow* window = m_window->windowHandle();
+    const QPoint origin = m_window->surface()->mapTo(m_window.get(), QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(30, 270));
+    QTest::mouseMove(window, origin + QPoint(100, 120));
+    QTest::mouseMove(window, origin + QPoint(145, 52));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(145, 52));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(m_window->game().piece(2).OnBoard);
+    EXPECT_EQ(m_window->game().board.at(1, 1), 2);
+    EXPECT_EQ(m_window->game().board.at(5, 1), 2);
+}
+
+TEST_F(MenuTest, NewGameReturnsEveryPieceToTheTray)
+{
+    GameState& game = m_window->game();
+    float gx = 5, gy = 5;
+    PieceSelect(game, 2, gx, gy);
+    PieceDrag(game, 128, 40);
+    PieceDragEnd(game);
+    ASSERT_TRUE(PieceDrop(game, 138, 50));
+    PieceRelease(game);
+    PieceSelect(game, 8, gx, gy);
+    ASSERT_EQ(PieceCountLoose(game), 11);
+
+    Item(*m_window, "GameNew")->trigger();
+    EXPECT_EQ(PieceCountLoose(game), 12);
+    EXPECT_EQ(game.SelPiece, 0);
+    EXPECT_EQ(game.board.cells, CellArray{});
+    EXPECT_EQ(m_window->pieceControl(2)->pos(), QPoint(13, 258));
+    EXPECT_EQ(m_window->pieceControl(8)->pos(), QPoint(383, 339));
+}
+
+TEST_F(MenuTest, RegisteringAnIncompleteBoardSaysSo)
+{
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Ostrivan Packing"));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        box->button(QMessageBox::Ok)->click();
+    });
+    Item(*m_window, "MenuPatternSave")->trigger();
+    EXPECT_EQ(text, QStringLiteral("未完成です"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "Ostrivan.rec"));
+}
+
+} // namespace
