@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 #include <vector>
@@ -439,6 +438,7 @@ TEST_F(PlayWindow, ClickOnAPlacedPieceLiftsItAndASecondClickPutsItBack)
     EXPECT_TRUE(raised(11));
     EXPECT_TRUE(shadowShown(11));
     EXPECT_EQ(widgetStacking().back(), 11);
+    EXPECT_TRUE(allEnabled(true)); // the release reached the window
     QImage image = grabSurface();
     const QPoint lifted = corner(11);
     EXPECT_EQ(at(image, lifted.x() + 16, lifted.y() + 65), kBandRgb);    // bevel under the cells
