@@ -3,6 +3,7 @@
 #include "platform/MouseCodes.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,6 +39,14 @@ void PieceControl::modelChanged(ControlChange change)
         applyGeometry();
         break;
     case ControlChange::Visibility:
+        if (!m_model.visible() && m_pressedHere) {
+            // Hiding the widget that holds a press ends Qt's implicit grab, and the rest of the
+            // press (the drag of a piece just lifted off the board) would reach no widget. The
+            // game shows the piece again within the same handler; follow the model after it.
+            QMetaObject::invokeMethod(
+                this, [this] { setVisible(m_model.visible()); }, Qt::QueuedConnection);
+            break;
+        }
         setVisible(m_model.visible());
         break;
     case ControlChange::Picture:

@@ -1,0 +1,286 @@
+#pragma once
+
+// The real main window driven through Qt's own event dispatch: presses, moves and releases go
+// to the window handle, so hit testing, masks, the implicit grab and the held buttons are Qt's.
+
+#include "app/FormMain.h"
+#include "board/Board.h"
+#include "piece_view/PieceControl.h"
+#include "pieces/Pieces.h"
+#include "platform/SurfaceWidget.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <utility>
+
+namespace ostrivan::test {
+
+// 1 March 2000, 12:00:00 as an OLE date.
+inline constexpr double kFixedNow = 36586.5;
+inline constexpr int kCell = 31;
+inline constexpr int kPitchPx = 32;
+inline constexpr int kBoardX = 128;
+inline constexpr int kBoardY = 40;
+
+struct Rgb
+{
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Rgb& c)
+    {
+        return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+    }
+};
+
+inline Rgb RgbOf(Colour c)
+{
+    return {ColourRed(c), ColourGreen(c), ColourBlue(c)};
+}
+
+inline const Rgb kEmptyRgb = RgbOf(colours::kEmptyCell);
+inline const Rgb kBandRgb = RgbOf(colours::kBand);
+inline const Rgb kGridRgb = RgbOf(colours::kGridLine);
+inline const Rgb kShadowRgb{64, 64, 64};
+inline const Rgb kGreenRgb = RgbOf(colours::kWindowBackground);
+
+// Top-left grid crossing of a board cell: where a piece whose box starts there lies.
+inline QPoint SnapPoint(int column, int row)
+{
+    return {kBoardX + kPitchPx * (column - 1), kBoardY + kPitchPx * (row - 1)};
+}
+
+// Answers the modal message boxes as they come, from inside their own event loops: each box's
+// text is noted and the next planned button pressed; a box nobody planned for gets OK (or its
+// only button) so a test can fail on the texts instead of hanging.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start();
+    }
+
+    void plan(QMessageBox::StandardButton button) { m_planned.push_back(button); }
+    bool waitForTexts(qsizetype count, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor([&] { return texts.size() >= count; }, timeoutMs);
+    }
+
+    QStringList texts;
+    QStringList captions;
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || m_answering == box)
+            return;
+        m_answering = box;
+        texts << box->text();
+        captions << box->windowTitle();
+        QMessageBox::StandardButton wanted = QMessageBox::Ok;
+        if (!m_planned.empty()) {
+            wanted = m_planned.front();
+            m_planned.pop_front();
+        }
+        QAbstractButton* button = box->button(wanted);
+        if (button == nullptr)
+            button = box->buttons().value(0);
+        if (button != nullptr)
+            button->click();
+    }
+
+    QTimer m_timer;
+    std::deque<QMessageBox::StandardButton> m_planned;
+    QMessageBox* m_answering = nullptr;
+};
+
+class PlayWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_window = std::make_unique<FormMain>(m_dir.path());
+        m_window->setClock([] { return kFixedNow; });
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_EQ(game().board.cellSize, kCell);
+    }
+
+    void TearDown() override
+    {
+        // QTest keeps the held buttons between tests: let go of whatever a test left held,
+        // away from this window so the game sees nothing of it.
+        if (QTestPrivate::qtestMouseButtons != Qt::NoButton)
+            releaseElsewhere(Qt::LeftButton);
+        m_window.reset();
+    }
+
+    GameState& game() { return m_window->game(); }
+    SurfaceWidget* surface() { return m_window->surface(); }
+    PieceControl* control(int n) { return m_window->pieceControl(n); }
+    QWindow* handle() { return m_window->windowHandle(); }
+
+    // Surface (game) coordinates to the window handle's.
+    QPoint toWindow(QPoint p) { return surface()->mapTo(m_window.get(), p); }
+
+    void press(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mousePress(handle(), b, m, toWindow(p));
+    }
+    void move(QPoint p) { QTest::mouseMove(handle(), toWindow(p)); }
+    void release(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mouseRelease(handle(), b, m, toWindow(p));
+    }
+    void click(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        press(p, b, m);
+        release(p, b, m);
+    }
+    // A release over another top-level window: this one never hears of it.
+    void releaseElsewhere(Qt::MouseButton b)
+    {
+        if (!m_elsewhere) {
+            m_elsewhere = std::make_unique<QWindow>();
+            m_elsewhere->setGeometry(700, 600, 100, 100);
+            m_elsewhere->show();
+            (void)QTest::qWaitForWindowExposed(m_elsewhere.get());
+        }
+        QTest::mouseRelease(m_elsewhere.get(), b, {}, QPoint(50, 50));
+    }
+
+    QPoint corner(int n) { return {game().controls[n].pixelLeft(), game().controls[n].pixelTop()}; }
+    QRect rectOf(int n)
+    {
+        const PieceControlModel& c = game().controls[n];
+        return {c.pixelLeft(), c.pixelTop(), c.width(), c.height()};
+    }
+    // The middle of cell k of piece n, in surface coordinates.
+    QPoint cellCentre(int n, int k)
+    {
+        const CellPos c = game().piece(n).Cells[static_cast<std::size_t>(k)];
+        return corner(n) + QPoint(kPitchPx * (c.x - 1) + 16, kPitchPx * (c.y - 1) + 16);
+    }
+    // A point where a press reaches piece n: the middle of one of its cells not covered by a
+    // piece in front. The null point when every cell is covered.
+    QPoint pointOn(int n)
+    {
+        for (int k = 0; k < 5; ++k) {
+            const QPoint p = cellCentre(n, k);
+            if (surface()->rect().contains(p) &&
+                game().controls.PieceAt(static_cast<float>(p.x()), static_cast<float>(p.y())) == n)
+                return p;
+        }
+        return {};
+    }
+
+    // Presses piece n at `at`, moves it in a few steps so its corner reaches `to`, and lets go
+    // there unless `letGo` is false.
+    void dragFrom(int n, QPoint at, QPoint to, bool letGo = true)
+    {
+        press(at);
+        const QPoint grip = at - corner(n);
+        const QPoint target = to + grip;
+        move(at + (target - at) / 3);
+        move(at + (target - at) * 2 / 3);
+        move(target);
+        if (letGo)
+            release(target);
+    }
+    void drag(int n, QPoint to, bool letGo = true)
+    {
+        const QPoint at = pointOn(n);
+        ASSERT_FALSE(at.isNull()) << "piece " << n << " cannot be reached";
+        dragFrom(n, at, to, letGo);
+    }
+
+    QImage grabSurface()
+    {
+        return surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static Rgb at(const QImage& image, int x, int y)
+    {
+        const QRgb p = image.pixel(x, y);
+        return {qRed(p), qGreen(p), qBlue(p)};
+    }
+    Rgb pieceRgb(int n) { return RgbOf(game().piece(n).Color); }
+
+    bool allEnabled(bool enabled)
+    {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            if (game().controls[n].Enabled() != enabled)
+                return false;
+        }
+        return true;
+    }
+    bool shadowShown(int n)
+    {
+        return game().controls[n].element(ElementArray::ShapeShadow, 0).visible;
+    }
+    bool raised(int n)
+    {
+        for (int k = 0; k < 5; ++k) {
+            if (game().controls[n].element(ElementArray::FaceR, k).visible ||
+                game().controls[n].element(ElementArray::FaceB, k).visible)
+                return true;
+        }
+        return false;
+    }
+    // Board cells that hold piece n, as (column, row).
+    std::set<std::pair<int, int>> cellsOf(int n)
+    {
+        std::set<std::pair<int, int>> cells;
+        for (int r = 1; r <= kRows; ++r) {
+            for (int c = 1; c <= kColumns; ++c) {
+                if (game().board.at(c, r) == n)
+                    cells.emplace(c, r);
+            }
+        }
+        return cells;
+    }
+    // Piece widgets among the surface's children, back to front as Qt paints them.
+    std::vector<int> widgetStacking()
+    {
+        std::vector<int> order;
+        for (QObject* child : surface()->children()) {
+            for (int n = 1; n <= kPieceCount; ++n) {
+                if (child == control(n))
+                    order.push_back(n);
+            }
+        }
+        return order;
+    }
+
+    QAction* action(const char* name)
+    {
+        auto* a = m_window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+
+    TempDir m_dir;
+    BoxAnswerer m_boxes;
+    std::unique_ptr<FormMain> m_window;
+    std::unique_ptr<QWindow> m_elsewhere;
+};
+
+} // namespace ostrivan::test

@@ -1,0 +1,299 @@
+// Registration end to end on the real main window: a whole solution laid with real right clicks
+// and drags, the completion question, the menu's registration and the history dialog.
+#include "app/PlayWindowFixture.h"
+#include "history/DialogHist.h"
+#include "history/Pattern.h"
+#include "history/PatternFiles.h"
+#include "pieces/GameFixture.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ostrivan::test {
+namespace {
+
+const Pattern kSolved = ostrivan::testing::kSolution;
+
+const QString kQuestion = QString::fromUtf8(messages::kCompleteQuestion);
+const QString kIncomplete = QString::fromUtf8(messages::kIncomplete);
+const QString kFirstNew = QStringLiteral(" 1番目の新しいパターンとして登録しました");
+const QString kTitle = QStringLiteral("Ostrivan Packing");
+
+// 36586.5 as a little-endian double.
+const std::vector<std::uint8_t> kFixedNowBytes = {0x00, 0x00, 0x00, 0x00, 0x50, 0xDD, 0xE1, 0x40};
+
+using Shape = std::set<std::pair<int, int>>;
+
+struct Orientation
+{
+    std::int16_t width;
+    std::int16_t height;
+    PieceCells cells;
+};
+
+Shape ShapeOf(const PieceCells& cells)
+{
+    Shape s;
+    for (const CellPos& c : cells)
+        s.emplace(c.x, c.y);
+    return s;
+}
+
+// What a right click does to a shape, worked out from the turn's and the mirror's rules.
+Orientation TurnedLeft(const Orientation& o)
+{
+    Orientation t{o.height, o.width, o.cells};
+    for (CellPos& c : t.cells)
+        c = {c.y, static_cast<std::int16_t>(o.width + 1 - c.x)};
+    return t;
+}
+Orientation Mirrored(const Orientation& o)
+{
+    Orientation m = o;
+    for (CellPos& c : m.cells)
+        c.x = static_cast<std::int16_t>(o.width + 1 - c.x);
+    return m;
+}
+
+struct Placement
+{
+    Shape shape; // normalised
+    int column;  // of the box's top-left cell
+    int row;
+};
+
+Placement PlacementOf(const Pattern& pattern, int n)
+{
+    int minColumn = kColumns;
+    int minRow = kRows;
+    for (int k = 0; k < kCellCount; ++k) {
+        if (pattern[static_cast<std::size_t>(k)] == n) {
+            minColumn = std::min(minColumn, k % kColumns + 1);
+            minRow = std::min(minRow, k / kColumns + 1);
+        }
+    }
+    Placement p{{}, minColumn, minRow};
+    for (int k = 0; k < kCellCount; ++k) {
+        if (pattern[static_cast<std::size_t>(k)] == n)
+            p.shape.emplace(k % kColumns + 1 - minColumn + 1, k / kColumns + 1 - minRow + 1);
+    }
+    return p;
+}
+
+class Registration : public PlayWindow
+{
+protected:
+    // Lays the whole pattern with real events: each piece is selected, mirrored with Shift and
+    // a right click and turned with plain right clicks as its place needs, then dragged there.
+    void playPattern(const Pattern& pattern)
+    {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            SCOPED_TRACE("piece " + std::to_string(n));
+            const Placement place = PlacementOf(pattern, n);
+            const PieceInfo& piece = game().piece(n);
+            std::optional<std::pair<bool, int>> clicks; // mirror first?, then how many turns
+            for (const bool mirror : {false, true}) {
+                Orientation o{piece.Width, piece.Height, piece.Cells};
+                if (mirror)
+                    o = Mirrored(o);
+                for (int turns = 0; turns < 4 && !clicks; ++turns) {
+                    if (ShapeOf(o.cells) == place.shape)
+                        clicks = std::pair(mirror, turns);
+                    o = TurnedLeft(o);
+                }
+            }
+            ASSERT_TRUE(clicks.has_value());
+
+            const QPoint at = pointOn(n);
+            ASSERT_FALSE(at.isNull());
+            if (clicks->first || clicks->second > 0) {
+                click(at);
+                ASSERT_EQ(game().SelPiece, n);
+                if (clicks->first)
+                    click(at, Qt::RightButton, Qt::ShiftModifier);
+                for (int t = 0; t < clicks->second; ++t)
+                    click(at, Qt::RightButton);
+                ASSERT_EQ(ShapeOf(piece.Cells), place.shape);
+                // The clicked cell stays under the pointer, so the same point still holds it.
+                ASSERT_EQ(game().controls.PieceAt(float(at.x()), float(at.y())), n);
+            }
+            dragFrom(n, at, SnapPoint(place.column, place.row));
+            ASSERT_TRUE(piece.OnBoard);
+        }
+        ASSERT_EQ(game().board.cells, pattern);
+    }
+
+    void choose(const char* action) { this->action(action)->trigger(); }
+
+    // Runs `body` inside the history dialog's own modal loop once "参照(&R)" has shown it, then
+    // closes it with "閉じる".
+    void withHistory(const std::function<void(DialogHist&)>& body)
+    {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<DialogHist*>(QApplication::activeModalWidget());
+            if (ran || dialog == nullptr || !dialog->isVisible())
+                return;
+            ran = true;
+            body(*dialog);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),
+                              Qt::LeftButton);
+        });
+        poll.start();
+        QTimer::singleShot(10000, m_window.get(), [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        choose("MenuPatternRef");
+        EXPECT_TRUE(ran);
+    }
+
+    static void clickLine(DialogHist& dialog, int line)
+    {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListHist"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->count(), line);
+        const QRect r = list->visualItemRect(list->item(line - 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    }
+    static void command(DialogHist& dialog, int index)
+    {
+        auto* button = dialog.findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(index));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // All twelve pieces flat on the pattern's cells: each cell's whole interior in its piece's
+    // colour (a raised piece would cast its bevel into the neighbour's cells, a shadow would
+    // darken them), and nothing grey beyond the board's right and bottom edges.
+    void expectLaidFlat(const Pattern& pattern)
+    {
+        EXPECT_EQ(game().board.cells, pattern);
+        EXPECT_EQ(game().SelPiece, 0);
+        for (int n = 1; n <= kPieceCount; ++n) {
+            EXPECT_TRUE(game().piece(n).OnBoard) << n;
+            EXPECT_FALSE(raised(n)) << n;
+            EXPECT_FALSE(shadowShown(n)) << n;
+        }
+        const QImage image = grabSurface();
+        int wrong = 0;
+        for (int r = 1; r <= kRows; ++r) {
+            for (int c = 1; c <= kColumns; ++c) {
+                const Rgb fill = pieceRgb(pattern[static_cast<std::size_t>(CellOffset(c, r))]);
+                const int x0 = kBoardX + 1 + (c - 1) * kPitchPx;
+                const int y0 = kBoardY + 1 + (r - 1) * kPitchPx;
+                for (int y = y0; y < y0 + kCell; ++y) {
+                    for (int x = x0; x < x0 + kCell; ++x)
+                        wrong += at(image, x, y) == fill ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "cell pixels not in their piece's colour";
+        for (int y = 41; y <= 232; ++y) {
+            ASSERT_EQ(at(image, 449, y), kEmptyRgb) << y;
+            ASSERT_EQ(at(image, 450, y), kGreenRgb) << y;
+            ASSERT_EQ(at(image, 451, y), kGreenRgb) << y;
+        }
+        for (int x = 129; x <= 448; ++x) {
+            ASSERT_EQ(at(image, x, 233), kEmptyRgb) << x;
+            ASSERT_EQ(at(image, x, 234), kGreenRgb) << x;
+            ASSERT_EQ(at(image, x, 235), kGreenRgb) << x;
+        }
+    }
+
+    std::uintmax_t recordSize()
+    {
+        const auto file = m_dir.path() / kRecordFileName;
+        return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
+    }
+};
+
+TEST_F(Registration, CompletedBoardIsRegisteredItsMirrorRefusedAndTheHistoryShowsIt)
+{
+    m_boxes.plan(QMessageBox::Ok); // the completion question
+    m_boxes.plan(QMessageBox::Ok); // the outcome
+    playPattern(kSolved);
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    EXPECT_EQ(m_boxes.texts, (QStringList{kQuestion, kFirstNew}));
+    EXPECT_EQ(m_boxes.captions, (QStringList{kTitle, kTitle}));
+    EXPECT_EQ(ReadBytes(m_dir.path() / kRecordFileName),
+              std::vector<std::uint8_t>(kSolved.begin(), kSolved.end()));
+    EXPECT_EQ(ReadBytes(m_dir.path() / kListFileName), kFixedNowBytes);
+
+    // The left-right mirror, laid out from the history dialog's "⇔", is the same solution.
+    withHistory([&](DialogHist& dialog) {
+        clickLine(dialog, 1);
+        command(dialog, 0);
+        EXPECT_EQ(game().board.cells, PatternMirrorLR(kSolved));
+    });
+    expectLaidFlat(PatternMirrorLR(kSolved));
+    choose("MenuPatternSave");
+    ASSERT_TRUE(m_boxes.waitForTexts(3));
+    EXPECT_EQ(m_boxes.texts.back(), QStringLiteral("登録パターン( 1)の左右反転形と同一です"));
+    EXPECT_EQ(recordSize(), 60u);
+
+    // Line 1 puts the stored pattern back, every piece flat on its cells; "Ζ" turns the board.
+    withHistory([&](DialogHist& dialog) {
+        clickLine(dialog, 1);
+        expectLaidFlat(kSolved);
+        command(dialog, 2);
+        expectLaidFlat(PatternRotate180(kSolved));
+    });
+    EXPECT_EQ(game().board.cells, PatternRotate180(kSolved));
+    EXPECT_EQ(m_boxes.texts.size(), 3);
+}
+
+TEST_F(Registration, CancelledQuestionLeavesTheBoardForTheMenuToRegister)
+{
+    m_boxes.plan(QMessageBox::Cancel);
+    playPattern(kSolved);
+    ASSERT_TRUE(m_boxes.waitForTexts(1));
+    EXPECT_EQ(m_boxes.texts, QStringList{kQuestion});
+    EXPECT_EQ(recordSize(), 0u);
+
+    // A lifted piece is off the board: the menu will not register.
+    const QPoint on5 = pointOn(5);
+    click(on5);
+    ASSERT_FALSE(game().piece(5).OnBoard);
+    choose("MenuPatternSave");
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    EXPECT_EQ(m_boxes.texts.back(), kIncomplete);
+    EXPECT_EQ(recordSize(), 0u);
+
+    // Put back by a click, it completes the board again: the question once more, cancelled.
+    m_boxes.plan(QMessageBox::Cancel);
+    click(on5);
+    ASSERT_TRUE(m_boxes.waitForTexts(3));
+    EXPECT_EQ(m_boxes.texts.back(), kQuestion);
+    EXPECT_EQ(game().board.cells, kSolved);
+
+    choose("MenuPatternSave");
+    ASSERT_TRUE(m_boxes.waitForTexts(4));
+    EXPECT_EQ(m_boxes.texts.back(), kFirstNew);
+    EXPECT_EQ(ReadBytes(m_dir.path() / kRecordFileName),
+              std::vector<std::uint8_t>(kSolved.begin(), kSolved.end()));
+    EXPECT_EQ(ReadBytes(m_dir.path() / kListFileName), kFixedNowBytes);
+}
+
+TEST_F(Registration, MenuWithPiecesInTheTraySaysIncomplete)
+{
+    drag(2, SnapPoint(1, 1));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    choose("MenuPatternSave");
+    ASSERT_TRUE(m_boxes.waitForTexts(1));
+    EXPECT_EQ(m_boxes.texts, QStringList{kIncomplete});
+    EXPECT_EQ(m_boxes.captions, QStringList{kTitle});
+    EXPECT_EQ(recordSize(), 0u);
+}
+
+} // namespace
+} // namespace ostrivan::test
