@@ -6,7 +6,9 @@
 
 namespace ostrivan::test {
 
-// A real solution of the 10 x 6 board, worked out by hand; each piece on exactly five cells.
+// A tiling of the 10 x 6 board by twelve five-cell shapes, each number on exactly five connected
+// cells. Its numbers are not this game's pieces (tests/pieces/GameFixture.h has a solution that
+// is): the files and symmetries only ever see numbers, which is all these tests need.
 inline Pattern Solution()
 {
     return Pattern{
