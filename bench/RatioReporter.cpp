@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 namespace ostrivan::bench {
@@ -55,7 +56,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
         if (run.run_type == Run::RT_Aggregate && !median) {
             continue;
         }
-        Figure& figure = m_figures[run.run_name.function_name][run.run_name.args];
+        const std::string& args = run.run_name.args; // "records:250"
+        const long long records = std::atoll(args.substr(args.find(':') + 1).c_str());
+        Figure& figure = m_figures[run.run_name.function_name][records];
         if (figure.median && !median) {
             continue;
         }
@@ -79,8 +82,8 @@ void RatioReporter::Finalize()
         if (game == m_figures.end() || base == m_figures.end()) {
             continue;
         }
-        for (const auto& [args, g] : game->second) {
-            const auto b = base->second.find(args);
+        for (const auto& [records, g] : game->second) {
+            const auto b = base->second.find(records);
             if (b == base->second.end()) {
                 continue;
             }
@@ -104,7 +107,6 @@ void RatioReporter::Finalize()
                 target = Format("<= %.0f ms", p.maxMillis);
                 met = gv * 1e3 <= p.maxMillis;
             }
-            const std::string records = args.substr(args.find(':') + 1);
             out << "| " << p.figure << " | " << records << " | " << Amount(gv, p.counter) << " | "
                 << Amount(bv, p.counter) << " | " << Format("%.2f", ratio) << " | " << target
                 << " | " << (met ? "yes" : "NO") << " |\n";

@@ -26,8 +26,8 @@ private:
         std::map<std::string, double> counters;
         bool median = false;
     };
-    // Keyed by function name, then by arguments ("records:250").
-    std::map<std::string, std::map<std::string, Figure>> m_figures;
+    // Keyed by function name, then by the number of records.
+    std::map<std::string, std::map<long long, Figure>> m_figures;
 };
 
 } // namespace ostrivan::bench
