@@ -28,7 +28,7 @@ PieceControl::PieceControl(PieceControlModel& model, QWidget* parent)
         }
     });
     applyGeometry();
-    applyPicture();
+    pictureChanged();
     setVisible(m_model.visible());
 }
 
@@ -50,7 +50,7 @@ void PieceControl::modelChanged(ControlChange change)
         setVisible(m_model.visible());
         break;
     case ControlChange::Picture:
-        applyPicture();
+        pictureChanged();
         break;
     case ControlChange::Enabled:
         // The game's switch only decides where mouse input goes; the picture stays as it is.
@@ -64,11 +64,21 @@ void PieceControl::applyGeometry()
     setGeometry(m_model.pixelLeft(), m_model.pixelTop(), std::max(m_model.width(), 0),
                 std::max(m_model.height(), 0));
     if (size() != oldSize || m_image.size() != size()) {
+        pictureChanged();
+    }
+}
+
+void PieceControl::pictureChanged()
+{
+    // Set-up restyles every control many times before the window first shows; a hidden control
+    // can be neither seen nor hit, so only the last picture is drawn, when it shows.
+    m_pictureStale = true;
+    if (isVisible()) {
         applyPicture();
     }
 }
 
-void PieceControl::applyPicture()
+void PieceControl::renderImage()
 {
     const int w = std::max(m_model.width(), 0);
     const int h = std::max(m_model.height(), 0);
@@ -80,7 +90,12 @@ void PieceControl::applyPicture()
         m_model.render(reinterpret_cast<std::uint32_t*>(m_image.bits()),
                        static_cast<int>(m_image.bytesPerLine()));
     }
+}
 
+void PieceControl::applyPicture()
+{
+    m_pictureStale = false;
+    renderImage();
     QRegion hitArea;
     for (const PixelRect& r : m_model.hitRects()) {
         hitArea += QRect(r.x, r.y, r.width, r.height);
@@ -94,8 +109,21 @@ void PieceControl::applyPicture()
     update();
 }
 
+void PieceControl::showEvent(QShowEvent* event)
+{
+    if (m_pictureStale) {
+        applyPicture();
+    }
+    QWidget::showEvent(event);
+}
+
 void PieceControl::paintEvent(QPaintEvent* event)
 {
+    // Grabbing a hidden control paints it without showing it; the hit area can wait for the
+    // show.
+    if (m_pictureStale) {
+        renderImage();
+    }
     QPainter painter(this);
     const QRect r = event->rect();
     painter.drawImage(r, m_image, r);

@@ -7,6 +7,7 @@
 
 class QMouseEvent;
 class QPaintEvent;
+class QShowEvent;
 
 namespace ostrivan {
 
@@ -30,6 +31,7 @@ signals:
     void Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -39,7 +41,9 @@ protected:
 private:
     void modelChanged(ControlChange change);
     void applyGeometry();
+    void pictureChanged();
     void applyPicture();
+    void renderImage();
     // True when this event belongs to the parent: the model is disabled, or was while the
     // buttons now held went down.
     bool passOn(const QMouseEvent* event);
@@ -49,6 +53,7 @@ private:
     QImage m_image;
     bool m_passingOn = false;
     bool m_pressedHere = false;
+    bool m_pictureStale = true;
 };
 
 } // namespace ostrivan

@@ -31,11 +31,15 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect r = event->rect();
     painter.drawImage(r, m_image, r);
-    if (!m_outline.isEmpty()) {
-        painter.setPen(QPen(QColor(0, 0, 0), 1));
-        painter.setBrush(Qt::NoBrush);
-        // With a 1-pixel cosmetic pen QPainter puts this on the rectangle's outermost ring.
-        painter.drawRect(m_outline.adjusted(0, 0, -1, -1));
+    if (!m_outline.isEmpty() && r.intersects(m_outline)) {
+        // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
+        // many times more, and every drag step over the board repaints part of it.
+        const QColor black(0, 0, 0);
+        const QRect& o = m_outline;
+        painter.fillRect(QRect(o.left(), o.top(), o.width(), 1), black);
+        painter.fillRect(QRect(o.left(), o.bottom(), o.width(), 1), black);
+        painter.fillRect(QRect(o.left(), o.top(), 1, o.height()), black);
+        painter.fillRect(QRect(o.right(), o.top(), 1, o.height()), black);
     }
 }
 

@@ -255,6 +255,33 @@ TEST_F(PieceControlWidget, OutlineBevelAndShadowPixels)
     }
 }
 
+// A control restyled while it cannot be seen draws only its last picture, once it shows: the
+// pixels and the hit area must both be that picture's.
+TEST_F(PieceControlWidget, RestyledWhileHiddenShowsAndHitsTheLatestPicture)
+{
+    PieceControlModel& model = newModel();
+    PieceControl* control = addPiece(model, 30, 20, 2, 4, kLCells);
+    const QPoint besideUpright(30 + 28, 20 + 12); // shadow when shadowed, else the parent
+    model.D2();
+    model.Shadow();
+    showContainer();
+    EXPECT_EQ(grabbed().pixel(besideUpright), Rgb(kShadowColour));
+    EXPECT_EQ(grabbed().pixel(30 + 44, 20 + 70), Rgb(kParentColour)) << "flat: no bevel";
+    QTest::mouseClick(window(), Qt::LeftButton, {}, besideUpright);
+    EXPECT_EQ(raisedBy(control).size(), 3u) << "the shadow is part of the hit area";
+
+    raised[control].clear();
+    model.setVisible(false);
+    model.UnShadow();
+    model.D3();
+    model.setVisible(true);
+    EXPECT_EQ(grabbed().pixel(besideUpright), Rgb(kParentColour));
+    EXPECT_EQ(grabbed().pixel(30 + 44, 20 + 70), Rgb(kBevelColour)) << "raised again";
+    QTest::mouseClick(window(), Qt::LeftButton, {}, besideUpright);
+    EXPECT_TRUE(raisedBy(control).empty());
+    EXPECT_FALSE(containerSaw().empty()) << "the press went through to the parent";
+}
+
 TEST_F(PieceControlWidget, FollowsTheModel)
 {
     PieceControlModel& model = newModel();

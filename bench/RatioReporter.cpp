@@ -1,0 +1,123 @@
+#include "RatioReporter.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace ostrivan::bench {
+
+namespace {
+
+struct Pairing
+{
+    const char* figure;
+    const char* game;
+    const char* baseline;
+    const char* counter; // compared instead of the time when set
+    double maxRatio;     // 0: no ratio target
+    double maxMillis;    // 0: no absolute target
+};
+
+constexpr std::array<Pairing, 5> s_pairings = {{
+    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.3, 0},
+    {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0},
+    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 2.0, 0},
+    {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0},
+    {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0},
+}};
+
+std::string Format(const char* format, double value)
+{
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text.data();
+}
+
+std::string Amount(double value, const char* counter)
+{
+    if (counter != nullptr) {
+        return Format("%.0f kB", value);
+    }
+    const double ms = value * 1e3;
+    return ms < 1.0 ? Format("%.1f us", ms * 1e3) : Format("%.2f ms", ms);
+}
+
+} // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& reports)
+{
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports) {
+        if (run.error_occurred || run.iterations == 0) {
+            continue;
+        }
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type == Run::RT_Aggregate && !median) {
+            continue;
+        }
+        const std::string& args = run.run_name.args; // "records:250"
+        const long long records = std::atoll(args.substr(args.find(':') + 1).c_str());
+        Figure& figure = m_figures[run.run_name.function_name][records];
+        if (figure.median && !median) {
+            continue;
+        }
+        figure.median = median;
+        figure.seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [name, counter] : run.counters) {
+            figure.counters[name] = counter.value;
+        }
+    }
+}
+
+void RatioReporter::Finalize()
+{
+    std::ostream& out = GetOutputStream();
+    out << "\n| figure | records | game | baseline | ratio | target | met |\n"
+        << "|---|---:|---:|---:|---:|---|---|\n";
+    for (const Pairing& p : s_pairings) {
+        const auto game = m_figures.find(p.game);
+        const auto base = m_figures.find(p.baseline);
+        if (game == m_figures.end() || base == m_figures.end()) {
+            continue;
+        }
+        for (const auto& [records, g] : game->second) {
+            const auto b = base->second.find(records);
+            if (b == base->second.end()) {
+                continue;
+            }
+            const auto value = [&p](const Figure& f) {
+                if (p.counter == nullptr) {
+                    return f.seconds;
+                }
+                const auto c = f.counters.find(p.counter);
+                return c == f.counters.end() ? 0.0 : c->second;
+            };
+            const double gv = value(g);
+            const double bv = value(b->second);
+            const double ratio = bv > 0 ? gv / bv : 0;
+            std::string target;
+            bool met = true;
+            if (p.maxRatio > 0) {
+                target = Format("<= %.2f x", p.maxRatio);
+                met = ratio <= p.maxRatio;
+            }
+            if (p.maxMillis > 0) {
+                target = Format("<= %.0f ms", p.maxMillis);
+                met = gv * 1e3 <= p.maxMillis;
+            }
+            out << "| " << p.figure << " | " << records << " | " << Amount(gv, p.counter) << " | "
+                << Amount(bv, p.counter) << " | " << Format("%.2f", ratio) << " | " << target
+                << " | " << (met ? "yes" : "NO") << " |\n";
+        }
+    }
+    out << "\n("
+        << (m_figures.empty() || !m_figures.begin()->second.begin()->second.median
+                ? "single runs"
+                : "medians of the repetitions")
+        << ")\n";
+    ConsoleReporter::Finalize();
+}
+
+} // namespace ostrivan::bench

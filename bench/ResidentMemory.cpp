@@ -1,0 +1,87 @@
+#include "ResidentMemory.h"
+
+#include "BaselineWindow.h"
+#include "FrameWaiter.h"
+
+#include "app/FormMain.h"
+#include "platform/SurfaceWidget.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace ostrivan::bench {
+
+namespace {
+
+// Shows the window, waits for its first frame and grabs the central area, as start-up does.
+int Report(QWidget& window, QWidget& central)
+{
+    FrameWaiter waiter(&window);
+    window.show();
+    if (!waiter.waitForFrame()) {
+        std::fprintf(stderr, "no first frame\n");
+        return 2;
+    }
+    const QImage image = central.grab().toImage();
+    QCoreApplication::processEvents();
+    const std::optional<long> kilobytes = ResidentKilobytes();
+    if (image.isNull() || !kilobytes) {
+        std::fprintf(stderr, "no memory figure\n");
+        return 2;
+    }
+    std::printf("%ld\n", *kilobytes);
+    return 0;
+}
+
+} // namespace
+
+std::optional<long> ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            long kilobytes = 0;
+            if (fields >> kilobytes) {
+                return kilobytes;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> RunResidentMode(const QStringList& arguments)
+{
+    QString kind;
+    QString data;
+    for (const QString& a : arguments) {
+        if (a.startsWith(QLatin1String(kResidentOption))) {
+            kind = a.mid(static_cast<qsizetype>(std::strlen(kResidentOption)));
+        } else if (a.startsWith(QLatin1String(kDataOption))) {
+            data = a.mid(static_cast<qsizetype>(std::strlen(kDataOption)));
+        }
+    }
+    if (kind.isEmpty()) {
+        return std::nullopt;
+    }
+    if (kind == QLatin1String("game") && !data.isEmpty()) {
+        FormMain window(std::filesystem::path(data.toStdString()));
+        return Report(window, *window.surface());
+    }
+    if (kind == QLatin1String("baseline")) {
+        BaselineWindow window;
+        return Report(window, *window.centralArea());
+    }
+    std::fprintf(stderr, "unknown resident mode\n");
+    return 2;
+}
+
+} // namespace ostrivan::bench
