@@ -3,7 +3,6 @@
 #include "platform/MouseCodes.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -39,12 +38,8 @@ void PieceControl::modelChanged(ControlChange change)
         applyGeometry();
         break;
     case ControlChange::Visibility:
-        if (!m_model.visible() && m_pressedHere) {
-            // Hiding the widget that holds a press ends Qt's implicit grab, and the rest of the
-            // press (the drag of a piece just lifted off the board) would reach no widget. The
-            // game shows the piece again within the same handler; follow the model after it.
-            QMetaObject::invokeMethod(
-                this, [this] { setVisible(m_model.visible()); }, Qt::QueuedConnection);
+        if (m_holdVisibility) {
+            m_visibilityPending = true;
             break;
         }
         setVisible(m_model.visible());
@@ -129,6 +124,22 @@ void PieceControl::paintEvent(QPaintEvent* event)
     painter.drawImage(r, m_image, r);
 }
 
+void PieceControl::runHoldingVisibility(const std::function<void()>& handler)
+{
+    const QPointer<PieceControl> self(this);
+    const bool outer = m_holdVisibility;
+    m_holdVisibility = true;
+    handler();
+    if (!self) {
+        return;
+    }
+    m_holdVisibility = outer;
+    if (!outer && m_visibilityPending) {
+        m_visibilityPending = false;
+        setVisible(m_model.visible());
+    }
+}
+
 bool PieceControl::passOn(const QMouseEvent* event)
 {
     if (!m_model.Enabled() && event->buttons() != Qt::NoButton) {
@@ -159,8 +170,10 @@ void PieceControl::mousePressEvent(QMouseEvent* event)
     }
     m_pressedHere = true;
     const QPointF p = event->position();
-    emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-                   static_cast<float>(p.x()), static_cast<float>(p.y()));
+    runHoldingVisibility([&] {
+        emit MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                       static_cast<float>(p.x()), static_cast<float>(p.y()));
+    });
 }
 
 void PieceControl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -196,9 +209,12 @@ void PieceControl::mouseReleaseEvent(QMouseEvent* event)
     if (event->buttons() == Qt::NoButton) {
         m_pressedHere = false;
     }
-    emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-                 static_cast<float>(p.x()), static_cast<float>(p.y()));
-    if (click) {
+    const QPointer<PieceControl> self(this);
+    runHoldingVisibility([&] {
+        emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+                     static_cast<float>(p.x()), static_cast<float>(p.y()));
+    });
+    if (self && click) {
         emit Click();
     }
 }

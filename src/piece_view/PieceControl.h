@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QMouseEvent;
 class QPaintEvent;
 class QShowEvent;
@@ -48,12 +50,19 @@ private:
     // buttons now held went down.
     bool passOn(const QMouseEvent* event);
     void forwardToParent(QMouseEvent* event);
+    // Runs the game's handler of one of this widget's mouse events. Hiding the widget that
+    // holds Qt's implicit grab ends the grab, and the rest of the press (moves, the release,
+    // presses of other buttons) would reach nobody; lifting and turning hide and show the
+    // control inside one handler, so only the visibility left when it returns is applied.
+    void runHoldingVisibility(const std::function<void()>& handler);
 
     PieceControlModel& m_model;
     QImage m_image;
     bool m_passingOn = false;
     bool m_pressedHere = false;
     bool m_pictureStale = true;
+    bool m_holdVisibility = false;
+    bool m_visibilityPending = false;
 };
 
 } // namespace ostrivan
