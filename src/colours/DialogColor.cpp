@@ -5,6 +5,7 @@
 #include "piece_view/PieceControl.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
+#include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
@@ -23,13 +24,6 @@ constexpr int kScreenLeft = 184;
 constexpr int kScreenTop = 250;
 constexpr float kPreviewLeft = 32;
 constexpr float kPreviewTop = 24;
-
-struct ControlPlace
-{
-    const char* name;
-    const char* caption;
-    QRect geometry;
-};
 
 constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label1_0", "R", {216, 32, 17, 17}},
@@ -53,24 +47,11 @@ constexpr std::array<ControlPlace, 2> kRestore = {{
 constexpr ControlPlace kSave{"BtnSave", "保存する", {208, 208, 81, 33}};
 constexpr ControlPlace kClose{"BtnClose", "閉じる", {304, 208, 81, 33}};
 
-QPushButton* MakeButton(QWidget* parent, const ControlPlace& place)
-{
-    auto* button = new QPushButton(QString::fromUtf8(place.caption), parent);
-    button->setObjectName(QString::fromLatin1(place.name));
-    button->setGeometry(place.geometry);
-    button->setFont(LayoutFont());
-    // No button of this dialog answers Enter.
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_game(game), m_colours(colours), m_preview(ColourPreviewSettings())
+    : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours),
+      m_preview(ColourPreviewSettings())
 {
     setObjectName(QStringLiteral("DialogColor"));
     setWindowTitle(QString::fromUtf8("ｶﾗｰ設定"));

@@ -3,6 +3,7 @@
 #include "help/AppInfo.h"
 #include "help/HowToPlayText.h"
 #include "platform/AppIcon.h"
+#include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
 
 #include <QKeyEvent>
@@ -21,10 +22,7 @@ constexpr int kScreenTop = 250;
 } // namespace
 
 DialogAbout::DialogAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_text(QString::fromStdString(HowToPlayText()))
+    : QDialog(parent, kFixedDialogFlags), m_text(QString::fromStdString(HowToPlayText()))
 {
     setObjectName(QStringLiteral("DialogAbout"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "help/AppInfo.h"
 #include "platform/AppIcon.h"
+#include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
 
 #include <QLabel>
@@ -38,10 +39,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-FrmAbout::FrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(kDialogWidth, kDialogHeight);

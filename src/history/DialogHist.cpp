@@ -3,6 +3,7 @@
 #include "history/Pattern.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
+#include "platform/DialogFrame.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
@@ -25,13 +26,6 @@ constexpr int kDialogWidth = 209;
 constexpr int kDialogHeight = 376;
 constexpr int kScreenLeft = 184;
 constexpr int kScreenTop = 250;
-
-struct ControlPlace
-{
-    const char* name;
-    const char* caption;
-    QRect geometry;
-};
 
 constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label1", "登録数", {24, 16, 41, 17}},
@@ -65,23 +59,10 @@ QIcon UprightArrow(const QFont& font, const QColor& colour)
     return QIcon(pixmap);
 }
 
-QPushButton* MakeButton(QWidget* parent, const ControlPlace& place)
-{
-    auto* button = new QPushButton(QString::fromUtf8(place.caption), parent);
-    button->setObjectName(QString::fromLatin1(place.name));
-    button->setGeometry(place.geometry);
-    button->setFont(LayoutFont());
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_game(game), m_files(std::move(files))
+    : QDialog(parent, kFixedDialogFlags), m_game(game), m_files(std::move(files))
 {
     setObjectName(QStringLiteral("DialogHist"));
     setWindowTitle(QString::fromUtf8("履歴"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+#include <Qt>
+
+class QPushButton;
+class QWidget;
+
+namespace ostrivan {
+
+// The game's dialogs: a fixed border with a close box and no minimise or maximise button. Being
+// parented dialogs they get no task-bar entry.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// Where the layouts put a control: its name, its caption (UTF-8) and its rectangle.
+struct ControlPlace
+{
+    const char* name;
+    const char* caption;
+    QRect geometry;
+};
+
+// A captioned push button in the layouts' font at its place, answering no Enter of its own.
+QPushButton* MakeButton(QWidget* parent, const ControlPlace& place);
+
+} // namespace ostrivan
