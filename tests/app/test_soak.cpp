@@ -30,6 +30,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -471,9 +473,8 @@ TEST_F(SoakTest, RandomMouseEventsKeepTheGameWhole)
         m_sentLeftMove = false;
         const int questionsBefore = boxes.questions;
         const bool wasDragging = m_dragging;
-        std::string what = sendRandomEvent();
-        recent.push_back(what);
-        if (recent.size() > 25)
+        recent.push_back(sendRandomEvent());
+        while (recent.size() > 25)
             recent.pop_front();
 
         const bool completedByRelease = wasDragging && m_leftReleaseOnSurface && looseBefore > 0 &&
