@@ -11,6 +11,7 @@
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "piece_view/PieceControl.h"
+#include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
 #include "platform/SurfaceWidget.h"
 
@@ -42,14 +43,7 @@ using namespace ostrivan;
 namespace {
 
 // A packing of the twelve pieces, each on five edge-joined cells.
-constexpr Pattern kSolved = {
-    2, 3, 6,  6,  6,  4,  4, 1,  8,  8,  //
-    2, 3, 3,  3,  6,  4,  1, 1,  1,  8,  //
-    2, 3, 10, 10, 6,  4,  4, 1,  12, 8,  //
-    2, 5, 5,  10, 10, 10, 7, 12, 12, 8,  //
-    2, 5, 11, 11, 11, 7,  7, 9,  12, 12, //
-    5, 5, 11, 11, 7,  7,  9, 9,  9,  9,  //
-};
+constexpr Pattern kSolved = ostrivan::testing::kSolution;
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
 {

@@ -2,6 +2,7 @@
 #include "history/OleDate.h"
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
+#include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
 #include "support/TempDir.h"
 
@@ -24,14 +25,8 @@ namespace ostrivan {
 namespace {
 
 // Three solutions of the 10 x 6 board, none a mirror or turn of another.
-constexpr Pattern kSolution1 = {
-    2, 3, 6,  6,  6,  4,  4, 1,  8,  8,  //
-    2, 3, 3,  3,  6,  4,  1, 1,  1,  8,  //
-    2, 3, 10, 10, 6,  4,  4, 1,  12, 8,  //
-    2, 5, 5,  10, 10, 10, 7, 12, 12, 8,  //
-    2, 5, 11, 11, 11, 7,  7, 9,  12, 12, //
-    5, 5, 11, 11, 7,  7,  9, 9,  9,  9,  //
-};
+// The main tests' packing of the twelve pieces.
+constexpr Pattern kSolution1 = testing::kSolution;
 constexpr Pattern kSolution2 = {
     2,  3,  6,  6,  6, 4, 4, 1, 8,  8,  //
     2,  3,  3,  3,  6, 4, 1, 1, 1,  8,  //
