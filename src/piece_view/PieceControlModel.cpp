@@ -351,74 +351,62 @@ void PieceControlModel::setEnabled(bool enabled)
 
 void PieceControlModel::setCurrentX(float v)
 {
-    m_props.CurrentX = v;
-    propertyChanged("CurrentX");
+    writeProperty(&ControlProperties::CurrentX, v, "CurrentX");
 }
 
 void PieceControlModel::setCurrentY(float v)
 {
-    m_props.CurrentY = v;
-    propertyChanged("CurrentY");
+    writeProperty(&ControlProperties::CurrentY, v, "CurrentY");
 }
 
 void PieceControlModel::setBackColor(std::uint32_t v)
 {
-    m_props.BackColor = v;
-    propertyChanged("BackColor");
+    writeProperty(&ControlProperties::BackColor, v, "BackColor");
 }
 
 void PieceControlModel::setForeColor(std::uint32_t v)
 {
-    m_props.ForeColor = v;
-    propertyChanged("ForeColor");
+    writeProperty(&ControlProperties::ForeColor, v, "ForeColor");
 }
 
 void PieceControlModel::setBackStyle(std::int16_t v)
 {
-    m_props.BackStyle = v;
-    propertyChanged("BackStyle");
+    writeProperty(&ControlProperties::BackStyle, v, "BackStyle");
 }
 
 void PieceControlModel::setBorderStyle(std::int16_t v)
 {
-    m_props.BorderStyle = v;
-    propertyChanged("BorderStyle");
+    writeProperty(&ControlProperties::BorderStyle, v, "BorderStyle");
 }
 
 void PieceControlModel::setAutoRedraw(bool v)
 {
-    m_props.AutoRedraw = v;
-    propertyChanged("AutoRedraw");
+    writeProperty(&ControlProperties::AutoRedraw, v, "AutoRedraw");
 }
 
 void PieceControlModel::setDrawMode(std::int16_t v)
 {
-    m_props.DrawMode = v;
-    propertyChanged("DrawMode");
+    writeProperty(&ControlProperties::DrawMode, v, "DrawMode");
 }
 
 void PieceControlModel::setDrawStyle(std::int16_t v)
 {
-    m_props.DrawStyle = v;
-    propertyChanged("DrawStyle");
+    writeProperty(&ControlProperties::DrawStyle, v, "DrawStyle");
 }
 
 void PieceControlModel::setDrawWidth(std::int16_t v)
 {
-    m_props.DrawWidth = v;
-    propertyChanged("DrawWidth");
+    writeProperty(&ControlProperties::DrawWidth, v, "DrawWidth");
 }
 
 void PieceControlModel::setFillColor(std::uint32_t v)
 {
-    m_props.FillColor = v;
-    propertyChanged("FillColor");
+    writeProperty(&ControlProperties::FillColor, v, "FillColor");
 }
 
 void PieceControlModel::setFillStyle(std::int16_t v)
 {
-    m_props.FillStyle = v;
-    propertyChanged("FillStyle");
+    writeProperty(&ControlProperties::FillStyle, v, "FillStyle");
 }
 
 void PieceControlModel::setChangeListener(std::function<void(ControlChange)> listener)

@@ -144,6 +144,12 @@ public:
 private:
     void changed(ControlChange change) const;
     void propertyChanged(std::string_view name) const;
+    template <typename T>
+    void writeProperty(T ControlProperties::*property, T value, std::string_view name)
+    {
+        m_props.*property = value;
+        propertyChanged(name);
+    }
     void setBarsVisible(bool visible);
     void arrange(std::int16_t size, std::int16_t shadowOffset, Colour colour,
                  const PieceCells& cells);
