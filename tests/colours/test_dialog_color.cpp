@@ -4,6 +4,7 @@
 #include "history/Pattern.h"
 #include "piece_view/PieceControl.h"
 #include "pieces/Pieces.h"
+#include "support/DialogChecks.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -375,11 +376,7 @@ TEST_F(DialogColorTest, HasItsCaptionSizePlaceAndControls)
     EXPECT_EQ(m_dialog->minimumSize(), m_dialog->maximumSize());
     EXPECT_EQ(m_dialog->pos(), QPoint(184, 250));
     EXPECT_FALSE(m_dialog->windowIcon().isNull());
-    const Qt::WindowFlags flags = m_dialog->windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    test::ExpectFixedDialogFrame(*m_dialog);
 
     struct Place
     {

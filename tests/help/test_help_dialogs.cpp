@@ -2,6 +2,7 @@
 #include "help/FrmAbout.h"
 #include "help/HowToPlayText.h"
 #include "platform/AppIcon.h"
+#include "support/DialogChecks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -26,15 +27,6 @@ template <typename T> T* Child(QWidget& parent, const char* name)
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(child, nullptr) << name;
     return child;
-}
-
-void ExpectDialogFrame(const QWidget& dialog)
-{
-    const Qt::WindowFlags flags = dialog.windowFlags();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 void DeleteLater()
@@ -80,7 +72,7 @@ TEST_F(DialogAboutTest, LaysOutWindowAndControls)
     EXPECT_EQ(m_dialog->pos(), QPoint(184, 250));
     EXPECT_FALSE(m_dialog->isModal());
     EXPECT_FALSE(m_dialog->windowIcon().isNull());
-    ExpectDialogFrame(*m_dialog);
+    test::ExpectFixedDialogFrame(*m_dialog);
 
     EXPECT_EQ(box()->geometry(), QRect(16, 16, 457, 321));
     auto* ok = Child<QPushButton>(*m_dialog, "OKButton");
@@ -229,7 +221,7 @@ TEST(FrmAbout, ShowsCaptionTitleAndVersion)
     EXPECT_EQ(dialog.size(), QSize(382, 133));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_EQ(dialog.pos(), QPoint(156, 129));
-    ExpectDialogFrame(dialog);
+    test::ExpectFixedDialogFrame(dialog);
 
     struct Place
     {
