@@ -3,24 +3,29 @@
 
 namespace ostrivan {
 
+namespace {
+
+void Fill(Surface& surface, const PixelBox& b, Colour colour)
+{
+    surface.Box(b.x1, b.y1, b.x2, b.y2, colour);
+}
+
+} // namespace
+
 void BoardDrawBands(const BoardState& board, Surface& surface, int column, int row)
 {
     if (!CellOnBoard(column, row)) {
         return;
     }
-    const BoardPixels px(board);
-    const int x = px.cellX(column);
-    const int y = px.cellY(row);
-    const int s = px.cellSize;
-    // The last column and row cast nothing: their bands would fall outside the board.
-    if (column < kColumns) {
-        surface.Box(x + s + 1, y, x + s + 3, y + s - 1, colours::kBand);
+    const CellBands bands(BoardPixels(board), column, row);
+    if (bands.hasRight) {
+        Fill(surface, bands.right, colours::kBand);
     }
-    if (row < kRows) {
-        surface.Box(x, y + s + 1, x + s - 1, y + s + 3, colours::kBand);
+    if (bands.hasLower) {
+        Fill(surface, bands.lower, colours::kBand);
     }
-    if (column < kColumns && row < kRows) {
-        surface.Box(x + s + 1, y + s + 1, x + s + 3, y + s + 3, colours::kBand);
+    if (bands.hasCorner) {
+        Fill(surface, bands.corner, colours::kBand);
     }
 }
 
@@ -29,29 +34,27 @@ void BoardEraseBands(const BoardState& board, Surface& surface, int column, int 
     if (!CellOnBoard(column, row)) {
         return;
     }
-    const BoardPixels px(board);
-    const int x = px.cellX(column);
-    const int y = px.cellY(row);
-    const int s = px.cellSize;
+    const CellBands bands(BoardPixels(board), column, row);
     // Each repaint below is exactly where another occupied cell's band overlaps this one, so the
     // outcome does not depend on the order in which a piece's cells are erased.
-    if (column < kColumns) {
-        surface.Box(x + s + 1, y, x + s + 3, y + s - 1, colours::kEmptyCell);
+    if (bands.hasRight) {
+        Fill(surface, bands.right, colours::kEmptyCell);
         if (row > 1 &&
             (board.value(column + 1, row - 1) != 0 || board.value(column, row - 1) != 0)) {
-            surface.Box(x + s + 1, y, x + s + 3, y + 2, colours::kBand);
+            const PixelBox& r = bands.right;
+            Fill(surface, {r.x1, r.y1, r.x2, r.y1 + 2}, colours::kBand);
         }
     }
-    if (row < kRows) {
-        surface.Box(x, y + s + 1, x + s - 1, y + s + 3, colours::kEmptyCell);
+    if (bands.hasLower) {
+        Fill(surface, bands.lower, colours::kEmptyCell);
         if (column > 1 &&
             (board.value(column - 1, row + 1) != 0 || board.value(column - 1, row) != 0)) {
-            surface.Box(x, y + s + 1, x + 2, y + s + 3, colours::kBand);
+            const PixelBox& l = bands.lower;
+            Fill(surface, {l.x1, l.y1, l.x1 + 2, l.y2}, colours::kBand);
         }
     }
-    if (column < kColumns && row < kRows && board.value(column, row + 1) == 0 &&
-        board.value(column + 1, row) == 0) {
-        surface.Box(x + s + 1, y + s + 1, x + s + 3, y + s + 3, colours::kEmptyCell);
+    if (bands.hasCorner && board.value(column, row + 1) == 0 && board.value(column + 1, row) == 0) {
+        Fill(surface, bands.corner, colours::kEmptyCell);
     }
 }
 

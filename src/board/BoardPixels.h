@@ -28,4 +28,40 @@ struct BoardPixels
     int cellY(int row) const { return top + 1 + (row - 1) * pitch; }
 };
 
+// A filled box by its two corners, both included.
+struct PixelBox
+{
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// The three band regions a cell casts: into the first three pixel columns of its right
+// neighbour, the first three pixel rows of the one below, and the 3 x 3 corner of the one
+// diagonally below. Drawing and erasing both take them from here.
+struct CellBands
+{
+    PixelBox right;
+    PixelBox lower;
+    PixelBox corner;
+    bool hasRight;
+    bool hasLower;
+    bool hasCorner;
+
+    CellBands(const BoardPixels& px, int column, int row)
+    {
+        const int x = px.cellX(column);
+        const int y = px.cellY(row);
+        const int s = px.cellSize;
+        right = {x + s + 1, y, x + s + 3, y + s - 1};
+        lower = {x, y + s + 1, x + s - 1, y + s + 3};
+        corner = {x + s + 1, y + s + 1, x + s + 3, y + s + 3};
+        // The last column and row cast nothing: their bands would fall outside the board.
+        hasRight = column < kColumns;
+        hasLower = row < kRows;
+        hasCorner = hasRight && hasLower;
+    }
+};
+
 } // namespace ostrivan
