@@ -17,6 +17,21 @@ inline void HistorySizes(benchmark::internal::Benchmark* b)
     b->ArgName("records");
 }
 
+// A benchmark timed by hand over every history size, with its growth fitted, in `unit`.
+inline void TimedOverHistories(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit)
+{
+    HistorySizes(b);
+    b->UseManualTime()->Unit(unit)->Complexity(benchmark::oN);
+}
+inline void TimedInMs(benchmark::internal::Benchmark* b)
+{
+    TimedOverHistories(b, benchmark::kMillisecond);
+}
+inline void TimedInUs(benchmark::internal::Benchmark* b)
+{
+    TimedOverHistories(b, benchmark::kMicrosecond);
+}
+
 // The complexity fit needs n > 0, so n counts the records plus one: n = 1 is the empty history.
 inline std::int64_t ComplexityN(const benchmark::State& state)
 {

@@ -82,16 +82,8 @@ void BM_DragBaseline(benchmark::State& state)
     DragSteps(state, window, *box);
 }
 
-BENCHMARK(BM_DragGame)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_DragBaseline)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_DragGame)->Apply(TimedInUs);
+BENCHMARK(BM_DragBaseline)->Apply(TimedInUs);
 
 } // namespace
 } // namespace ostrivan::bench

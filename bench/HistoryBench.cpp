@@ -144,26 +144,10 @@ void BM_FillListBaseline(benchmark::State& state)
     state.SetComplexityN(ComplexityN(state));
 }
 
-BENCHMARK(BM_FileSave)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_ReadRecordsBaseline)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_FileLst)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_FillListBaseline)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_FileSave)->Apply(TimedInUs);
+BENCHMARK(BM_ReadRecordsBaseline)->Apply(TimedInUs);
+BENCHMARK(BM_FileLst)->Apply(TimedInUs);
+BENCHMARK(BM_FillListBaseline)->Apply(TimedInUs);
 
 } // namespace
 } // namespace ostrivan::bench

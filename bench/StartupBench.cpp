@@ -89,16 +89,8 @@ void BM_StartupBaseline(benchmark::State& state)
     Startup<PlainWindow>(state);
 }
 
-BENCHMARK(BM_StartupGame)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_StartupBaseline)
-    ->Apply(HistorySizes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_StartupGame)->Apply(TimedInMs);
+BENCHMARK(BM_StartupBaseline)->Apply(TimedInMs);
 
 } // namespace
 } // namespace ostrivan::bench
