@@ -7,8 +7,10 @@ namespace ostrivan {
 namespace {
 
 // Leading blanks are full-width spaces; the figures rely on a fixed-pitch font in which a
-// full-width character is as wide as two half-width ones.
-constexpr std::array<const char*, 51> s_lines = {
+// full-width character is as wide as two half-width ones. The closing section on the keys and
+// the later menu items follows the same layout: wrapped by hand to the box's width, a heading
+// in angle brackets, numbered items whose first line is indented one step further.
+constexpr std::array<const char*, 75> s_lines = {
     "",
     "　　Ostrivan(Ostrivan)は、正方形を５個つなげた形で、１２種類の形が",
     "　できます。Ostrivanの箱詰め(Ostrivan Packing)は、１２種類のピース",
@@ -41,8 +43,8 @@ constexpr std::array<const char*, 51> s_lines = {
     "　　ます。",
     "",
     "　５．クリア",
-    "　　　盤面上のピースを全てクリアするには､メニューバーのファイルから新し",
-    "　　く始めるを選択します｡",
+    "　　　盤面上のピースを全てクリアするには､メニューバーのｹﾞｰﾑから新た",
+    "　　に始めるを選択します｡",
     "",
     "",
     "＜完全制覇へのヒント＞",
@@ -60,6 +62,30 @@ constexpr std::array<const char*, 51> s_lines = {
     "　　　　　　■■ 　　■□",
     "　　　　■■■□ ■■■□",
     "　　　　□□□□ ■□□□",
+    "",
+    "",
+    "＜便利な機能＞",
+    "　１．キーボードでの操作",
+    "　　　Tabキーで次のピース､Shift+Tabキーで前のピースを選択します｡",
+    "　　矢印キーで１マス、Shiftキーを押しながら矢印キーで１ドット動かし、",
+    "　　Enterキーで置きます。Rキーかスペースキーで左に90度回転、Mキーで",
+    "　　左右反転し､Escキーで選択を解除します｡",
+    "",
+    "　２．元に戻す・やり直し",
+    "　　　メニューバーのｹﾞｰﾑから元に戻す(Ctrl+Z)を選択すると１手前に戻り､",
+    "　　やり直し(Ctrl+Y)で戻した手をやり直します。登録した記録は消えません｡",
+    "",
+    "　３．ヒント",
+    "　　　メニューバーのｹﾞｰﾑからヒント(Ctrl+H)を選択すると､完成できる位置に",
+    "　　ピースを１個置きます｡",
+    "",
+    "　４．解の数",
+    "　　　メニューバーのｵﾌﾟｼｮﾝから解の数を表示を選択すると､今のピースの置き",
+    "　　方で完成できる配置の数が､画面の下に表示されます｡",
+    "",
+    "　５．片付け",
+    "　　　メニューバーのｹﾞｰﾑからピースを片付けるを選択すると､盤面に置いてい",
+    "　　ないピースが全て最初の位置と向きに戻ります｡",
 };
 
 std::string joinLines()

@@ -55,11 +55,11 @@ TEST_F(DialogAboutTest, HoldsTheTextWithItsLineBreaks)
     EXPECT_EQ(text, QString::fromStdString(HowToPlayText()));
     EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n")));
     EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n")));
-    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 50);
-    EXPECT_EQ(text.count(QLatin1Char('\r')), 50);
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 50);
-    // The box shows the same 51 lines.
-    EXPECT_EQ(box()->document()->blockCount(), 51);
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 74);
+    EXPECT_EQ(text.count(QLatin1Char('\r')), 74);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 74);
+    // The box shows the same 75 lines.
+    EXPECT_EQ(box()->document()->blockCount(), 75);
     EXPECT_EQ(box()->toPlainText(),
               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
@@ -90,7 +90,7 @@ TEST_F(DialogAboutTest, TextCanBeSelectedAndScrolledButNotChanged)
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(text->verticalScrollBar()->isVisible());
-    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "51 lines do not fit the box";
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "75 lines do not fit the box";
     // Long lines wrap at the right edge instead of scrolling sideways.
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
@@ -113,6 +113,9 @@ TEST_F(DialogAboutTest, TextCanBeSelectedAndScrolledButNotChanged)
 std::vector<qreal> LaidOutX(QPlainTextEdit& box, int lineNumber)
 {
     const QTextBlock block = box.document()->findBlockByNumber(lineNumber - 1);
+    // The box lays blocks out as they scroll into view; asking for the block's rectangle lays
+    // it out now.
+    box.document()->documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
     std::vector<qreal> xs;
     if (!layout || layout->lineCount() != 1)
@@ -166,6 +169,19 @@ TEST_F(DialogAboutTest, FiguresLineUpInTheFixedPitchFont)
         const std::vector<qreal> xs = LaidOutX(*text, n);
         ASSERT_EQ(xs.size(), static_cast<std::size_t>(l.size() + 1)) << n;
         EXPECT_NEAR(xs.back() - xs.front(), 25 * half, 0.01) << n;
+    }
+}
+
+TEST_F(DialogAboutTest, EveryLineFitsTheBoxWithoutWrapping)
+{
+    // The text is wrapped by hand; a line the box wrapped again would break a sentence twice.
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog));
+    const QTextDocument* document = box()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        document->documentLayout()->blockBoundingRect(block);
+        ASSERT_NE(block.layout(), nullptr);
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1;
     }
 }
 

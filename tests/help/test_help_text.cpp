@@ -52,7 +52,7 @@ std::u32string codePoints(const std::string& s)
     return out;
 }
 
-TEST(HowToPlayText, FiftyOneLinesJoinedByCrLf)
+TEST(HowToPlayText, SeventyFiveLinesJoinedByCrLf)
 {
     const std::string& text = HowToPlayText();
     std::size_t crlf = 0;
@@ -60,7 +60,7 @@ TEST(HowToPlayText, FiftyOneLinesJoinedByCrLf)
          at = text.find("\r\n", at + 2)) {
         ++crlf;
     }
-    EXPECT_EQ(crlf, 50u);
+    EXPECT_EQ(crlf, 74u);
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(0, 2), "\r\n");
     EXPECT_NE(text.back(), '\n');
@@ -70,15 +70,16 @@ TEST(HowToPlayText, FiftyOneLinesJoinedByCrLf)
     for (const char c : text) {
         lf += c == '\n' ? 1u : 0u;
     }
-    EXPECT_EQ(lf, 50u);
+    EXPECT_EQ(lf, 74u);
 
     const std::vector<std::string> lines = splitCrLf(text);
-    ASSERT_EQ(lines.size(), 51u);
-    for (const int empty : {1, 7, 12, 16, 21, 31, 35, 36, 46}) {
+    ASSERT_EQ(lines.size(), 75u);
+    for (const int empty : {1, 7, 12, 16, 21, 31, 35, 36, 46, 52, 53, 60, 64, 68, 72}) {
         EXPECT_TRUE(lines[static_cast<std::size_t>(empty - 1)].empty()) << "line " << empty;
     }
     EXPECT_EQ(lines[7], "＜ゲームの進め方＞");
     EXPECT_EQ(lines[36], "＜完全制覇へのヒント＞");
+    EXPECT_EQ(lines[53], "＜便利な機能＞");
 }
 
 struct LineCase
@@ -94,7 +95,7 @@ class HowToPlayLine : public ::testing::TestWithParam<LineCase>
 TEST_P(HowToPlayLine, MatchesCharacterByCharacter)
 {
     const std::vector<std::string> lines = splitCrLf(HowToPlayText());
-    ASSERT_EQ(lines.size(), 51u);
+    ASSERT_EQ(lines.size(), 75u);
     const std::u32string actual = codePoints(lines[static_cast<std::size_t>(GetParam().line - 1)]);
     const std::u32string& expected = GetParam().expected;
     ASSERT_EQ(actual.size(), expected.size());
@@ -113,9 +114,45 @@ const LineCase s_lineCases[] = {
     {50, U"\u3000\u3000\u3000\u3000\u25A0\u25A0\u25A0\u25A1 \u25A0\u25A0\u25A0\u25A1"},
     {51, U"\u3000\u3000\u3000\u3000\u25A1\u25A1\u25A1\u25A1 \u25A0\u25A1\u25A1\u25A1"},
     {19, U"\u3000\u3000\u3000Shiftキーを押しながら右クリックで左右反転します\uFF61"},
+    // The menu and the item as the menu bar names them: "ｹﾞｰﾑ" in half-width kana, "新たに".
+    {33, U"\u3000\u3000\u3000盤面上のピースを全てクリアするには\uFF64メニューバーの"
+         U"\uFF79\uFF9E\uFF70\uFF91から新た"},
+    {34, U"\u3000\u3000に始めるを選択します\uFF61"},
+    {54, U"\uFF1C便利な機能\uFF1E"},
+    {56, U"\u3000\u3000\u3000Tabキーで次のピース\uFF64Shift+Tabキーで前のピースを選択します\uFF61"},
+    {62, U"\u3000\u3000\u3000メニューバーの\uFF79\uFF9E\uFF70\uFF91から元に戻す(Ctrl+Z)を選択すると"
+         U"１手前に戻り\uFF64"},
+    {70, U"\u3000\u3000\u3000メニューバーの\uFF75\uFF8C\uFF9F\uFF7C\uFF6E\uFF9Dから解の数を表示を"
+         U"選択すると\uFF64今のピースの置き"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, HowToPlayLine, ::testing::ValuesIn(s_lineCases));
+
+// The words the player reads as one, with the line breaks and the indent of the next line taken
+// out: a menu name split over two lines still counts.
+std::string runningText()
+{
+    std::string joined;
+    for (const std::string& line : splitCrLf(HowToPlayText())) {
+        std::size_t from = 0;
+        while (line.compare(from, 3, "\u3000") == 0)
+            from += 3;
+        joined += line.substr(from);
+    }
+    return joined;
+}
+
+TEST(HowToPlayText, NamesTheMenusAsTheMenuBarShowsThem)
+{
+    const std::string text = runningText();
+    EXPECT_EQ(text.find("ファイル"), std::string::npos);
+    EXPECT_EQ(text.find("新しく始める"), std::string::npos);
+    EXPECT_NE(text.find("メニューバーのｹﾞｰﾑから新たに始めるを選択します"), std::string::npos);
+    for (const char* item : {"ｹﾞｰﾑから元に戻す(Ctrl+Z)", "やり直し(Ctrl+Y)", "ｹﾞｰﾑからヒント(Ctrl+H)",
+                             "ｵﾌﾟｼｮﾝから解の数を表示", "ｹﾞｰﾑからピースを片付ける"}) {
+        EXPECT_NE(text.find(item), std::string::npos) << item;
+    }
+}
 
 TEST(AppInfo, VersionTexts)
 {
