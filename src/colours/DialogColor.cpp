@@ -30,6 +30,8 @@ constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label1_1", "G", {216, 72, 17, 17}},
     {"Label1_2", "B", {216, 112, 17, 17}},
 }};
+// The sliders' labels show only a letter; a screen reader says the colour.
+constexpr std::array<const char*, 3> kSliderNames = {"赤", "緑", "青"};
 constexpr std::array<QRect, 3> kSliders = {{
     {240, 24, 137, 17},
     {240, 64, 137, 17},
@@ -39,6 +41,8 @@ constexpr std::array<ControlPlace, 2> kPieceButtons = {{
     {"BtnPiece_0", "", {96, 152, 49, 33}},
     {"BtnPiece_1", "", {160, 152, 49, 33}},
 }};
+// The triangles are pictures; these are the buttons' names for assistive technology.
+constexpr std::array<const char*, 2> kPieceButtonNames = {"前のピース", "次のピース"};
 constexpr ControlPlace kSet{"BtnSet", "設定", {280, 152, 57, 33}};
 constexpr std::array<ControlPlace, 2> kRestore = {{
     {"BtnRestore_0", "標準値に戻す", {16, 208, 89, 33}},
@@ -64,6 +68,7 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     m_preview.setEnabled(false);
     m_previewControl = new PieceControl(m_preview, this);
     m_previewControl->setObjectName(QStringLiteral("Piece1"));
+    m_previewControl->setAccessibleName(QString::fromUtf8("見本"));
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
@@ -77,6 +82,8 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
         slider->setRange(0, 255);
         slider->setSingleStep(1);
         slider->setPageStep(16);
+        slider->setAccessibleName(QString::fromUtf8(kSliderNames[i]));
+        label->setBuddy(slider);
         connect(slider, &QSlider::valueChanged, this, &DialogColor::onSliderChanged);
         m_sliders[i] = slider;
     }
@@ -87,6 +94,7 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
         button->setObjectName(QString::fromLatin1(kPieceButtons[i].name));
         button->setGeometry(kPieceButtons[i].geometry);
         button->setAutoDefault(false);
+        button->setAccessibleName(QString::fromUtf8(kPieceButtonNames[i]));
         const int step = i == 0 ? -1 : 1;
         connect(button, &QPushButton::clicked, this, [this, step] { PieceSet(m_curPiece + step); });
         m_pieceButtons[i] = button;
@@ -143,6 +151,7 @@ void DialogColor::PieceSet(int n)
     m_preview.Format(size, kShadowOffset, info.Width, info.Height, c, info.Cells);
     m_preview.setEnabled(false);
     m_preview.setVisible(true);
+    m_previewControl->setAccessibleDescription(QString::fromUtf8("ピース %1").arg(m_curPiece));
 }
 
 Colour DialogColor::sliderColour() const

@@ -32,6 +32,8 @@ DialogAbout::DialogAbout(QWidget* parent)
 
     m_box = new QPlainTextEdit(this);
     m_box->setObjectName(QStringLiteral("Text1"));
+    // The window's caption is the game's title; the box says what it holds.
+    m_box->setAccessibleName(QString::fromUtf8("遊び方"));
     m_box->setGeometry(16, 16, 457, 321);
     m_box->setFont(LayoutFont());
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

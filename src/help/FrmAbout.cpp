@@ -54,6 +54,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     m_icon->setPalette(iconPalette);
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setPixmap(QPixmap::fromImage(AppIconImage()));
+    m_icon->setAccessibleName(QString::fromUtf8("アイコン"));
 
     m_title = MakeLabel(this, "lblTitle", QRect(70, 16, 259, 32));
     m_version = MakeLabel(this, "lblVersion", QRect(70, 52, 259, 15));

@@ -39,6 +39,14 @@ constexpr std::array<ControlPlace, 3> kCommands = {{
     {"Command1_2", "Ζ", {80, 344, 25, 25}},
 }};
 constexpr ControlPlace kCancel{"CancelButton", "閉じる", {128, 344, 65, 25}};
+// What a screen reader says for the three buttons: the sign each shows and what it does (the
+// upright arrow is a picture, so its button has no caption of its own).
+constexpr std::array<const char*, 3> kCommandNames = {"⇔ 左右反転", "⇔ 上下反転", "Ζ 180度回転"};
+constexpr std::array<const char*, 3> kCommandDescriptions = {
+    "盤面のパターンを左右反転します",
+    "盤面のパターンを上下反転します",
+    "盤面のパターンを180度回転します",
+};
 
 // The left-right arrow stood upright, as vertical writing sets it, for the up-down mirror.
 QIcon UprightArrow(const QFont& font, const QColor& colour)
@@ -83,11 +91,14 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     m_list->setObjectName(QStringLiteral("ListHist"));
     m_list->setGeometry(kList);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAccessibleName(QString::fromUtf8("登録したパターン"));
     m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &DialogHist::onSelectionChanged);
 
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         m_commands[i] = MakeButton(this, kCommands[i]);
+        m_commands[i]->setAccessibleName(QString::fromUtf8(kCommandNames[i]));
+        m_commands[i]->setAccessibleDescription(QString::fromUtf8(kCommandDescriptions[i]));
         const int index = static_cast<int>(i);
         connect(m_commands[i], &QPushButton::clicked, this, [this, index] { onCommand(index); });
     }
