@@ -1,5 +1,7 @@
 #include "app/FormMain.h"
 
+#include "app/BoardAccessible.h"
+#include "app/PieceAccessNotifier.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
@@ -33,8 +35,10 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
+    BoardAccessible::install();
     m_surface = new SurfaceWidget(m_game.surface, this);
     m_surface->setObjectName(QStringLiteral("ShapeBoardSurface"));
+    m_surface->setAccessibleName(QString::fromUtf8("盤面"));
     setCentralWidget(m_surface);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -71,6 +75,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
 
     createMenus();
     startUp();
+    m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_surface);
 }
 
 FormMain::~FormMain()
@@ -79,6 +84,7 @@ FormMain::~FormMain()
     delete m_hist;
     delete m_colour;
     delete m_about;
+    m_accessNotifier.reset();
     m_game.controls.setStackingListener({});
     delete takeCentralWidget();
     m_game.surface.setChangeListener({});
@@ -121,6 +127,8 @@ void FormMain::createMenus()
     for (const Menu& m : menus) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
         menu->setObjectName(QString::fromLatin1(m.name));
+        // The popup is a window of its own; a screen reader names it when it opens.
+        menu->setAccessibleName(QString::fromUtf8(m.caption).remove(QLatin1Char('&')));
         for (const Item& item : m.items) {
             QAction* action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));

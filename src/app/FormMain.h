@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QAction;
 
@@ -19,6 +20,7 @@ namespace ostrivan {
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class PieceAccessNotifier;
 class PieceControl;
 class SurfaceWidget;
 
@@ -72,6 +74,8 @@ private:
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
+    // Reads the game, so it goes before the game does.
+    std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };
 
 } // namespace ostrivan

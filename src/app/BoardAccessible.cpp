@@ -1,0 +1,94 @@
+#include "app/BoardAccessible.h"
+
+#include "app/FormMain.h"
+#include "app/PieceAccessible.h"
+#include "piece_view/PieceControl.h"
+#include "pieces/GameState.h"
+#include "platform/SurfaceWidget.h"
+
+namespace ostrivan {
+
+namespace {
+
+QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
+{
+    // A piece control shows a picture, the colour dialog's preview among them.
+    if (className == QLatin1String(PieceControl::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className != QLatin1String(SurfaceWidget::staticMetaObject.className()))
+        return nullptr;
+    auto* surface = static_cast<QWidget*>(object);
+    // Only the main window's surface shows the pieces.
+    auto* window = qobject_cast<FormMain*>(surface->window());
+    if (window == nullptr || window->surface() != surface)
+        return nullptr;
+    return new BoardAccessible(surface, window->game());
+}
+
+} // namespace
+
+BoardAccessible::BoardAccessible(QWidget* surface, const GameState& game)
+    : QAccessibleWidget(surface, QAccessible::Canvas), m_game(game)
+{
+    for (int n = 1; n <= kPieceCount; ++n) {
+        m_pieces[static_cast<std::size_t>(n - 1)] =
+            QAccessible::registerAccessibleInterface(new PieceAccessible(game, surface, n));
+    }
+}
+
+BoardAccessible::~BoardAccessible()
+{
+    for (const QAccessible::Id id : m_pieces)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void BoardAccessible::install()
+{
+    static const bool s_installed = [] {
+        QAccessible::installFactory(&BoardFactory);
+        return true;
+    }();
+    (void)s_installed;
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Description)
+        return QAccessibleWidget::text(t);
+    return BoardAccessibleDescription(m_game);
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const
+{
+    if (index < 0 || index >= kPieceCount)
+        return nullptr;
+    return QAccessible::accessibleInterface(m_pieces[static_cast<std::size_t>(index)]);
+}
+
+int BoardAccessible::childCount() const
+{
+    return kPieceCount;
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (int i = 0; i < kPieceCount; ++i) {
+        if (QAccessible::accessibleInterface(m_pieces[static_cast<std::size_t>(i)]) == child)
+            return i;
+    }
+    return -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+{
+    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    const int n = m_game.controls.PieceAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    return n == 0 ? nullptr : child(n - 1);
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const
+{
+    return m_game.SelPiece == 0 ? nullptr : child(m_game.SelPiece - 1);
+}
+
+} // namespace ostrivan

@@ -1,0 +1,128 @@
+#include "app/PieceAccessible.h"
+
+#include "pieces/GameState.h"
+
+#include <QAccessible>
+#include <QWindow>
+
+namespace ostrivan {
+
+QString PieceAccessibleName(int n)
+{
+    return QString::fromUtf8("ピース %1").arg(n);
+}
+
+QString PieceAccessibleDescription(const GameState& game, int n)
+{
+    if (game.SelPiece == n)
+        return QString::fromUtf8("選択中");
+    return QString::fromUtf8(game.piece(n).OnBoard ? "盤上" : "盤外");
+}
+
+QString BoardAccessibleDescription(const GameState& game)
+{
+    int placed = 0;
+    for (int n = 1; n <= kPieceCount; ++n)
+        placed += game.piece(n).OnBoard ? 1 : 0;
+    return QString::fromUtf8("盤上のピース %1 個").arg(placed);
+}
+
+QRect PieceAccessibleRect(const GameState& game, int n)
+{
+    const PieceControlModel& control = game.controls[n];
+    const PieceInfo& info = game.piece(n);
+    const int pitch = game.board.cellSize + 1;
+    return {control.pixelLeft(), control.pixelTop(), pitch * info.Width + 1,
+            pitch * info.Height + 1};
+}
+
+PieceAccessible::PieceAccessible(const GameState& game, QWidget* surface, int n)
+    : m_game(game), m_surface(surface), m_n(n)
+{
+}
+
+bool PieceAccessible::isValid() const
+{
+    return !m_surface.isNull();
+}
+
+QObject* PieceAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow* PieceAccessible::window() const
+{
+    return m_surface ? m_surface->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* PieceAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_surface.data());
+}
+
+QAccessibleInterface* PieceAccessible::child(int /*index*/) const
+{
+    return nullptr;
+}
+
+int PieceAccessible::childCount() const
+{
+    return 0;
+}
+
+int PieceAccessible::indexOfChild(const QAccessibleInterface* /*child*/) const
+{
+    return -1;
+}
+
+QAccessibleInterface* PieceAccessible::childAt(int /*x*/, int /*y*/) const
+{
+    return nullptr;
+}
+
+QString PieceAccessible::text(QAccessible::Text t) const
+{
+    if (!m_surface)
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return PieceAccessibleName(m_n);
+    case QAccessible::Description:
+        return PieceAccessibleDescription(m_game, m_n);
+    default:
+        return {};
+    }
+}
+
+void PieceAccessible::setText(QAccessible::Text /*t*/, const QString& /*text*/) {}
+
+QRect PieceAccessible::rect() const
+{
+    if (!m_surface)
+        return {};
+    const QRect r = PieceAccessibleRect(m_game, m_n);
+    return {m_surface->mapToGlobal(r.topLeft()), r.size()};
+}
+
+QAccessible::Role PieceAccessible::role() const
+{
+    return QAccessible::Graphic;
+}
+
+QAccessible::State PieceAccessible::state() const
+{
+    QAccessible::State s;
+    if (!m_surface) {
+        s.invalid = true;
+        return s;
+    }
+    s.focusable = true;
+    s.selectable = true;
+    s.movable = true;
+    s.selected = s.focused = m_game.SelPiece == m_n;
+    s.invisible = !m_game.controls[m_n].visible() || !m_surface->isVisible();
+    return s;
+}
+
+} // namespace ostrivan

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""Finds accessible objects of one running program by name, over AT-SPI, as a screen reader
+would: from the desktop through the program's application object down its whole tree.
+
+Usage: atspi_find.py PID TIMEOUT_SECONDS NAME...
+
+Prints one line per name found, "name<TAB>role<TAB>states", and exits 0 once all are found;
+exits 1 after TIMEOUT_SECONDS with the names still missing and those seen on standard error;
+exits 2 when the program never showed up on the bus."""
+
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+POLL_SECONDS = 0.1
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            continue
+    return None
+
+
+def walk(node, seen, depth=0):
+    # Deeper than any window of the game; a cycle would otherwise never end.
+    if node is None or depth > 30:
+        return
+    try:
+        name = node.get_name()
+        role = node.get_role_name()
+        states = sorted(
+            Atspi.StateType(s).value_nick for s in node.get_state_set().get_states()
+        )
+        count = node.get_child_count()
+    except GLib.Error:
+        return
+    if name and name not in seen:
+        seen[name] = (role, ",".join(states))
+    for i in range(count):
+        try:
+            child = node.get_child_at_index(i)
+        except GLib.Error:
+            continue
+        walk(child, seen, depth + 1)
+
+
+def main():
+    pid = int(sys.argv[1])
+    deadline = time.monotonic() + float(sys.argv[2])
+    wanted = sys.argv[3:]
+    seen = {}
+    app = None
+    while True:
+        app = application(pid)
+        if app is not None:
+            # Every pass reads the program afresh, not a cached copy of an earlier pass.
+            app.clear_cache()
+            seen = {}
+            walk(app, seen)
+            if all(name in seen for name in wanted):
+                for name in wanted:
+                    print("%s\t%s\t%s" % (name, seen[name][0], seen[name][1]))
+                return 0
+        if time.monotonic() > deadline:
+            break
+        time.sleep(POLL_SECONDS)
+    if app is None:
+        print("process %d never registered on the accessibility bus" % pid, file=sys.stderr)
+        return 2
+    missing = [name for name in wanted if name not in seen]
+    print("missing: %s" % ", ".join(missing), file=sys.stderr)
+    print("seen: %s" % ", ".join(sorted(seen)), file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

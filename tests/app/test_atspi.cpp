@@ -1,0 +1,196 @@
+// The game as a screen reader meets it on a Linux desktop: Qt's AT-SPI bridge on a real
+// accessibility bus, read by an AT-SPI client in another process. Runs under
+// scripts/atspi-test, which brings up the buses and the X server.
+
+#include "app/AccessibilitySupport.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace ostrivan::test {
+namespace {
+
+constexpr int kClientSeconds = 60;
+
+// Names the client is to find, with the AT-SPI role each must have.
+const std::map<QString, QString>& Wanted()
+{
+    static const std::map<QString, QString> s_wanted = [] {
+        std::map<QString, QString> wanted{
+            {QString::fromUtf8("盤面"), QStringLiteral("canvas")},
+            {QString::fromUtf8("⇔ 左右反転"), QStringLiteral("push button")},
+            {QString::fromUtf8("⇔ 上下反転"), QStringLiteral("push button")},
+            {QString::fromUtf8("Ζ 180度回転"), QStringLiteral("push button")},
+            {QString::fromUtf8("閉じる"), QStringLiteral("push button")},
+        };
+        for (int n = 1; n <= kPieceCount; ++n)
+            wanted.emplace(QString::fromUtf8("ピース %1").arg(n), QStringLiteral("image"));
+        return wanted;
+    }();
+    return s_wanted;
+}
+
+// Runs the AT-SPI client against this process while the event loop serves its requests.
+struct ClientRun
+{
+    int exitCode = -1;
+    bool timedOut = false;
+    QString out;
+    QString err;
+};
+
+ClientRun RunClient(const QStringList& names)
+{
+    QProcess client;
+    QStringList arguments{QString::fromUtf8(OSTRIVAN_ATSPI_CLIENT),
+                          QString::number(QCoreApplication::applicationPid()),
+                          QString::number(kClientSeconds)};
+    arguments << names;
+    ClientRun run;
+    QEventLoop loop;
+    QObject::connect(&client, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&client, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    // A guard beyond the client's own deadline: a hung client fails the test, not the run.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, [&] {
+        run.timedOut = true;
+        client.kill();
+        loop.quit();
+    });
+    guard.start((kClientSeconds + 30) * 1000);
+    client.start(QStringLiteral("/usr/bin/python3"), arguments);
+    loop.exec();
+    client.waitForFinished(5000);
+    run.exitCode = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -1;
+    run.out = QString::fromUtf8(client.readAllStandardOutput());
+    run.err = QString::fromUtf8(client.readAllStandardError()) + client.errorString();
+    return run;
+}
+
+// Qt's bridge connects to the accessibility bus after start-up and only then reports active.
+bool BridgeActive()
+{
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 15000);
+}
+
+// name -> (role, states) from the client's lines.
+std::map<QString, std::pair<QString, QString>> Parse(const QString& out)
+{
+    std::map<QString, std::pair<QString, QString>> found;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 3)
+            found[fields[0]] = {fields[1], fields[2]};
+    }
+    return found;
+}
+
+class AtSpi : public AccessibleWindow
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(BridgeActive())
+            << "no active AT-SPI bridge within 15 s: run this test under scripts/atspi-test";
+        AccessibleWindow::SetUp();
+    }
+};
+
+TEST_F(AtSpi, FindsThePiecesAndTheHistoryButtonsByName)
+{
+    QStringList names;
+    for (const auto& [name, role] : Wanted())
+        names << name;
+    ClientRun run;
+    checkModal(
+        "MenuPatternRef", Named("DialogHist"),
+        [&](QWidget& dialog) {
+            // From the dialog's own event loop, so the bridge answers while the client reads.
+            QMetaObject::invokeMethod(
+                &dialog,
+                [&] {
+                    run = RunClient(names);
+                    dialog.hide();
+                },
+                Qt::QueuedConnection);
+        },
+        [](QWidget&) {});
+    ASSERT_FALSE(run.timedOut) << "the AT-SPI client hung";
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto found = Parse(run.out);
+    for (const auto& [name, role] : Wanted()) {
+        const auto it = found.find(name);
+        ASSERT_NE(it, found.end()) << name.toStdString();
+        EXPECT_EQ(it->second.first, role) << name.toStdString();
+    }
+}
+
+// ---- Events, which Qt hands on only while a bridge is active ----
+
+class AtSpiEvents : public AccessiblePlayWindow
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(BridgeActive())
+            << "no active AT-SPI bridge within 15 s: run this test under scripts/atspi-test";
+        AccessiblePlayWindow::SetUp();
+    }
+};
+
+TEST_F(AtSpiEvents, TheSelectedPieceReadsAsFocusedAndSelected)
+{
+    const QPoint on = pointOn(6);
+    press(on);
+    ASSERT_EQ(game().SelPiece, 6);
+    const ClientRun run = RunClient({QString::fromUtf8("ピース 6")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList states =
+        Parse(run.out)[QString::fromUtf8("ピース 6")].second.split(QLatin1Char(','));
+    EXPECT_TRUE(states.contains(QStringLiteral("focused"))) << states.join(' ').toStdString();
+    EXPECT_TRUE(states.contains(QStringLiteral("selected"))) << states.join(' ').toStdString();
+    release(on);
+}
+
+TEST_F(AtSpiEvents, SelectingAPieceByMouseMovesTheFocusToIt)
+{
+    AccessibilityEvents events;
+    press(pointOn(4));
+    ASSERT_EQ(game().SelPiece, 4);
+    ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(4)));
+    EXPECT_TRUE(events.has(QAccessible::StateChanged, piece(4)));
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(4)));
+    release(pointOn(4));
+
+    // Another piece takes the focus; the first one's states change back.
+    events.seen.clear();
+    press(pointOn(9));
+    ASSERT_EQ(game().SelPiece, 9);
+    ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(9)));
+    EXPECT_TRUE(events.has(QAccessible::StateChanged, piece(4)));
+    EXPECT_EQ(events.lastFocus(), piece(9));
+    release(pointOn(9));
+}
+
+TEST_F(AtSpiEvents, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
+{
+    AccessibilityEvents events;
+    drag(2, SnapPoint(1, 1));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    ASSERT_EQ(game().SelPiece, 0);
+    ASSERT_TRUE(events.waitFor(QAccessible::Focus, board()));
+    EXPECT_EQ(events.lastFocus(), board());
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+}
+
+} // namespace
+} // namespace ostrivan::test
