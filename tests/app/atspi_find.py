@@ -3,10 +3,15 @@
 would: from the desktop through the program's application object down its whole tree.
 
 Usage: atspi_find.py PID TIMEOUT_SECONDS NAME...
+       atspi_find.py --focus PID TIMEOUT_SECONDS NAME
 
 Prints one line per name found, "name<TAB>role<TAB>states", and exits 0 once all are found;
 exits 1 after TIMEOUT_SECONDS with the names still missing and those seen on standard error;
-exits 2 when the program never showed up on the bus."""
+exits 2 when the program never showed up on the bus.
+
+With --focus it listens instead: it prints "ready" once its listener is registered, then exits
+0 when the program's object NAME gains the focus, printing "focused<TAB>NAME", or 1 after
+TIMEOUT_SECONDS."""
 
 import sys
 import time
@@ -54,7 +59,37 @@ def walk(node, seen, depth=0):
         walk(child, seen, depth + 1)
 
 
+def await_focus(pid, timeout, name):
+    result = {"code": 1}
+
+    def on_focus(event):
+        try:
+            source = event.source
+            if event.detail1 != 1 or source.get_process_id() != pid:
+                return
+            if source.get_name() == name:
+                print("focused\t%s" % name, flush=True)
+                result["code"] = 0
+                Atspi.event_quit()
+        except GLib.Error:
+            pass
+
+    def give_up():
+        print("no focus event for %s within %s s" % (name, timeout), file=sys.stderr)
+        Atspi.event_quit()
+        return False
+
+    listener = Atspi.EventListener.new(on_focus)
+    listener.register("object:state-changed:focused")
+    GLib.timeout_add(int(timeout * 1000), give_up)
+    print("ready", flush=True)
+    Atspi.event_main()
+    return result["code"]
+
+
 def main():
+    if sys.argv[1] == "--focus":
+        return await_focus(int(sys.argv[2]), float(sys.argv[3]), sys.argv[4])
     pid = int(sys.argv[1])
     deadline = time.monotonic() + float(sys.argv[2])
     wanted = sys.argv[3:]

@@ -5,6 +5,8 @@
 #include "app/AccessibilitySupport.h"
 #include "app/PlayWindowFixture.h"
 #include "help/DialogAbout.h"
+#include "history/PatternFiles.h"
+#include "history/SolutionFixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -60,20 +62,27 @@ TEST_F(AccessibleWindow, MainWindowBoardAndMenus)
 
 TEST_F(AccessibleWindow, HistoryDialog)
 {
+    // One registered pattern, so the list has a line to read.
+    ASSERT_FALSE(FileSave(m_window->historyFiles(), Solution(), kFixedNow).empty());
     checkModal(
         "MenuPatternRef", Named("DialogHist"),
         [](QWidget& dialog) {
             ExpectEverythingReadable(dialog);
             ExpectControls(dialog, {
                                        {"Label1", QAccessible::StaticText, "登録数"},
-                                       {"Label2", QAccessible::StaticText, " 0"},
-                                       {"Label3", QAccessible::StaticText, "( 0/ 9356)"},
+                                       {"Label2", QAccessible::StaticText, " 1"},
+                                       {"Label3", QAccessible::StaticText, "( 4/ 9356)"},
                                        {"ListHist", QAccessible::List, "登録したパターン"},
                                        {"Command1_0", QAccessible::PushButton, "⇔ 左右反転"},
                                        {"Command1_1", QAccessible::PushButton, "⇔ 上下反転"},
                                        {"Command1_2", QAccessible::PushButton, "Ζ 180度回転"},
                                        {"CancelButton", QAccessible::PushButton, "閉じる"},
                                    });
+            const std::vector<AccessibleNode> nodes = AccessibleTreeOf(&dialog);
+            const AccessibleNode* line =
+                FindByName(nodes, QStringLiteral("1   2000/03/01  12:00:00"));
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->role, QAccessible::ListItem);
         },
         [](QWidget& dialog) { dialog.hide(); });
 }
@@ -135,8 +144,8 @@ TEST_F(AccessibleWindow, VersionDialog)
                                        {"lblVersion", QAccessible::StaticText, "Version 1.0.0"},
                                        {"cmdOK", QAccessible::PushButton, "OK"},
                                    });
-            const AccessibleNode* icon =
-                FindByObjectName(AccessibleTreeOf(&dialog), QStringLiteral("picIcon"));
+            const std::vector<AccessibleNode> nodes = AccessibleTreeOf(&dialog);
+            const AccessibleNode* icon = FindByObjectName(nodes, QStringLiteral("picIcon"));
             ASSERT_NE(icon, nullptr);
             EXPECT_FALSE(icon->name.isEmpty());
         },

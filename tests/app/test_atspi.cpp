@@ -138,6 +138,21 @@ TEST_F(AtSpi, FindsThePiecesAndTheHistoryButtonsByName)
 class AtSpiEvents : public AccessiblePlayWindow
 {
 protected:
+    // A point of the window's background, off the board and every piece: a press there
+    // deselects.
+    QPoint pointOffThePieces()
+    {
+        for (int y = 5; y < kClientHeight; y += 8) {
+            for (int x = 5; x < kClientWidth; x += 8) {
+                const bool onBoard = QRect(kBoardX, kBoardY, 321, 193).contains(x, y);
+                if (!onBoard &&
+                    game().controls.PieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
+                    return {x, y};
+            }
+        }
+        return {};
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(BridgeActive())
@@ -158,6 +173,47 @@ TEST_F(AtSpiEvents, TheSelectedPieceReadsAsFocusedAndSelected)
     EXPECT_TRUE(states.contains(QStringLiteral("focused"))) << states.join(' ').toStdString();
     EXPECT_TRUE(states.contains(QStringLiteral("selected"))) << states.join(' ').toStdString();
     release(on);
+}
+
+TEST_F(AtSpiEvents, AScreenReaderHearsWhichPieceIsSelected)
+{
+    const QString name = QString::fromUtf8("ピース 7");
+    QProcess client;
+    client.start(QStringLiteral("/usr/bin/python3"),
+                 {QString::fromUtf8(OSTRIVAN_ATSPI_CLIENT), QStringLiteral("--focus"),
+                  QString::number(QCoreApplication::applicationPid()),
+                  QString::number(kClientSeconds), name});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return client.canReadLine() || client.state() == QProcess::NotRunning; },
+        kClientSeconds * 1000));
+    ASSERT_EQ(client.readLine().trimmed(), QByteArray("ready"))
+        << client.readAllStandardError().toStdString();
+
+    // The registry tells the bridge of the new listener on its own; until the bridge has heard,
+    // it sends no focus events. So select, and if no event comes, deselect and select again.
+    bool heard = false;
+    for (int attempt = 0; attempt < 10 && !heard; ++attempt) {
+        press(pointOn(7));
+        ASSERT_EQ(game().SelPiece, 7);
+        release(pointOn(7));
+        heard = QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 2000);
+        if (!heard) {
+            const QPoint background = pointOffThePieces();
+            ASSERT_FALSE(background.isNull());
+            click(background);
+            ASSERT_EQ(game().SelPiece, 0);
+        }
+    }
+    if (!heard) {
+        client.kill();
+        client.waitForFinished(5000);
+    }
+    ASSERT_TRUE(heard) << "no focus event for " << name.toStdString()
+                       << " reached the AT-SPI client in 10 selections "
+                       << client.readAllStandardError().toStdString();
+    EXPECT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(client.readAllStandardOutput()).trimmed(),
+              QStringLiteral("focused\t") + name);
 }
 
 TEST_F(AtSpiEvents, SelectingAPieceByMouseMovesTheFocusToIt)
