@@ -9,12 +9,12 @@
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -160,9 +160,10 @@ inline void ExpectEverythingReadable(QWidget& window)
         if (box->isVisible())
             shown << box->toPlainText();
     }
-    for (const QListWidget* list : window.findChildren<QListWidget*>()) {
-        for (int i = 0; list->isVisible() && i < list->count(); ++i)
-            shown << list->item(i)->text();
+    for (const QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; list->isVisible() && model != nullptr && row < model->rowCount(); ++row)
+            shown << model->index(row, 0).data(Qt::DisplayRole).toString();
     }
     for (const QString& text : shown)
         EXPECT_TRUE(Readable(nodes, text)) << "not readable: \"" << text.toStdString() << "\"";
