@@ -1,16 +1,14 @@
 #include "platform/QtTranslation.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace ostrivan {
 
-bool InstallQtJapanese(QCoreApplication& app)
+bool InstallQtJapanese(QCoreApplication& app, const QString& directory)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    if (!translator->load(QStringLiteral("qtbase_ja"), directory) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;

@@ -173,6 +173,14 @@ TEST_F(InstalledWindow, MessageNamesTheDataDirectoryThatCouldNotBeMade)
                                        QString::fromStdString(record.string())});
 }
 
+TEST(QtTranslation, MissingTranslationLeavesQtsOwnTexts)
+{
+    TempDir empty;
+    const QString before = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    EXPECT_FALSE(InstallQtJapanese(*qApp, QString::fromStdString(empty.path().string())));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), before);
+}
+
 class JapaneseQtTexts : public InstalledWindow
 {
 protected:
