@@ -1,17 +1,15 @@
 #include "platform/LocalClock.h"
 
-#include "history/OleDate.h"
-
 #include <QDateTime>
 
 namespace ostrivan {
 
-double LocalNowOleDate()
+LocalDateTime LocalNow()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();
-    return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
 } // namespace ostrivan

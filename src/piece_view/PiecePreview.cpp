@@ -1,0 +1,33 @@
+#include "piece_view/PiecePreview.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+namespace ostrivan {
+
+PiecePreview::PiecePreview(const StoredSettings& stored, QWidget* parent)
+    : QWidget(parent), m_model(stored)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    showModel();
+}
+
+void PiecePreview::showModel()
+{
+    const PixelRect r = m_model.rect();
+    setGeometry(r.x, r.y, r.width, r.height);
+    setVisible(m_model.visible());
+    update();
+}
+
+void PiecePreview::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    // The widget lies where the model does: paint in the widget's own coordinates.
+    painter.translate(-m_model.pixelLeft(), -m_model.pixelTop());
+    m_painter.paint(painter, m_model);
+}
+
+} // namespace ostrivan
