@@ -4,7 +4,7 @@
 #include "FrameWaiter.h"
 
 #include "app/FormMain.h"
-#include "platform/SurfaceWidget.h"
+#include "app/BoardView.h"
 
 #include <QCoreApplication>
 #include <QImage>

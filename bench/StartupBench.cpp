@@ -6,7 +6,7 @@
 #include "HistoryDirectory.h"
 
 #include "app/FormMain.h"
-#include "platform/SurfaceWidget.h"
+#include "app/BoardView.h"
 
 #include <QCoreApplication>
 #include <QImage>

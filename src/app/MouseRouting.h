@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MouseCodes.h"
+#include "piece_view/PointerRoute.h"
 #include "pieces/GameState.h"
 
 namespace ostrivan {
@@ -20,10 +21,8 @@ struct MouseOutcome
 
 // Turns the mouse events of the main window's client area into moves. Press, Move and Release
 // take the events as the window system delivers them to the one view (window coordinates,
-// `held` the buttons held after the event) and decide, as a piece control would, whether a
-// piece or the window raises each: a press goes to the piece PieceAt finds, and the rest of that
-// press stays with it unless the piece is disabled, from then on until every button is up.
-// The Piece... and Window... handlers are the game's reactions to the events so raised. Button
+// `held` the buttons held after the event), let PointerRoute decide whether a piece or the
+// window raises each, and run the game's reaction. The Piece... and Window... handlers are the game's reactions to the events so raised. Button
 // is the button that went down or up (for a move, the set held); shift the modifier bits.
 class MouseRouter
 {
@@ -43,18 +42,7 @@ public:
     float GripY = 0;
 
 private:
-    // The piece that raises an event of the press under way, or 0 for the window.
-    int target(const GameState& game, int held);
-    static MouseOutcome Raised(const GameState& game, int n, float x, float y);
-
-    // The press under way: from a press with no other button held until every button is up.
-    bool m_pressing = false;
-    // The piece that took that press, 0 for the window.
-    int m_grab = 0;
-    // The grabbing piece was disabled while a button was held: the rest goes to the window.
-    bool m_passingOn = false;
-    // The grabbing piece raised the press itself, so a left release over it is a click.
-    bool m_pressedHere = false;
+    PointerRoute m_route;
 };
 
 } // namespace ostrivan
