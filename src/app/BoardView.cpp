@@ -119,8 +119,8 @@ void BoardView::mouseMoveEvent(QMouseEvent* event)
     const QPointF p = event->position();
     const int buttons = ButtonsCode(event->buttons());
     const int shift = ShiftCode(event->modifiers());
-    const MouseOutcome out = m_router.Move(m_game, buttons, shift, static_cast<float>(p.x()),
-                                           static_cast<float>(p.y()));
+    const MouseOutcome out =
+        m_router.Move(m_game, buttons, shift, static_cast<float>(p.x()), static_cast<float>(p.y()));
     showChanges();
     if (out.piece != 0)
         emit pieceMouseMove(out.piece, buttons, shift, out.x, out.y);
@@ -133,9 +133,8 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     const QPointF p = event->position();
     const int button = ButtonCode(event->button());
     const int shift = ShiftCode(event->modifiers());
-    const MouseOutcome out =
-        m_router.Release(m_game, button, ButtonsCode(event->buttons()), shift,
-                         static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const MouseOutcome out = m_router.Release(m_game, button, ButtonsCode(event->buttons()), shift,
+                                              static_cast<float>(p.x()), static_cast<float>(p.y()));
     showChanges();
     if (out.piece != 0) {
         emit pieceMouseUp(out.piece, button, shift, out.x, out.y);

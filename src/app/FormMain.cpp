@@ -24,8 +24,10 @@ namespace {
 
 double LocalNowOleDate()
 {
-    const LocalDateTime t = LocalNow();
-    return OleDateFromParts({t.year, t.month, t.day, t.hour, t.minute, t.second});
+    const QDateTime now = LocalNow();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
 }
 
 } // namespace
@@ -106,7 +108,7 @@ void FormMain::startUp()
     BoardInit(m_game.board, m_game.surface);
     const FloatRect& shape = m_game.board.shape;
     m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                                static_cast<int>(shape.width), static_cast<int>(shape.height)));
+                             static_cast<int>(shape.width), static_cast<int>(shape.height)));
     PieceInit(m_game, m_colours.UsrColors());
     GameReset(m_game);
     m_view->showChanges();

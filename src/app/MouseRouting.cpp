@@ -4,8 +4,7 @@
 
 namespace ostrivan {
 
-MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x,
-                                float y)
+MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x, float y)
 {
     const PointerRoute::Raised r = m_route.press(game.controls, button, held, x, y);
     if (r.piece != 0)

@@ -22,8 +22,9 @@ struct MouseOutcome
 // Turns the mouse events of the main window's client area into moves. Press, Move and Release
 // take the events as the window system delivers them to the one view (window coordinates,
 // `held` the buttons held after the event), let PointerRoute decide whether a piece or the
-// window raises each, and run the game's reaction. The Piece... and Window... handlers are the game's reactions to the events so raised. Button
-// is the button that went down or up (for a move, the set held); shift the modifier bits.
+// window raises each, and run the game's reaction. The Piece... and Window... handlers are the
+// game's reactions to the events so raised. Button is the button that went down or up (for a move,
+// the set held); shift the modifier bits.
 class MouseRouter
 {
 public:

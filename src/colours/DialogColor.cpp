@@ -48,8 +48,13 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours)
 {
     // No cancel button: Esc would otherwise close and discard the dialog.
-    new DialogSetup(this, {"DialogColor", QString::fromUtf8("ｶﾗｰ設定"), {402, 262}, {184, 250},
-                           true, true, DialogLook::Esc::Ignored});
+    new DialogSetup(this, {"DialogColor",
+                           QString::fromUtf8("ｶﾗｰ設定"),
+                           {402, 262},
+                           {184, 250},
+                           true,
+                           true,
+                           DialogLook::Esc::Ignored});
 
     m_preview = new PiecePreview(ColourPreviewSettings(), this);
     m_preview->setObjectName(QStringLiteral("Piece1"));
@@ -139,8 +144,7 @@ void DialogColor::PieceSet(int n)
     preview.setVisible(false);
     preview.setWidth(geometry.controlExtent(shape.width));
     preview.setHeight(geometry.controlExtent(shape.height));
-    preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c,
-                   shape.cells);
+    preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c, shape.cells);
     preview.setEnabled(false);
     preview.setVisible(true);
     m_preview->showModel();

@@ -15,8 +15,13 @@ DialogAbout::DialogAbout(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_text(QString::fromStdString(HowToPlayText()))
 {
     // No button answers Esc here; QDialog would otherwise close and discard the window.
-    new DialogSetup(this, {"DialogAbout", QString::fromUtf8(kAppTitle), {487, 397}, {184, 250},
-                           true, false, DialogLook::Esc::Ignored});
+    new DialogSetup(this, {"DialogAbout",
+                           QString::fromUtf8(kAppTitle),
+                           {487, 397},
+                           {184, 250},
+                           true,
+                           false,
+                           DialogLook::Esc::Ignored});
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_box = new QPlainTextEdit(this);

@@ -143,9 +143,10 @@ void DialogHist::showRecord(int row)
         return;
     }
     // Shown once the list has finished with the click or key that got here.
-    QTimer::singleShot(0, this,
-                       [this] { ShowMessage(this, QString::fromUtf8(kAppTitle),
-                                   QString::fromUtf8(messages::kRecordGetError)); });
+    QTimer::singleShot(0, this, [this] {
+        ShowMessage(this, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kRecordGetError));
+    });
 }
 
 void DialogHist::onCommand(int index)

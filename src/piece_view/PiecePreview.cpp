@@ -1,7 +1,7 @@
 #include "piece_view/PiecePreview.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 

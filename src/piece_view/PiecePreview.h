@@ -1,7 +1,7 @@
 #pragma once
 
-#include "piece_view/PiecePainter.h"
 #include "piece_view/PieceControlModel.h"
+#include "piece_view/PiecePainter.h"
 
 #include <QWidget>
 

@@ -39,8 +39,7 @@ PointerRoute::Raised PointerRoute::press(const PieceControlSet& controls, int bu
     return At(controls, n, x, y);
 }
 
-PointerRoute::Raised PointerRoute::move(const PieceControlSet& controls, int held, float x,
-                                        float y)
+PointerRoute::Raised PointerRoute::move(const PieceControlSet& controls, int held, float x, float y)
 {
     // Without a press under way the move belongs to whatever lies beneath the pointer.
     return At(controls, m_pressing ? target(controls, held) : controls.PieceAt(x, y), x, y);

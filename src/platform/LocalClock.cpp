@@ -1,15 +1,13 @@
 #include "platform/LocalClock.h"
 
-#include <QDateTime>
-
 namespace ostrivan {
 
-LocalDateTime LocalNow()
+QDateTime LocalNow()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
+    QDateTime now = QDateTime::currentDateTime();
     const QTime t = now.time();
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+    now.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return now;
 }
 
 } // namespace ostrivan

@@ -25,8 +25,7 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text)
 
 bool AskOkCancel(QWidget* parent, const QString& caption, const QString& text)
 {
-    return RunBox(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+    return RunBox(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 } // namespace ostrivan

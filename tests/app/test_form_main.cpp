@@ -1,8 +1,8 @@
 // The main window right after start-up, read back from its pixels.
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "colours/ColourStore.h"
 #include "pieces/PieceInfo.h"
-#include "app/BoardView.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,11 +1,11 @@
 // The main window's menu items end to end: the program ends from any dialog state, the
 // how-to-play dialog leaves the board playable, and a second opening shows the same window.
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "colours/DialogColor.h"
 #include "help/DialogAbout.h"
 #include "history/DialogHist.h"
 #include "pieces/Pieces.h"
-#include "app/BoardView.h"
 #include "support/TempDir.h"
 
 #include <QAction>

@@ -7,12 +7,12 @@
 //
 // OSTRIVAN_SOAK_SEED and OSTRIVAN_SOAK_EVENTS choose the run; a failure prints the seed and the
 // last events, so the run can be repeated exactly.
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
-#include "app/BoardView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -164,11 +164,10 @@ protected:
             m_dragging = false;
             m_leftReleaseOnSurface = false;
         });
-        QObject::connect(surface, &BoardView::mouseMove,
-                         [this](int buttons, int, float, float) {
-                             if (buttons == 1)
-                                 m_leftMoveOnSurface = true;
-                         });
+        QObject::connect(surface, &BoardView::mouseMove, [this](int buttons, int, float, float) {
+            if (buttons == 1)
+                m_leftMoveOnSurface = true;
+        });
         QObject::connect(surface, &BoardView::mouseUp, [this](int button, int, float, float) {
             if (button == 1) {
                 m_dragging = false;

@@ -88,7 +88,10 @@ protected:
     std::vector<Seen> seen;
 
 private:
-    void note(char what, const PointerRoute::Raised& r) { seen.push_back({what, r.piece, r.x, r.y}); }
+    void note(char what, const PointerRoute::Raised& r)
+    {
+        seen.push_back({what, r.piece, r.x, r.y});
+    }
 
     int m_held = 0;
 };
@@ -152,8 +155,9 @@ TEST_F(PointerRouteTest, MovesWithAButtonHeldStayWithThePiece)
     move(45, 52);
     move(200, 150); // off the piece: the press still belongs to it
     release(200, 150);
-    EXPECT_EQ(seen, (std::vector<Seen>{
-                        {'D', 2, 10, 30}, {'M', 2, 15, 32}, {'M', 2, 170, 130}, {'U', 2, 170, 130}}));
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{
+                  {'D', 2, 10, 30}, {'M', 2, 15, 32}, {'M', 2, 170, 130}, {'U', 2, 170, 130}}));
 }
 
 TEST_F(PointerRouteTest, DisabledDuringThePressTheRestGoesToTheWindow)
@@ -164,8 +168,9 @@ TEST_F(PointerRouteTest, DisabledDuringThePressTheRestGoesToTheWindow)
     move(45, 60);
     move(200, 150);
     release(200, 150);
-    EXPECT_EQ(seen, (std::vector<Seen>{
-                        {'D', 2, 10, 30}, {'M', 0, 45, 60}, {'M', 0, 200, 150}, {'U', 0, 200, 150}}));
+    EXPECT_EQ(seen,
+              (std::vector<Seen>{
+                  {'D', 2, 10, 30}, {'M', 0, 45, 60}, {'M', 0, 200, 150}, {'U', 0, 200, 150}}));
 
     // While disabled a press on it goes to the window as well, and so do moves over it.
     seen.clear();
@@ -190,15 +195,16 @@ TEST_F(PointerRouteTest, ReEnabledBeforeTheReleaseTheReleaseStillGoesToTheWindow
     move(46, 56);
     release(46, 56);
     EXPECT_EQ(raisedBy(2).size(), 1u);
-    EXPECT_EQ(raisedBy(0), (std::vector<Seen>{{'M', 0, 44, 54}, {'M', 0, 46, 56}, {'U', 0, 46, 56}}));
+    EXPECT_EQ(raisedBy(0),
+              (std::vector<Seen>{{'M', 0, 44, 54}, {'M', 0, 46, 56}, {'U', 0, 46, 56}}));
 }
 
 TEST_F(PointerRouteTest, ASecondButtonGoesWhereTheFirstPressWent)
 {
     addPiece(1, 60, 20, 1, 1, kOneSquare);
     addPiece(2, 30, 20, 2, 4, kLCells);
-    press(40, 50);          // on the L
-    press(65, 25, kRight);  // over the square, but the L holds the press
+    press(40, 50);         // on the L
+    press(65, 25, kRight); // over the square, but the L holds the press
     release(65, 25, kRight);
     release(65, 25);
     for (const Seen& s : seen)

@@ -141,7 +141,8 @@ TEST_F(PieceLayoutTest, TransformedBoardReDerivesEveryOrientation)
             EXPECT_EQ(game.piece(n).Shape.width, old.Shape.width);
             EXPECT_EQ(game.piece(n).Shape.height, old.Shape.height);
             if (CellSet(expected) == CellSet(old.Shape.cells)) {
-                EXPECT_EQ(game.piece(n).Shape.cells, old.Shape.cells) << "a shape the transform keeps";
+                EXPECT_EQ(game.piece(n).Shape.cells, old.Shape.cells)
+                    << "a shape the transform keeps";
             }
         }
     }
