@@ -1,6 +1,6 @@
 #include "app/BoardView.h"
 
-#include "app/MouseCodes.h"
+#include "piece_view/MouseCodes.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -75,7 +75,10 @@ void BoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect r = event->rect();
-    painter.drawImage(r, m_image, r);
+    // Only the region asked for: the old and new place of a dragged piece, not the box around
+    // both.
+    for (const QRect& part : event->region())
+        painter.drawImage(part, m_image, part);
     if (!m_outline.isEmpty() && r.intersects(m_outline)) {
         // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
         // many times more, and every drag step over the board repaints part of it.
@@ -90,7 +93,7 @@ void BoardView::paintEvent(QPaintEvent* event)
     for (const std::int16_t n : m_game.controls.stacking()) {
         const PieceControlModel& model = m_game.controls[n];
         if (model.visible() && ToQRect(model.rect()).intersects(r))
-            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model);
+            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, r);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/MouseCodes.h"
+#include "piece_view/MouseCodes.h"
 #include "piece_view/PointerRoute.h"
 #include "pieces/GameState.h"
 

@@ -23,11 +23,15 @@ const QImage& PiecePainter::image(const PieceControlModel& model)
     return m_image;
 }
 
-void PiecePainter::paint(QPainter& painter, const PieceControlModel& model)
+void PiecePainter::paint(QPainter& painter, const PieceControlModel& model, const QRect& area)
 {
     const QImage& picture = image(model);
-    if (!picture.isNull())
-        painter.drawImage(QPoint(model.pixelLeft(), model.pixelTop()), picture);
+    const QPoint at(model.pixelLeft(), model.pixelTop());
+    // Only the part inside the area is blended: a drag step repaints a sliver of the pieces it
+    // passes, not each of them whole.
+    const QRect target = QRect(at, picture.size()) & area;
+    if (!target.isEmpty())
+        painter.drawImage(target, picture, target.translated(-at));
 }
 
 } // namespace ostrivan

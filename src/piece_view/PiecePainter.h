@@ -3,6 +3,7 @@
 #include "piece_view/PieceControlModel.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +18,8 @@ namespace ostrivan {
 class PiecePainter
 {
 public:
-    // Draws the model's picture at the model's place; the painter's clip limits what is touched.
-    void paint(QPainter& painter, const PieceControlModel& model);
+    // Draws the part of the model's picture, at the model's place, that falls inside `area`.
+    void paint(QPainter& painter, const PieceControlModel& model, const QRect& area);
     // The model's picture as it stands: cell squares, outline, bevel and shadow opaque, every
     // other pixel fully transparent.
     const QImage& image(const PieceControlModel& model);

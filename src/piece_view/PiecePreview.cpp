@@ -22,12 +22,13 @@ void PiecePreview::showModel()
     update();
 }
 
-void PiecePreview::paintEvent(QPaintEvent* /*event*/)
+void PiecePreview::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // The widget lies where the model does: paint in the widget's own coordinates.
-    painter.translate(-m_model.pixelLeft(), -m_model.pixelTop());
-    m_painter.paint(painter, m_model);
+    const QPoint at(m_model.pixelLeft(), m_model.pixelTop());
+    painter.translate(-at);
+    m_painter.paint(painter, m_model, event->rect().translated(at));
 }
 
 } // namespace ostrivan

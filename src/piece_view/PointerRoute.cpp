@@ -1,12 +1,8 @@
 #include "piece_view/PointerRoute.h"
 
+#include "piece_view/MouseCodes.h"
+
 namespace ostrivan {
-
-namespace {
-
-constexpr int kLeftButton = 1;
-
-} // namespace
 
 PointerRoute::Raised PointerRoute::At(const PieceControlSet& controls, int n, float x, float y)
 {
@@ -52,7 +48,7 @@ PointerRoute::Raised PointerRoute::release(const PieceControlSet& controls, int 
     Raised out = At(controls, n, x, y);
     if (n != 0) {
         const PixelRect r = controls[n].rect();
-        out.click = m_pressedHere && button == kLeftButton && out.x >= 0 && out.y >= 0 &&
+        out.click = m_pressedHere && button == mouse::kLeft && out.x >= 0 && out.y >= 0 &&
                     out.x < static_cast<float>(r.width) && out.y < static_cast<float>(r.height);
     }
     if (held == 0) {

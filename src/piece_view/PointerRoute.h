@@ -9,7 +9,7 @@ namespace ostrivan {
 // stays with it until every button is up, unless it is disabled meanwhile: a disabled control
 // raises nothing and its container gets the event, for the rest of the press even if the
 // control is enabled again before the release. Positions are window pixels; `held` is the set of
-// buttons held after the event (1 left, 2 right, 4 middle).
+// buttons held after the event, in the codes of MouseCodes.h.
 class PointerRoute
 {
 public:

@@ -1,5 +1,6 @@
 #include "piece_view/PointerRoute.h"
 
+#include "piece_view/MouseCodes.h"
 #include "piece_view/PiecePictures.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ namespace {
 using testing::kTestCellColour;
 
 constexpr std::int16_t kSize = 20;
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
+constexpr int kLeft = mouse::kLeft;
+constexpr int kRight = mouse::kRight;
 constexpr PieceCells kLCells{{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}}};
 constexpr PieceCells kOneSquare{{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}};
 

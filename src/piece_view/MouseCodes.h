@@ -2,7 +2,8 @@
 
 namespace ostrivan::mouse {
 
-// The game's mouse codes. Buttons: the one that went down or up, or for a move the set held.
+// The mouse codes a piece control (and the window) raises its events with. Buttons: the one that
+// went down or up, or for a move the set held.
 inline constexpr int kLeft = 1;
 inline constexpr int kRight = 2;
 inline constexpr int kMiddle = 4;
