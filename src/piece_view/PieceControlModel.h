@@ -140,6 +140,8 @@ public:
     // keeps one drawn image and redraws it only when this has moved on.
     std::uint32_t pictureRevision() const { return m_pictureRevision; }
 
+    // For a host that watches one control (the property notifications are the control's
+    // contract); the game's views do not listen, they compare revisions.
     void setChangeListener(std::function<void(ControlChange)> listener);
     void setPropertyListener(std::function<void(std::string_view)> listener);
 
