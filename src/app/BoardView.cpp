@@ -38,6 +38,23 @@ int ShiftCode(Qt::KeyboardModifiers modifiers)
            (modifiers.testFlag(Qt::AltModifier) ? mouse::kAlt : 0);
 }
 
+// A mouse event in the game's codes.
+struct Input
+{
+    int button;
+    int held;
+    int shift;
+    float x;
+    float y;
+};
+
+Input InputOf(const QMouseEvent& event)
+{
+    const QPointF p = event.position();
+    return {ButtonCode(event.button()), ButtonsCode(event.buttons()), ShiftCode(event.modifiers()),
+            static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
 QRect ToQRect(const PixelRect& r)
 {
     return {r.x, r.y, r.width, r.height};
@@ -99,16 +116,13 @@ void BoardView::paintEvent(QPaintEvent* event)
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    const int button = ButtonCode(event->button());
-    const int shift = ShiftCode(event->modifiers());
-    const MouseOutcome out = m_router.Press(m_game, button, ButtonsCode(event->buttons()), shift,
-                                            static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const Input in = InputOf(*event);
+    const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
     showChanges();
     if (out.piece != 0)
-        emit pieceMouseDown(out.piece, button, shift, out.x, out.y);
+        emit pieceMouseDown(out.piece, in.button, in.shift, out.x, out.y);
     else
-        emit mouseDown(button, shift, out.x, out.y);
+        emit mouseDown(in.button, in.shift, out.x, out.y);
 }
 
 void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -119,32 +133,26 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    const int buttons = ButtonsCode(event->buttons());
-    const int shift = ShiftCode(event->modifiers());
-    const MouseOutcome out =
-        m_router.Move(m_game, buttons, shift, static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const Input in = InputOf(*event);
+    const MouseOutcome out = m_router.Move(m_game, in.held, in.shift, in.x, in.y);
     showChanges();
     if (out.piece != 0)
-        emit pieceMouseMove(out.piece, buttons, shift, out.x, out.y);
+        emit pieceMouseMove(out.piece, in.held, in.shift, out.x, out.y);
     else
-        emit mouseMove(buttons, shift, out.x, out.y);
+        emit mouseMove(in.held, in.shift, out.x, out.y);
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
-    const int button = ButtonCode(event->button());
-    const int shift = ShiftCode(event->modifiers());
-    const MouseOutcome out = m_router.Release(m_game, button, ButtonsCode(event->buttons()), shift,
-                                              static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const Input in = InputOf(*event);
+    const MouseOutcome out = m_router.Release(m_game, in.button, in.held, in.shift, in.x, in.y);
     showChanges();
     if (out.piece != 0) {
-        emit pieceMouseUp(out.piece, button, shift, out.x, out.y);
+        emit pieceMouseUp(out.piece, in.button, in.shift, out.x, out.y);
         if (out.click)
             emit pieceClick(out.piece);
     } else {
-        emit mouseUp(button, shift, out.x, out.y);
+        emit mouseUp(in.button, in.shift, out.x, out.y);
     }
     if (out.completionDue)
         emit completionDue();

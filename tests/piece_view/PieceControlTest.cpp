@@ -51,14 +51,7 @@ protected:
                            const PieceCells& cells)
     {
         auto* piece = new PiecePreview(StoredSettings{}, container.get());
-        PieceControlModel& model = piece->model();
-        model.setVisible(false);
-        model.setWidth((kSize + 1) * w + 10);
-        model.setHeight((kSize + 1) * h + 10);
-        model.Format(kSize, 10, w, h, kTestCellColour, cells);
-        model.UnShadow();
-        model.move(left, top);
-        model.setVisible(true);
+        testing::LayOut(piece->model(), left, top, kSize, w, h, cells);
         piece->showModel();
         return piece;
     }

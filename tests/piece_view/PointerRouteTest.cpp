@@ -11,8 +11,6 @@
 namespace ostrivan {
 namespace {
 
-using testing::kTestCellColour;
-
 constexpr std::int16_t kSize = 20;
 constexpr int kLeft = mouse::kLeft;
 constexpr int kRight = mouse::kRight;
@@ -42,14 +40,7 @@ protected:
     void addPiece(int n, float left, float top, std::int16_t w, std::int16_t h,
                   const PieceCells& cells)
     {
-        PieceControlModel& model = controls[n];
-        model.setVisible(false);
-        model.setWidth((kSize + 1) * w + 10);
-        model.setHeight((kSize + 1) * h + 10);
-        model.Format(kSize, 10, w, h, kTestCellColour, cells);
-        model.UnShadow();
-        model.move(left, top);
-        model.setVisible(true);
+        testing::LayOut(controls[n], left, top, kSize, w, h, cells);
         controls.BringToFront(n);
     }
 
