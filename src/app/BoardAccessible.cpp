@@ -1,10 +1,10 @@
 #include "app/BoardAccessible.h"
 
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "app/PieceAccessible.h"
-#include "piece_view/PieceControl.h"
+#include "piece_view/PiecePreview.h"
 #include "pieces/GameState.h"
-#include "platform/SurfaceWidget.h"
 
 namespace ostrivan {
 
@@ -12,13 +12,14 @@ namespace {
 
 QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
 {
-    // A piece control shows a picture, the colour dialog's preview among them.
-    if (className == QLatin1String(PieceControl::staticMetaObject.className()))
+    // The colour dialog's preview is a picture of a piece.
+    if (className == QLatin1String(PiecePreview::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    if (className != QLatin1String(SurfaceWidget::staticMetaObject.className()))
+    if (className != QLatin1String(BoardView::staticMetaObject.className()))
         return nullptr;
     auto* surface = static_cast<QWidget*>(object);
-    // Only the main window's surface shows the pieces.
+    // The game is the main window's; while that window is being taken down it is no longer one,
+    // and the view gets Qt's plain interface.
     auto* window = qobject_cast<FormMain*>(surface->window());
     if (window == nullptr || window->surface() != surface)
         return nullptr;
@@ -82,13 +83,17 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 {
     const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
-    const int n = m_game.controls.PieceAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const int n = m_game.pieceAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
     return n == 0 ? nullptr : child(n - 1);
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
-    return m_game.SelPiece == 0 ? nullptr : child(m_game.SelPiece - 1);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_game.pieceSelected(n))
+            return child(n - 1);
+    }
+    return nullptr;
 }
 
 } // namespace ostrivan

@@ -10,8 +10,8 @@ namespace ostrivan {
 
 struct GameState;
 
-// The board surface in the accessibility tree: named for the board, with the twelve pieces
-// as its children, in piece-number order, whatever draws them.
+// The board view in the accessibility tree: named for the board, with the twelve pieces it
+// paints as its children, in piece-number order.
 class BoardAccessible : public QAccessibleWidget
 {
 public:

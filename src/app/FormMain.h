@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/MouseRouting.h"
 #include "colours/ColourStore.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
@@ -8,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,15 +15,14 @@ class QAction;
 
 namespace ostrivan {
 
+class BoardView;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
 class PieceAccessNotifier;
-class PieceControl;
-class SurfaceWidget;
 
-// The main window: the board surface, the twelve piece controls above it and the menu bar. It
-// owns the game's state and turns its mouse events into moves.
+// The main window: the board view, which shows the board and the twelve pieces and takes their
+// mouse input, and the menu bar. It owns the game's state.
 class FormMain : public QMainWindow
 {
     Q_OBJECT
@@ -41,8 +38,8 @@ public:
     GameState& game() { return m_game; }
     ColourStore& colours() { return m_colours; }
     const HistoryFiles& historyFiles() const { return m_files; }
-    SurfaceWidget* surface() const { return m_surface; }
-    PieceControl* pieceControl(int n) const { return m_pieces[static_cast<std::size_t>(n - 1)]; }
+    // The client area: the board, the pieces and their mouse input.
+    BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
 
 protected:
@@ -51,7 +48,6 @@ protected:
 private:
     void createMenus();
     void startUp();
-    void restack();
     void askCompletion();
     void registerPattern();
 
@@ -66,15 +62,13 @@ private:
     GameState m_game;
     ColourStore m_colours;
     HistoryFiles m_files;
-    MouseRouter m_router;
     std::function<double()> m_clock;
 
-    SurfaceWidget* m_surface = nullptr;
-    std::array<PieceControl*, kPieceCount> m_pieces{};
+    BoardView* m_view = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
-    // Reads the game, so it goes before the game does.
+    // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };
 

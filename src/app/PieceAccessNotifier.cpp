@@ -1,76 +1,60 @@
 #include "app/PieceAccessNotifier.h"
 
-#include "app/PieceAccessible.h"
 #include "pieces/GameState.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace ostrivan {
 
-PieceAccessNotifier::PieceAccessNotifier(const GameState& game, QWidget* surface)
-    : m_game(game), m_surface(surface), m_told(current())
+PieceAccessNotifier::PieceAccessNotifier(const GameState& game, QWidget* view)
+    : m_game(game), m_view(view), m_told(current())
 {
-    QCoreApplication::instance()->installEventFilter(this);
 }
 
 PieceAccessNotifier::~PieceAccessNotifier()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (!m_view)
+        return;
+    if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(m_view.data()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board));
 }
 
 PieceAccessNotifier::Told PieceAccessNotifier::current() const
 {
     Told told;
-    told.selected = m_game.SelPiece;
-    for (int n = 1; n <= kPieceCount; ++n)
-        told.descriptions[static_cast<std::size_t>(n - 1)] = PieceAccessibleDescription(m_game, n);
-    told.board = BoardAccessibleDescription(m_game);
-    return told;
-}
-
-bool PieceAccessNotifier::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::Shortcut:
-        // Not only while QAccessible::isActive(): a bridge may listen before it reports active,
-        // and comparing twelve pieces costs next to nothing.
-        if (!m_syncQueued) {
-            m_syncQueued = true;
-            QMetaObject::invokeMethod(this, &PieceAccessNotifier::sync, Qt::QueuedConnection);
-        }
-        break;
-    default:
-        break;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (m_game.pieceSelected(n))
+            told.selected = n;
+        told.onBoard[static_cast<std::size_t>(n - 1)] = m_game.pieceOnBoard(n);
     }
-    return QObject::eventFilter(watched, event);
+    return told;
 }
 
 void PieceAccessNotifier::sync()
 {
-    m_syncQueued = false;
-    if (!m_surface)
-        return;
+    // Every drag step ends here: the comparison is all it costs while nothing changed.
     const Told now = current();
-    if (now.selected == m_told.selected && now.descriptions == m_told.descriptions &&
-        now.board == m_told.board)
+    if (now == m_told || !m_view)
         return;
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(m_surface.data());
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(m_view.data());
     if (board == nullptr)
         return;
+    const auto send = [](QAccessibleInterface* iface, QAccessible::Event type) {
+        QAccessibleEvent event(iface, type);
+        QAccessible::updateAccessibility(&event);
+    };
 
+    // A piece's description is "選択中", "盤上" or "盤外".
     for (int n = 1; n <= kPieceCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        if (now.descriptions[i] != m_told.descriptions[i]) {
-            QAccessibleEvent changed(board->child(n - 1), QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        const bool wasSelected = m_told.selected == n;
+        const bool isSelected = now.selected == n;
+        if (wasSelected != isSelected || (!isSelected && now.onBoard[i] != m_told.onBoard[i]))
+            send(board->child(n - 1), QAccessible::DescriptionChanged);
     }
+    if (now.onBoard != m_told.onBoard)
+        send(board, QAccessible::DescriptionChanged);
+
     if (now.selected != m_told.selected) {
         QAccessible::State selection;
         selection.selected = true;
@@ -82,13 +66,7 @@ void PieceAccessNotifier::sync()
             }
         }
         // Without a selection the focus goes back to the board itself.
-        QAccessibleInterface* focus = now.selected != 0 ? board->child(now.selected - 1) : board;
-        QAccessibleEvent focused(focus, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focused);
-    }
-    if (now.board != m_told.board) {
-        QAccessibleEvent changed(board, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        send(now.selected != 0 ? board->child(now.selected - 1) : board, QAccessible::Focus);
     }
     m_told = now;
 }

@@ -2,9 +2,7 @@
 
 #include "pieces/PieceInfo.h"
 
-#include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -14,36 +12,33 @@ namespace ostrivan {
 struct GameState;
 
 // Tells assistive technology what play changed: the selected piece takes the accessible focus
-// (so a screen reader says which piece it is), and a piece whose description changed says so.
-// Whatever changes the selection (a press, a key, a menu command) arrives as an input event,
-// so the game is compared with what was last told once each input event has been handled.
-class PieceAccessNotifier : public QObject
+// (so a screen reader says which piece it is), and a piece or the board whose description
+// changed says so. Runs after each change the board view shows, whatever made it: a press, a
+// key, a menu command or the history dialog.
+class PieceAccessNotifier
 {
-    Q_OBJECT
-
 public:
-    PieceAccessNotifier(const GameState& game, QWidget* surface);
-    ~PieceAccessNotifier() override;
+    PieceAccessNotifier(const GameState& game, QWidget* view);
+    // Drops the view's accessibility interface, which reads the game, while the game lives.
+    ~PieceAccessNotifier();
+    PieceAccessNotifier(const PieceAccessNotifier&) = delete;
+    PieceAccessNotifier& operator=(const PieceAccessNotifier&) = delete;
 
     // Compares the game with what was last told and sends the events for the difference.
     void sync();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Told
     {
         int selected = 0;
-        std::array<QString, kPieceCount> descriptions;
-        QString board;
+        std::array<bool, kPieceCount> onBoard{};
+        friend bool operator==(const Told&, const Told&) = default;
     };
     Told current() const;
 
     const GameState& m_game;
-    QPointer<QWidget> m_surface;
+    QPointer<QWidget> m_view;
     Told m_told;
-    bool m_syncQueued = false;
 };
 
 } // namespace ostrivan

@@ -14,26 +14,23 @@ QString PieceAccessibleName(int n)
 
 QString PieceAccessibleDescription(const GameState& game, int n)
 {
-    if (game.SelPiece == n)
+    if (game.pieceSelected(n))
         return QString::fromUtf8("選択中");
-    return QString::fromUtf8(game.piece(n).OnBoard ? "盤上" : "盤外");
+    return QString::fromUtf8(game.pieceOnBoard(n) ? "盤上" : "盤外");
 }
 
 QString BoardAccessibleDescription(const GameState& game)
 {
     int placed = 0;
     for (int n = 1; n <= kPieceCount; ++n)
-        placed += game.piece(n).OnBoard ? 1 : 0;
+        placed += game.pieceOnBoard(n) ? 1 : 0;
     return QString::fromUtf8("盤上のピース %1 個").arg(placed);
 }
 
 QRect PieceAccessibleRect(const GameState& game, int n)
 {
-    const PieceControlModel& control = game.controls[n];
-    const PieceInfo& info = game.piece(n);
-    const int pitch = game.board.cellSize + 1;
-    return {control.pixelLeft(), control.pixelTop(), pitch * info.Width + 1,
-            pitch * info.Height + 1};
+    const PixelRect r = game.pieceRect(n);
+    return {r.x, r.y, r.width, r.height};
 }
 
 PieceAccessible::PieceAccessible(const GameState& game, QWidget* surface, int n)
@@ -120,8 +117,8 @@ QAccessible::State PieceAccessible::state() const
     s.focusable = true;
     s.selectable = true;
     s.movable = true;
-    s.selected = s.focused = m_game.SelPiece == m_n;
-    s.invisible = !m_game.controls[m_n].visible() || !m_surface->isVisible();
+    s.selected = s.focused = m_game.pieceSelected(m_n);
+    s.invisible = !m_game.pieceVisible(m_n) || !m_surface->isVisible();
     return s;
 }
 

@@ -16,11 +16,11 @@ QString PieceAccessibleName(int n);
 QString PieceAccessibleDescription(const GameState& game, int n);
 // How many pieces lie on the board, as the board's description.
 QString BoardAccessibleDescription(const GameState& game);
-// The box of the piece's five cells, outline included, in the board surface's coordinates.
+// Where the piece lies, in the board view's coordinates.
 QRect PieceAccessibleRect(const GameState& game, int n);
 
-// One piece as a child of the board surface in the accessibility tree. The pieces are no
-// widgets of their own to assistive technology, so each is told from the game's state.
+// One piece as a child of the board view in the accessibility tree. The pieces are painted by
+// the view and are no widgets of their own, so each is told from the game's state.
 class PieceAccessible : public QAccessibleInterface
 {
 public:

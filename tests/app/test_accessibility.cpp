@@ -187,12 +187,9 @@ TEST_F(AccessiblePieces, TwelveNamedPiecesOnTheBoardSurface)
         // The same interface each time: assistive technology keeps referring to it.
         EXPECT_EQ(piece(n), p);
 
-        // The box of its cells on screen, and a point on one of its cells finds it.
-        const QRect cells = p->rect();
-        const PieceInfo& info = game().piece(n);
-        EXPECT_EQ(cells, QRect(global(corner(n)),
-                               QSize(kPitchPx * info.Width + 1, kPitchPx * info.Height + 1)))
-            << n;
+        // Where it lies on screen, and a point on one of its cells finds it.
+        const PixelRect r = game().pieceRect(n);
+        EXPECT_EQ(p->rect(), QRect(global(QPoint(r.x, r.y)), QSize(r.width, r.height))) << n;
         const QPoint on = pointOn(n);
         ASSERT_FALSE(on.isNull()) << n;
         const QPoint g = global(on);
