@@ -80,24 +80,27 @@ inline std::vector<AccessibleNode> AccessibleTreeOf(QObject* root)
     return nodes;
 }
 
-inline const AccessibleNode* FindByObjectName(const std::vector<AccessibleNode>& nodes,
-                                              const QString& objectName)
+// The first node whose field (its object's name, its accessible name, ...) holds value.
+inline const AccessibleNode* FindNode(const std::vector<AccessibleNode>& nodes,
+                                      QString AccessibleNode::*field, const QString& value)
 {
     for (const AccessibleNode& node : nodes) {
-        if (node.objectName == objectName)
+        if (node.*field == value)
             return &node;
     }
     return nullptr;
 }
 
+inline const AccessibleNode* FindByObjectName(const std::vector<AccessibleNode>& nodes,
+                                              const QString& objectName)
+{
+    return FindNode(nodes, &AccessibleNode::objectName, objectName);
+}
+
 inline const AccessibleNode* FindByName(const std::vector<AccessibleNode>& nodes,
                                         const QString& name)
 {
-    for (const AccessibleNode& node : nodes) {
-        if (node.name == name)
-            return &node;
-    }
-    return nullptr;
+    return FindNode(nodes, &AccessibleNode::name, name);
 }
 
 // True when a text the window shows can be read from the tree: it lies within some node's name,
