@@ -3,7 +3,10 @@
 // scripts/atspi-test, which brings up the buses and the X server.
 
 #include "app/AccessibilitySupport.h"
+#include "history/PatternFiles.h"
+#include "pieces/GameFixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -135,7 +138,7 @@ TEST_F(AtSpi, FindsThePiecesAndTheHistoryButtonsByName)
 
 // ---- Events, which Qt hands on only while a bridge is active ----
 
-class AtSpiEvents : public AccessiblePlayWindow
+class AtSpiPlay : public AccessiblePlayWindow
 {
 protected:
     // A point of the window's background, off the board and every piece: a press there
@@ -161,7 +164,7 @@ protected:
     }
 };
 
-TEST_F(AtSpiEvents, TheSelectedPieceReadsAsFocusedAndSelected)
+TEST_F(AtSpiPlay, TheSelectedPieceReadsAsFocusedAndSelected)
 {
     const QPoint on = pointOn(6);
     press(on);
@@ -175,7 +178,7 @@ TEST_F(AtSpiEvents, TheSelectedPieceReadsAsFocusedAndSelected)
     release(on);
 }
 
-TEST_F(AtSpiEvents, AScreenReaderHearsWhichPieceIsSelected)
+TEST_F(AtSpiPlay, AScreenReaderHearsWhichPieceIsSelected)
 {
     const QString name = QString::fromUtf8("ピース 7");
     QProcess client;
@@ -216,7 +219,7 @@ TEST_F(AtSpiEvents, AScreenReaderHearsWhichPieceIsSelected)
               QStringLiteral("focused\t") + name);
 }
 
-TEST_F(AtSpiEvents, SelectingAPieceByMouseMovesTheFocusToIt)
+TEST_F(AtSpiPlay, SelectingAPieceByMouseMovesTheFocusToIt)
 {
     AccessibilityEvents events;
     press(pointOn(4));
@@ -236,7 +239,7 @@ TEST_F(AtSpiEvents, SelectingAPieceByMouseMovesTheFocusToIt)
     release(pointOn(9));
 }
 
-TEST_F(AtSpiEvents, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
+TEST_F(AtSpiPlay, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
 {
     AccessibilityEvents events;
     drag(2, SnapPoint(1, 1));
@@ -246,6 +249,30 @@ TEST_F(AtSpiEvents, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
     EXPECT_EQ(events.lastFocus(), board());
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+}
+
+TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
+{
+    ASSERT_FALSE(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow).empty());
+    AccessibilityEvents events;
+    const WhenShown when(
+        Named("DialogHist"), [](QWidget&) {},
+        [](QWidget& dialog) {
+            // Choosing the first line puts its pattern on the board.
+            auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("ListHist"));
+            ASSERT_NE(list, nullptr);
+            list->setCurrentIndex(list->model()->index(0, 0));
+            dialog.hide();
+        });
+    action("MenuPatternRef")->trigger();
+    ASSERT_TRUE(when.seen());
+    for (int n = 1; n <= kPieceCount; ++n) {
+        ASSERT_TRUE(game().pieceOnBoard(n)) << n;
+        EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(n))) << n;
+        EXPECT_EQ(piece(n)->text(QAccessible::Description), QString::fromUtf8("盤上")) << n;
+    }
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+    EXPECT_EQ(board()->text(QAccessible::Description), QString::fromUtf8("盤上のピース 12 個"));
 }
 
 } // namespace
