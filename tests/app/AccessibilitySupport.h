@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QWidget>
 
@@ -162,6 +163,11 @@ inline void ExpectEverythingReadable(QWidget& window)
     for (const QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>()) {
         if (box->isVisible())
             shown << box->toPlainText();
+    }
+    // A status bar paints its message itself; it must still be read.
+    for (const QStatusBar* bar : window.findChildren<QStatusBar*>()) {
+        if (bar->isVisible() && !bar->currentMessage().isEmpty())
+            shown << bar->currentMessage();
     }
     for (const QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) {
         const QAbstractItemModel* model = list->model();
