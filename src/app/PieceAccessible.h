@@ -42,8 +42,6 @@ public:
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
 
-    int number() const { return m_n; }
-
 private:
     const GameState& m_game;
     QPointer<QWidget> m_surface;
