@@ -1,5 +1,8 @@
 #include "app/FormMain.h"
 
+#include "app/HintAction.h"
+#include "app/SolverStatus.h"
+#include "app/TilingService.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
@@ -44,6 +47,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
         connect(control, &PieceControl::MouseDown, this,
                 [this, n](int button, int shift, float x, float y) {
                     m_router.PieceMouseDown(m_game, n, button, shift, x, y);
+                    positionChanged();
                 });
         connect(control, &PieceControl::MouseUp, this,
                 [this, n](int button, int shift, float x, float y) {
@@ -56,6 +60,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     connect(m_surface, &SurfaceWidget::mouseDown, this,
             [this](int button, int shift, float x, float y) {
                 m_router.WindowMouseDown(m_game, button, shift, x, y);
+                positionChanged();
             });
     connect(m_surface, &SurfaceWidget::mouseMove, this,
             [this](int buttons, int shift, float x, float y) {
@@ -63,14 +68,21 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
             });
     connect(m_surface, &SurfaceWidget::mouseUp, this,
             [this](int button, int shift, float x, float y) {
-                if (m_router.WindowMouseUp(m_game, button, shift, x, y)) {
+                const bool complete = m_router.WindowMouseUp(m_game, button, shift, x, y);
+                positionChanged();
+                if (complete) {
                     // The question is modal: let the release finish first.
                     QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
                 }
             });
 
+    TilingService& tilings = TilingService::instance();
+    m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
+    m_hint = new HintAction(*this, m_game, m_files, tilings);
     createMenus();
     startUp();
+    positionChanged();
+    tilings.startAfterFirstPaint(m_surface);
 }
 
 FormMain::~FormMain()
@@ -127,6 +139,12 @@ void FormMain::createMenus()
             connect(action, &QAction::triggered, this, item.slot);
         }
     }
+    // The additions, after the specified items.
+    auto* gameMenu = menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
+    gameMenu->addSeparator();
+    gameMenu->addAction(m_hint->action());
+    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
+    menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"))->addAction(m_solverStatus->action());
 }
 
 void FormMain::startUp()
@@ -157,6 +175,7 @@ void FormMain::askCompletion()
 void FormMain::registerPattern()
 {
     const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
+    positionChanged();
     ShowMessage(this, QString::fromStdString(message));
 }
 
@@ -169,6 +188,7 @@ void FormMain::closeEvent(QCloseEvent* event)
 void FormMain::onGameNew()
 {
     GameReset(m_game);
+    positionChanged();
 }
 
 void FormMain::onGameExit()
@@ -187,8 +207,10 @@ void FormMain::onPatternSave()
 
 void FormMain::onPatternRef()
 {
-    if (!m_hist)
+    if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
+        connect(m_hist, &DialogHist::boardShown, this, &FormMain::positionChanged);
+    }
     m_hist->FileLst();
     m_hist->exec();
 }
@@ -214,6 +236,21 @@ void FormMain::onHelpVersion()
 {
     FrmAbout dialog(this);
     dialog.exec();
+}
+
+void FormMain::onHint()
+{
+    if (m_hint->lay() == HintAction::Outcome::Completed) {
+        // As after the drop of the last piece: the question follows once this has finished.
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+    }
+    positionChanged();
+}
+
+void FormMain::positionChanged()
+{
+    m_solverStatus->refresh();
+    m_hint->refresh();
 }
 
 } // namespace ostrivan

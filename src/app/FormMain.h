@@ -19,7 +19,9 @@ namespace ostrivan {
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class HintAction;
 class PieceControl;
+class SolverStatus;
 class SurfaceWidget;
 
 // The main window: the board surface, the twelve piece controls above it and the menu bar. It
@@ -60,6 +62,10 @@ private:
     void onColor();
     void onAppHowto();
     void onHelpVersion();
+    void onHint();
+    // After anything that can change the completions: a move that places or lifts a piece, a
+    // new game, a pattern shown from the history, a registration.
+    void positionChanged();
 
     GameState m_game;
     ColourStore m_colours;
@@ -68,6 +74,8 @@ private:
     std::function<double()> m_clock;
 
     SurfaceWidget* m_surface = nullptr;
+    SolverStatus* m_solverStatus = nullptr;
+    HintAction* m_hint = nullptr;
     std::array<PieceControl*, kPieceCount> m_pieces{};
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;

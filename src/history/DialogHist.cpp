@@ -149,6 +149,7 @@ void DialogHist::showRecord(int row)
     if (FileGet(m_files, row + 1, pattern)) {
         BoardShow(m_game.board, m_game.surface, pattern);
         PieceLayoutFromBoard(m_game);
+        emit boardShown();
         return;
     }
     // Shown once the list has finished with the click or key that got here.
@@ -166,6 +167,7 @@ void DialogHist::onCommand(int index)
                                         : PatternRotate180(shown);
     BoardShow(m_game.board, m_game.surface, turned);
     PieceLayoutFromBoard(m_game);
+    emit boardShown();
 }
 
 } // namespace ostrivan

@@ -25,6 +25,10 @@ public:
     // Refills the list and the two labels from the list file.
     void FileLst();
 
+signals:
+    // The board now shows another pattern, with every piece laid on it.
+    void boardShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
