@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace ostrivan {
 
@@ -108,6 +109,17 @@ PlacementTable::PlacementTable()
     }
     m_first.push_back(static_cast<PlacementId>(m_placements.size()));
 
+    for (int n = 1; n <= kPieceCount; ++n) {
+        PlacementId id = first(n);
+        for (int highest = 0; highest <= kCellCount; ++highest) {
+            while (id < first(n + 1) &&
+                   static_cast<int>(std::bit_width(m_placements[id].cells)) <= highest)
+                ++id;
+            // Entry h: the first id whose highest cell is h or more.
+            m_byHighest.push_back(id);
+        }
+    }
+
     for (const BoardSymmetry symmetry : kBoardSymmetries) {
         std::vector<PlacementId>& images = m_images[static_cast<std::size_t>(symmetry)];
         images.reserve(m_placements.size());
@@ -122,16 +134,15 @@ PlacementTable::PlacementTable()
 
 std::optional<PlacementId> PlacementTable::find(int n, CellMask cells) const
 {
-    if (!IsPieceNumber(n))
+    if (!IsPieceNumber(n) || cells == 0 || (cells & ~kAllCells) != 0)
         return std::nullopt;
-    const auto begin = m_placements.begin() + first(n);
-    const auto end = m_placements.begin() + first(n + 1);
-    const auto it = std::lower_bound(begin, end, cells, [](const Placement& p, CellMask c) {
-        return p.cells < c;
-    });
-    if (it == end || it->cells != cells)
-        return std::nullopt;
-    return static_cast<PlacementId>(it - m_placements.begin());
+    const auto highest = static_cast<std::size_t>(std::bit_width(cells) - 1);
+    const std::size_t row = static_cast<std::size_t>(n - 1) * (kCellCount + 1);
+    for (PlacementId id = m_byHighest[row + highest]; id < m_byHighest[row + highest + 1]; ++id) {
+        if (m_placements[id].cells == cells)
+            return id;
+    }
+    return std::nullopt;
 }
 
 } // namespace ostrivan

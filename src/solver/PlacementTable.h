@@ -49,6 +49,9 @@ public:
 private:
     std::vector<Placement> m_placements;
     std::vector<PlacementId> m_first;
+    // Masks sorted ascending share their highest cell in runs: the first id of each piece's run
+    // for each highest cell 0..59, and the end of the piece's ids after them.
+    std::vector<PlacementId> m_byHighest;
     std::vector<PlacementId> m_images[3];
 };
 

@@ -38,14 +38,24 @@ Pattern Tilings::pattern(std::size_t i) const
 
 std::optional<TilingIndex> Tilings::find(const Pattern& pattern) const
 {
+    std::array<CellMask, kPieceCount + 1> cells{};
+    for (int k = 0; k < kCellCount; ++k) {
+        const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
+        if (!IsPieceNumber(v))
+            return std::nullopt;
+        cells[v] |= CellMask{1} << k;
+    }
     Tiling wanted{};
+    std::span<const TilingIndex> candidates;
     for (int n = 1; n <= kPieceCount; ++n) {
-        const std::optional<PlacementId> id = m_placements.find(n, CellsHolding(pattern, n));
+        const std::optional<PlacementId> id =
+            m_placements.find(n, cells[static_cast<std::size_t>(n)]);
         if (!id)
             return std::nullopt;
         wanted[static_cast<std::size_t>(n - 1)] = *id;
+        if (n == 1 || containing(*id).size() < candidates.size())
+            candidates = containing(*id);
     }
-    const std::span<const TilingIndex> candidates = containing(wanted[0]);
     const auto it = std::find_if(candidates.begin(), candidates.end(),
                                  [&](TilingIndex i) { return m_tilings[i] == wanted; });
     if (it == candidates.end())
