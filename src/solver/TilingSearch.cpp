@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <span>
 #include <thread>
 
 namespace ostrivan {
@@ -42,6 +43,15 @@ SearchMask Neighbours(SearchMask cells)
            (cells >> kRows);
 }
 
+// popcount(cells) >= 5 without popcount, which the baseline x86-64 the game is built for only has
+// as a library call.
+constexpr bool HasFiveCells(SearchMask cells)
+{
+    for (int k = 0; k < 4; ++k)
+        cells &= cells - 1;
+    return cells != 0;
+}
+
 // Whether the board can no longer be filled, by two cheap signs: an empty cell with no empty
 // neighbour, or an empty region of fewer than five cells at the first empty cell (the next to
 // be covered). That region is grown from the cell one step at a time and seldom needs more than
@@ -53,7 +63,7 @@ bool HasSmallHole(SearchMask filled)
         return true;
     SearchMask region = SearchMask{1} << std::countr_one(filled);
     for (;;) {
-        if (std::popcount(region) >= 5)
+        if (HasFiveCells(region))
             return false;
         const SearchMask grown = (region | Neighbours(region)) & empty;
         if (grown == region)
@@ -66,29 +76,71 @@ struct Candidate
 {
     SearchMask cells = 0;
     PlacementId id = 0;
+    int piece = 0;
 };
 
-// The placements of each piece by the first cell they cover in search order: the only ones that
-// can cover the first empty cell without leaving a hole before it.
+// The placements by the first cell they cover in search order (the only ones that can cover the
+// first empty cell without leaving a hole before it), and among those by which cells of a small
+// window after it are filled, so that most placements that would overlap the filled cells are
+// never looked at.
 class SearchTable
 {
 public:
     explicit SearchTable(const PlacementTable& placements)
     {
+        std::array<std::vector<Candidate>, kCellCount> byAnchor;
         for (PlacementId id = 0; id < placements.size(); ++id) {
             const SearchMask cells = ToSearch(placements[id].cells);
-            const auto anchor = static_cast<std::size_t>(std::countr_zero(cells));
-            m_byAnchor[anchor][static_cast<std::size_t>(placements[id].piece - 1)].push_back(
-                {cells, id});
+            byAnchor[static_cast<std::size_t>(std::countr_zero(cells))].push_back(
+                {cells, id, placements[id].piece});
         }
+        m_offsets.reserve(kCellCount * kKeys + 1);
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            for (unsigned key = 0; key < kKeys; ++key) {
+                m_offsets.push_back(static_cast<std::uint32_t>(m_candidates.size()));
+                const SearchMask filled = WindowCells(cell, key);
+                for (const Candidate& c : byAnchor[static_cast<std::size_t>(cell)]) {
+                    if ((c.cells & filled) == 0)
+                        m_candidates.push_back(c);
+                }
+            }
+        }
+        m_offsets.push_back(static_cast<std::uint32_t>(m_candidates.size()));
     }
-    const std::vector<Candidate>& at(int cell, int piece) const
+
+    std::span<const Candidate> at(int cell, SearchMask filled) const
     {
-        return m_byAnchor[static_cast<std::size_t>(cell)][static_cast<std::size_t>(piece - 1)];
+        const std::size_t list = static_cast<std::size_t>(cell) * kKeys + Key(cell, filled);
+        return {m_candidates.data() + m_offsets[list], m_candidates.data() + m_offsets[list + 1]};
     }
 
 private:
-    std::array<std::array<std::vector<Candidate>, kPieceCount>, kCellCount> m_byAnchor;
+    // Below, two below, and the three cells of the next column around the same row, and two
+    // columns on: the cells a piece at the first empty cell most often needs.
+    static constexpr std::array<int, 6> kWindow = {1, 2, kRows - 1, kRows, kRows + 1, 2 * kRows};
+    static constexpr unsigned kKeys = 1u << kWindow.size();
+
+    // The window's cells as bits 0 to 5; cells past the board count as filled, since no
+    // placement covers them. Shifts instead of a loop: this runs at every node of the search.
+    static unsigned Key(int cell, SearchMask filled)
+    {
+        const SearchMask after = (filled >> (cell + 1)) | (~SearchMask{0} << (63 - cell));
+        static_assert(kWindow == std::array<int, 6>{1, 2, 5, 6, 7, 12});
+        return static_cast<unsigned>((after & 0x3) | ((after >> 2) & 0x1C) | ((after >> 6) & 0x20));
+    }
+    static SearchMask WindowCells(int cell, unsigned key)
+    {
+        SearchMask cells = 0;
+        for (std::size_t i = 0; i < kWindow.size(); ++i) {
+            const int at = cell + kWindow[i];
+            if (((key >> i) & 1u) && at < kCellCount)
+                cells |= SearchMask{1} << at;
+        }
+        return cells;
+    }
+
+    std::vector<std::uint32_t> m_offsets;
+    std::vector<Candidate> m_candidates;
 };
 
 constexpr unsigned kAllPieces = (1u << kPieceCount) - 1;
@@ -100,20 +152,15 @@ void Search(const SearchTable& table, SearchMask filled, unsigned used, Tiling& 
         found.push_back(tiling);
         return;
     }
-    const int cell = std::countr_one(filled);
-    for (int n = 1; n <= kPieceCount; ++n) {
-        const unsigned bit = 1u << (n - 1);
-        if (used & bit)
+    for (const Candidate& candidate : table.at(std::countr_one(filled), filled)) {
+        const unsigned bit = 1u << (candidate.piece - 1);
+        if ((used & bit) || (candidate.cells & filled))
             continue;
-        for (const Candidate& candidate : table.at(cell, n)) {
-            if (candidate.cells & filled)
-                continue;
-            const SearchMask next = filled | candidate.cells;
-            if (used + bit != kAllPieces && HasSmallHole(next))
-                continue;
-            tiling[static_cast<std::size_t>(n - 1)] = candidate.id;
-            Search(table, next, used | bit, tiling, found);
-        }
+        const SearchMask next = filled | candidate.cells;
+        if (used + bit != kAllPieces && HasSmallHole(next))
+            continue;
+        tiling[static_cast<std::size_t>(candidate.piece - 1)] = candidate.id;
+        Search(table, next, used | bit, tiling, found);
     }
 }
 
@@ -122,7 +169,6 @@ void Search(const SearchTable& table, SearchMask filled, unsigned used, Tiling& 
 struct Task
 {
     PlacementId cross = 0;
-    int piece = 0;
     Candidate first;
 };
 
@@ -143,12 +189,9 @@ std::vector<Task> Tasks(const PlacementTable& placements, const SearchTable& tab
         if (!IsCanonicalCross(placements, cross))
             continue;
         const SearchMask filled = ~kSearchCells | ToSearch(placements[cross].cells);
-        const int cell = std::countr_one(filled);
-        for (int n = 2; n <= kPieceCount; ++n) {
-            for (const Candidate& candidate : table.at(cell, n)) {
-                if (!(candidate.cells & filled))
-                    tasks.push_back({cross, n, candidate});
-            }
+        for (const Candidate& candidate : table.at(std::countr_one(filled), filled)) {
+            if (candidate.piece != 1 && !(candidate.cells & filled))
+                tasks.push_back({cross, candidate});
         }
     }
     return tasks;
@@ -160,11 +203,11 @@ std::vector<Tiling> RunTask(const PlacementTable& placements, const SearchTable&
     std::vector<Tiling> found;
     Tiling tiling{};
     tiling[0] = task.cross;
-    tiling[static_cast<std::size_t>(task.piece - 1)] = task.first.id;
+    tiling[static_cast<std::size_t>(task.first.piece - 1)] = task.first.id;
     const SearchMask filled =
         ~kSearchCells | ToSearch(placements[task.cross].cells) | task.first.cells;
     if (!HasSmallHole(filled))
-        Search(table, filled, 1u | (1u << (task.piece - 1)), tiling, found);
+        Search(table, filled, 1u | (1u << (task.first.piece - 1)), tiling, found);
     return found;
 }
 
