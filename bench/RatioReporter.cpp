@@ -28,8 +28,8 @@ constexpr std::array<Pairing, 8> s_pairings = {{
     {"all tilings (n threads)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0, 50.0},
     {"completion query (n placed)", "BM_CompletionQuery", "BM_CompletionScanBaseline", nullptr, 0,
      0.1},
-    {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr,
-     0, 5.0},
+    {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
+     5.0},
 }};
 
 std::string Format(const char* format, double value)

@@ -140,8 +140,8 @@ void BM_CompletionScanBaseline(benchmark::State& state)
         for (std::size_t i = 0; i < tilings.size(); ++i) {
             bool keeps = true;
             for (std::size_t p = 0; p < position.size() && keeps; ++p) {
-                keeps = position[p] == 0 ||
-                        tilings.placements()[tilings[i][p]].cells == position[p];
+                keeps =
+                    position[p] == 0 || tilings.placements()[tilings[i][p]].cells == position[p];
             }
             if (keeps) {
                 ++count.total;
@@ -162,8 +162,8 @@ void BM_RegisteredTilings(benchmark::State& state)
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < tilings.size() && classes.size() < records; ++i) {
         const Pattern p = tilings.pattern(i);
-        if (classes.insert(std::min({p, PatternMirrorLR(p), PatternRotate180(p),
-                                     PatternMirrorUD(p)}))
+        if (classes
+                .insert(std::min({p, PatternMirrorLR(p), PatternRotate180(p), PatternMirrorUD(p)}))
                 .second)
             bytes.insert(bytes.end(), p.begin(), p.end());
     }

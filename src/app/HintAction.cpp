@@ -13,8 +13,7 @@
 
 namespace ostrivan {
 
-HintAction::HintAction(QWidget& window, GameState& game, HistoryFiles files,
-                       TilingService& service)
+HintAction::HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service)
     : QObject(&window), m_window(window), m_game(game), m_files(std::move(files)),
       m_service(service)
 {

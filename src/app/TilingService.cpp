@@ -25,8 +25,8 @@ TilingService::~TilingService()
 TilingService& TilingService::instance()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    auto* service = app->findChild<TilingService*>(QStringLiteral("TilingService"),
-                                                   Qt::FindDirectChildrenOnly);
+    auto* service =
+        app->findChild<TilingService*>(QStringLiteral("TilingService"), Qt::FindDirectChildrenOnly);
     if (service == nullptr)
         service = new TilingService(app);
     return *service;

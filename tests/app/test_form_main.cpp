@@ -82,18 +82,24 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
     // The specified items first, without shortcuts; the additions after them ("" a separator).
-    const QStringList items = {QStringLiteral("新たに始める(&N)"), QStringLiteral("終了(&X)"),
-                               QString(),                          QStringLiteral("ヒント(&H)"),
-                               QStringLiteral("登録(&S)"),         QStringLiteral("参照(&R)"),
-                               QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),      QStringLiteral("解の数を表示(&V)"),
-                               QStringLiteral("遊び方(&P)"),       QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)")};
+    const QStringList items = {QStringLiteral("新たに始める(&N)"),
+                               QStringLiteral("終了(&X)"),
+                               QString(),
+                               QStringLiteral("ヒント(&H)"),
+                               QStringLiteral("登録(&S)"),
+                               QStringLiteral("参照(&R)"),
+                               QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
+                               QStringLiteral("解の数を表示(&V)"),
+                               QStringLiteral("遊び方(&P)"),
+                               QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)")};
     const QMap<QString, QKeySequence> shortcuts = {
         {QStringLiteral("ヒント(&H)"), QKeySequence(Qt::CTRL | Qt::Key_H)}};
     QStringList found;
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
             found << item->text();
-            EXPECT_EQ(item->shortcut(), shortcuts.value(item->text())) << item->text().toStdString();
+            EXPECT_EQ(item->shortcut(), shortcuts.value(item->text()))
+                << item->text().toStdString();
         }
     }
     EXPECT_EQ(found, items);

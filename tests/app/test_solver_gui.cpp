@@ -25,7 +25,10 @@ const QString kAllOpen = QStringLiteral("完成できる配置: 9356 通り (未
 class SolverWindow : public PlayWindow
 {
 protected:
-    QLabel* statusText() { return m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText")); }
+    QLabel* statusText()
+    {
+        return m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+    }
     QStatusBar* statusBar()
     {
         return m_window->findChild<QStatusBar*>(QStringLiteral("SolverStatusBar"));
@@ -191,8 +194,9 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
     ASSERT_EQ(PieceCountLoose(game()), 0);
     EXPECT_FALSE(action("MenuHint")->isEnabled());
     ASSERT_TRUE(m_boxes.waitForTexts(2));
-    EXPECT_EQ(m_boxes.texts, (QStringList{QString::fromUtf8(messages::kCompleteQuestion),
-                                          QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+    EXPECT_EQ(m_boxes.texts,
+              (QStringList{QString::fromUtf8(messages::kCompleteQuestion),
+                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
     EXPECT_TRUE(PatternIsComplete(game().board.cells));
     // The finished board is now registered, with its three other forms.
     EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 1 通り (未登録 0)"));

@@ -155,9 +155,20 @@ TEST_F(RecordFile, BrokenOrUnreadableFilesRegisterOnlyWhatTheyHoldWhole)
         {"missing", [] {}, 0},
         {"empty", [&] { WriteRecords(recordFile, {}); }, 0},
         {"garbage between whole records",
-         [&] { WriteRecords(recordFile, {a, garbage, renumbered, b}); }, 8},
-        {"a trailing fragment", [&] { WriteRecords(recordFile, {a}, {1, 2, 3, 4, 5}); }, 4},
-        {"shorter than a record", [&] { WriteRecords(recordFile, {}, {1, 2, 3}); }, 0},
+         [&] {
+             WriteRecords(recordFile, {a, garbage, renumbered, b});
+         },
+         8},
+        {"a trailing fragment",
+         [&] {
+             WriteRecords(recordFile, {a}, {1, 2, 3, 4, 5});
+         },
+         4},
+        {"shorter than a record",
+         [&] {
+             WriteRecords(recordFile, {}, {1, 2, 3});
+         },
+         0},
         {"a directory", [&] { std::filesystem::create_directory(recordFile); }, 0},
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo(recordFile.c_str(), 0600), 0); }, 0},
         {"a dangling link",

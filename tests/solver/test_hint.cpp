@@ -205,8 +205,8 @@ TEST_F(HintOnGame, RefusesCellsTakenOrAPieceAlreadyPlaced)
     const CellMask overlapping =
         CellBit(1, 1) | CellBit(1, 2) | CellBit(1, 3) | CellBit(1, 4) | CellBit(1, 5);
     EXPECT_FALSE(HintLay(game, Hint{4, overlapping, 0}));
-    const CellMask free = CellBit(1, 2) | CellBit(2, 2) | CellBit(3, 2) | CellBit(4, 2) |
-                          CellBit(5, 2);
+    const CellMask free =
+        CellBit(1, 2) | CellBit(2, 2) | CellBit(3, 2) | CellBit(4, 2) | CellBit(5, 2);
     EXPECT_FALSE(HintLay(game, Hint{2, free, 0}));
     EXPECT_EQ(game.board.cells, before);
     EXPECT_FALSE(game.piece(4).OnBoard);

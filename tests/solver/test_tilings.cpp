@@ -90,8 +90,8 @@ TEST(Tilings, EachCoversTheBoardWithEveryPieceOnceInOneOfItsShapes)
         const Pattern pattern = tilings.pattern(i);
         ASSERT_TRUE(PatternIsComplete(pattern)) << i;
         for (int n = 1; n <= kPieceCount; ++n) {
-            ASSERT_TRUE(shapes[static_cast<std::size_t>(n - 1)].count(
-                Normalised(CellsOf(pattern, n))))
+            ASSERT_TRUE(
+                shapes[static_cast<std::size_t>(n - 1)].count(Normalised(CellsOf(pattern, n))))
                 << "tiling " << i << " piece " << n;
         }
         ASSERT_EQ(tilings.find(pattern), i);
@@ -138,18 +138,18 @@ TEST(PlacementTable, HoldsEveryPlaceOfEveryPieceOnce)
         std::size_t count;
     };
     const Case cases[] = {
-        {1, 8 * 4},                       // cross: one 3 x 3 orientation
-        {2, 6 * 6 + 10 * 2},              // row of five: 5 x 1 and 1 x 5
-        {3, 4 * 8 * 4},                   // four 3 x 3 orientations each
-        {4, 2 * 8 * 5 + 2 * 9 * 4},       // two 3 x 2, two 2 x 3
-        {5, 4 * 8 * 4},                   //
-        {6, 4 * 8 * 4},                   //
-        {7, 4 * 8 * 4},                   //
-        {8, 4 * 7 * 5 + 4 * 9 * 3},       // four 4 x 2, four 2 x 4
-        {9, 4 * 7 * 5 + 4 * 9 * 3},       //
-        {10, 4 * 7 * 5 + 4 * 9 * 3},      //
-        {11, 4 * 8 * 5 + 4 * 9 * 4},      // four 3 x 2, four 2 x 3
-        {12, 8 * 8 * 4},                  // eight 3 x 3
+        {1, 8 * 4},                  // cross: one 3 x 3 orientation
+        {2, 6 * 6 + 10 * 2},         // row of five: 5 x 1 and 1 x 5
+        {3, 4 * 8 * 4},              // four 3 x 3 orientations each
+        {4, 2 * 8 * 5 + 2 * 9 * 4},  // two 3 x 2, two 2 x 3
+        {5, 4 * 8 * 4},              //
+        {6, 4 * 8 * 4},              //
+        {7, 4 * 8 * 4},              //
+        {8, 4 * 7 * 5 + 4 * 9 * 3},  // four 4 x 2, four 2 x 4
+        {9, 4 * 7 * 5 + 4 * 9 * 3},  //
+        {10, 4 * 7 * 5 + 4 * 9 * 3}, //
+        {11, 4 * 8 * 5 + 4 * 9 * 4}, // four 3 x 2, four 2 x 3
+        {12, 8 * 8 * 4},             // eight 3 x 3
     };
     const PlacementTable table;
     std::size_t total = 0;
