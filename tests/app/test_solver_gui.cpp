@@ -7,13 +7,16 @@
 #include "solver/GamePosition.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QSettings>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace ostrivan::test {
 namespace {
@@ -200,6 +203,53 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
     EXPECT_TRUE(PatternIsComplete(game().board.cells));
     // The finished board is now registered, with its three other forms.
     EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
+}
+
+// Acts on the history dialog when it is shown, from inside its own modal loop.
+class OnHistoryShown : public QObject
+{
+public:
+    explicit OnHistoryShown(std::function<void(QDialog&)> act) : m_act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~OnHistoryShown() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog != nullptr &&
+            dialog->objectName() == QLatin1String("DialogHist")) {
+            QMetaObject::invokeMethod(
+                dialog, [this, dialog] { m_act(*dialog); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QDialog&)> m_act;
+};
+
+TEST_F(SolverWindow, APatternShownFromTheHistoryIsCountedAtOnce)
+{
+    showCounts();
+    const std::shared_ptr<const Tilings> tilings = TilingService::instance().tilings();
+    const Pattern stored = tilings->pattern(321);
+    WriteBytes(m_dir.path() / kRecordFileName, {stored.begin(), stored.end()});
+    WriteBytes(m_dir.path() / kListFileName, std::vector<std::uint8_t>(8, 0));
+    action("GameNew")->trigger();
+    EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 9356 通り (未登録 9352)"));
+
+    QString whileShown;
+    const OnHistoryShown act([&](QDialog& dialog) {
+        dialog.findChild<QListWidget*>(QStringLiteral("ListHist"))->setCurrentRow(0);
+        whileShown = statusText()->text();
+        dialog.reject();
+    });
+    action("MenuPatternRef")->trigger();
+    EXPECT_EQ(game().board.cells, stored);
+    EXPECT_EQ(whileShown, QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
 }
 
 TEST_F(SolverWindow, ADamagedHistoryStillGivesCounts)
