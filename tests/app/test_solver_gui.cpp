@@ -205,6 +205,25 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
     EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
 }
 
+TEST_F(SolverWindow, AHintInTheMiddleOfADragWaitsForTheRelease)
+{
+    waitForHint();
+    const QPoint at = pointOn(2);
+    const QPoint grip = at - corner(2);
+    dragFrom(2, at, SnapPoint(1, 1), false);
+    action("MenuHint")->trigger();
+    EXPECT_EQ(PieceCountLoose(game()), 12);
+    EXPECT_EQ(game().SelPiece, 2);
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
+
+    // The drag goes on as if nothing had been asked.
+    release(SnapPoint(1, 1) + grip);
+    EXPECT_TRUE(game().piece(2).OnBoard);
+    action("MenuHint")->trigger();
+    EXPECT_EQ(PieceCountLoose(game()), 10);
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
+}
+
 // Acts on the history dialog when it is shown, from inside its own modal loop.
 class OnHistoryShown : public QObject
 {
