@@ -205,7 +205,7 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
     EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
 }
 
-TEST_F(SolverWindow, AHintInTheMiddleOfADragWaitsForTheRelease)
+TEST_F(SolverWindow, AHintInTheMiddleOfADragDoesNothing)
 {
     waitForHint();
     const QPoint at = pointOn(2);
