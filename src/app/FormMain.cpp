@@ -139,7 +139,7 @@ void FormMain::createMenus()
             connect(action, &QAction::triggered, this, item.slot);
         }
     }
-    // The additions, after the specified items.
+    // The additions, after the original items.
     auto* gameMenu = menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
     gameMenu->addSeparator();
     gameMenu->addAction(m_hint->action());

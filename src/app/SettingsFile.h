@@ -7,7 +7,7 @@
 
 namespace ostrivan {
 
-// Settings beyond the specified files live in this INI file beside them, so `Ostrivan.env`
+// The additions keep their settings in this INI file beside the other files, so `Ostrivan.env`
 // keeps its format.
 inline constexpr const char* kSettingsFileName = "Ostrivan.ini";
 

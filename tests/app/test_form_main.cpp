@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
-    // The specified items first, without shortcuts; the additions after them ("" a separator).
+    // The original items first, without shortcuts; the additions after them ("" a separator).
     const QStringList items = {QStringLiteral("新たに始める(&N)"),
                                QStringLiteral("終了(&X)"),
                                QString(),
