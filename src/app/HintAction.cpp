@@ -1,6 +1,7 @@
 #include "app/HintAction.h"
 
 #include "app/TilingService.h"
+#include "help/AppInfo.h"
 #include "pieces/Pieces.h"
 #include "platform/MessageBox.h"
 #include "solver/GamePosition.h"
@@ -38,7 +39,7 @@ HintAction::Outcome HintAction::lay()
     const std::optional<Hint> hint =
         ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));
     if (!hint) {
-        ShowMessage(&m_window, QString::fromUtf8(messages::kNoCompletion));
+        ShowMessage(&m_window, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kNoCompletion));
         return Outcome::NoCompletion;
     }
     if (!HintLay(m_game, *hint))

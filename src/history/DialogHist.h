@@ -26,7 +26,7 @@ public:
     void FileLst();
 
 signals:
-    // The board now shows another pattern, with every piece laid on it.
+    // A pattern now lies on the board, and the pieces on its cells.
     void boardShown();
 
 protected:

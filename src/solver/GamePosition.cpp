@@ -53,14 +53,12 @@ bool HintLay(GameState& game, const Hint& hint)
 
     if (game.SelPiece > 0 && game.SelPiece != n)
         game.controls[game.SelPiece].UnShadow();
-    PieceInfo& info = game.piece(n);
-    info.Width = static_cast<std::int16_t>(maxColumn - minColumn + 1);
-    info.Height = static_cast<std::int16_t>(maxRow - minRow + 1);
-    info.Cells = cells;
+    game.piece(n).Shape = {static_cast<std::int16_t>(maxColumn - minColumn + 1),
+                           static_cast<std::int16_t>(maxRow - minRow + 1), cells};
     PieceFormat(game, n);
     // The drop itself, as a release over the box's top-left cell makes it.
     game.SelPiece = static_cast<std::int16_t>(n);
-    const PointF inside = BoardCellOrigin(game.board, minColumn, minRow);
+    const PointF inside = BoardGeometry(game.board).cellOrigin(minColumn, minRow);
     const bool dropped = PieceDrop(game, inside.x, inside.y);
     const PieceControlModel& control = game.controls[n];
     PieceShow(game, n, control.left(), control.top(), false);

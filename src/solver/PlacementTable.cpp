@@ -11,46 +11,16 @@ namespace ostrivan {
 
 namespace {
 
-struct Cell
+// The eight turns and mirrors of a shape; symmetric shapes repeat.
+std::array<PieceShape, 8> Orientations(const PieceShape& shape)
 {
-    int x = 0;
-    int y = 0;
-};
-using Shape = std::array<Cell, 5>;
-
-Shape Normalised(Shape shape)
-{
-    int minX = shape[0].x;
-    int minY = shape[0].y;
-    for (const Cell& c : shape) {
-        minX = std::min(minX, c.x);
-        minY = std::min(minY, c.y);
-    }
-    for (Cell& c : shape) {
-        c.x -= minX;
-        c.y -= minY;
-    }
-    return shape;
-}
-
-// The eight turns and mirrors of a shape, 0-based and normalised; symmetric shapes repeat.
-std::array<Shape, 8> Orientations(const CatalogueShape& catalogue)
-{
-    Shape shape{};
-    for (std::size_t k = 0; k < shape.size(); ++k)
-        shape[k] = {catalogue.cells[k].x, catalogue.cells[k].y};
-    std::array<Shape, 8> all{};
-    for (std::size_t mirror = 0; mirror < 2; ++mirror) {
-        Shape turned = shape;
-        if (mirror == 1) {
-            for (Cell& c : turned)
-                c.x = -c.x;
-        }
-        for (std::size_t turn = 0; turn < 4; ++turn) {
-            all[4 * mirror + turn] = Normalised(turned);
-            for (Cell& c : turned)
-                c = {c.y, -c.x};
-        }
+    std::array<PieceShape, 8> all{};
+    PieceShape turned = shape;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        if (k == 4)
+            turned = shape.mirrored();
+        all[k] = turned;
+        turned = turned.rotatedLeft();
     }
     return all;
 }
@@ -85,18 +55,13 @@ PlacementTable::PlacementTable()
     for (int n = 1; n <= kPieceCount; ++n) {
         m_first.push_back(static_cast<PlacementId>(m_placements.size()));
         std::vector<CellMask> masks;
-        for (const Shape& shape : Orientations(kPieceCatalogue[static_cast<std::size_t>(n - 1)])) {
-            int width = 0;
-            int height = 0;
-            for (const Cell& c : shape) {
-                width = std::max(width, c.x + 1);
-                height = std::max(height, c.y + 1);
-            }
-            for (int row = 1; row + height - 1 <= kRows; ++row) {
-                for (int column = 1; column + width - 1 <= kColumns; ++column) {
+        for (const PieceShape& shape :
+             Orientations(kPieceCatalogue[static_cast<std::size_t>(n - 1)])) {
+            for (int row = 1; row + shape.height - 1 <= kRows; ++row) {
+                for (int column = 1; column + shape.width - 1 <= kColumns; ++column) {
                     CellMask mask = 0;
-                    for (const Cell& c : shape)
-                        mask |= CellBit(column + c.x, row + c.y);
+                    for (const CellPos& c : shape.cells)
+                        mask |= CellBit(column + c.x - 1, row + c.y - 1);
                     masks.push_back(mask);
                 }
             }

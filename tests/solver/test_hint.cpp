@@ -177,10 +177,10 @@ TEST_F(HintOnGame, LaysThePieceTurnedSnappedFlatBehindAndUnselected)
 
     ASSERT_TRUE(HintLay(game, Hint{8, cells, 0}));
     const PieceInfo& info = game.piece(8);
-    EXPECT_EQ(info.Width, 2);
-    EXPECT_EQ(info.Height, 4);
+    EXPECT_EQ(info.Shape.width, 2);
+    EXPECT_EQ(info.Shape.height, 4);
     EXPECT_EQ(ostrivan::testing::Picture(info), "## / .# / .# / .#");
-    EXPECT_TRUE(ostrivan::testing::RowByRow(info.Cells));
+    EXPECT_TRUE(ostrivan::testing::RowByRow(info.Shape.cells));
     EXPECT_EQ(CellsHolding(game.board.cells, 8), cells);
     EXPECT_TRUE(info.OnBoard);
     EXPECT_EQ(corner(8), ostrivan::testing::SnapOf(9, 3));
