@@ -39,7 +39,8 @@ HintAction::Outcome HintAction::lay()
     const std::optional<Hint> hint =
         ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));
     if (!hint) {
-        ShowMessage(&m_window, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kNoCompletion));
+        ShowMessage(&m_window, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kNoCompletion));
         return Outcome::NoCompletion;
     }
     if (!HintLay(m_game, *hint))
