@@ -59,7 +59,7 @@ private:
     void onHelpVersion();
     void onHint();
     // After anything that can change the completions: a move that places or lifts a piece, a
-    // new game, a pattern shown from the history, a registration.
+    // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
 
     GameState m_game;
