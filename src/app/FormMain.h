@@ -19,6 +19,8 @@ class BoardView;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class HintAction;
+class SolverStatus;
 class PieceAccessNotifier;
 
 // The main window: the board view, which shows the board and the twelve pieces and takes their
@@ -58,6 +60,10 @@ private:
     void onColor();
     void onAppHowto();
     void onHelpVersion();
+    void onHint();
+    // After anything that can change the completions: a move that places or lifts a piece, a
+    // new game, a pattern shown from the history, a registration, a hint.
+    void positionChanged();
 
     GameState m_game;
     ColourStore m_colours;
@@ -65,6 +71,8 @@ private:
     std::function<double()> m_clock;
 
     BoardView* m_view = nullptr;
+    SolverStatus* m_solverStatus = nullptr;
+    HintAction* m_hint = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;

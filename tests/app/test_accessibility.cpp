@@ -60,6 +60,18 @@ TEST_F(AccessibleWindow, MainWindowBoardAndMenus)
     }
 }
 
+TEST_F(AccessibleWindow, StatusLine)
+{
+    QAction* count = action("MenuSolutionCount");
+    ASSERT_NE(count, nullptr);
+    count->trigger();
+    auto* text = m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->isVisible() && !text->text().isEmpty(); }));
+    ExpectEverythingReadable(*m_window);
+    EXPECT_TRUE(Readable(AccessibleTreeOf(m_window.get()), text->text()));
+}
+
 TEST_F(AccessibleWindow, HistoryDialog)
 {
     // One registered pattern, so the list has a line to read.
