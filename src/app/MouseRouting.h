@@ -28,6 +28,9 @@ public:
 
     float GripX = 0;
     float GripY = 0;
+
+private:
+    bool ReleaseSequence(GameState& game, float x, float y);
 };
 
 } // namespace ostrivan
