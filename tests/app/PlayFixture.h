@@ -10,6 +10,7 @@
 #include "undo/Position.h"
 #include "undo/UndoHistory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     {
         router.PieceMouseDown(game, n, mouse::kRight, shift, at.x, at.y);
         router.PieceMouseUp(game, n, mouse::kRight, shift, at.x, at.y);
+    }
+    int cellsOf(int n) const
+    {
+        return static_cast<int>(std::count(game.board.cells.begin(), game.board.cells.end(), n));
     }
     bool key(KeyAction action) { return keys.Act(game, router, action); }
     void type(std::initializer_list<KeyAction> actions)
