@@ -38,6 +38,8 @@ public:
     // Lets the virtual button go where the pointer is, as the end of a drag: before the mouse
     // or a command takes over. True as for Act.
     bool LetGo(GameState& game, MouseRouter& router);
+    // Forgets the held button without a release: the position is about to be restored.
+    void Cancel() { m_holding = false; }
 
     bool holding() const { return m_holding; }
     // In window pixels.
