@@ -6,6 +6,7 @@
 #include "help/FrmAbout.h"
 #include "history/DialogHist.h"
 #include "piece_view/PieceControl.h"
+#include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
 #include "platform/LocalClock.h"
@@ -14,11 +15,65 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMetaObject>
 
+#include <optional>
+
 namespace ostrivan {
+
+namespace {
+
+std::optional<KeyAction> KeyActionFor(int key, int shift)
+{
+    // Ctrl and Alt belong to the menus' shortcuts and access keys.
+    if ((shift & ~mouse::kShift) != 0)
+        return std::nullopt;
+    const bool nudge = shift == mouse::kShift;
+    switch (key) {
+    case Qt::Key_Tab:
+        return nudge ? KeyAction::Previous : KeyAction::Next;
+    case Qt::Key_Backtab:
+        return KeyAction::Previous;
+    case Qt::Key_Left:
+        return nudge ? KeyAction::NudgeLeft : KeyAction::Left;
+    case Qt::Key_Right:
+        return nudge ? KeyAction::NudgeRight : KeyAction::Right;
+    case Qt::Key_Up:
+        return nudge ? KeyAction::NudgeUp : KeyAction::Up;
+    case Qt::Key_Down:
+        return nudge ? KeyAction::NudgeDown : KeyAction::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyAction::Release;
+    case Qt::Key_R:
+    case Qt::Key_Space:
+        return KeyAction::Turn;
+    case Qt::Key_M:
+        return KeyAction::Mirror;
+    case Qt::Key_Escape:
+        return KeyAction::Deselect;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool MouseHeld()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+// A press with no other button held begins a gesture.
+bool OneButtonHeld()
+{
+    const auto held = QGuiApplication::mouseButtons().toInt();
+    return held != 0 && (held & (held - 1)) == 0;
+}
+
+} // namespace
 
 FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     : QMainWindow(parent),
@@ -43,11 +98,13 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
         control->setObjectName(QStringLiteral("Piece%1").arg(n));
         connect(control, &PieceControl::MouseDown, this,
                 [this, n](int button, int shift, float x, float y) {
+                    mouseDown();
                     m_router.PieceMouseDown(m_game, n, button, shift, x, y);
                 });
         connect(control, &PieceControl::MouseUp, this,
                 [this, n](int button, int shift, float x, float y) {
                     m_router.PieceMouseUp(m_game, n, button, shift, x, y);
+                    mouseUp();
                 });
         m_pieces[static_cast<std::size_t>(n - 1)] = control;
     }
@@ -55,6 +112,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
 
     connect(m_surface, &SurfaceWidget::mouseDown, this,
             [this](int button, int shift, float x, float y) {
+                mouseDown();
                 m_router.WindowMouseDown(m_game, button, shift, x, y);
             });
     connect(m_surface, &SurfaceWidget::mouseMove, this,
@@ -63,14 +121,18 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
             });
     connect(m_surface, &SurfaceWidget::mouseUp, this,
             [this](int button, int shift, float x, float y) {
-                if (m_router.WindowMouseUp(m_game, button, shift, x, y)) {
+                const bool complete = m_router.WindowMouseUp(m_game, button, shift, x, y);
+                mouseUp();
+                if (complete) {
                     // The question is modal: let the release finish first.
                     QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
                 }
             });
+    connect(m_surface, &SurfaceWidget::keyDown, this, &FormMain::onKey);
 
     createMenus();
     startUp();
+    m_surface->setFocus();
 }
 
 FormMain::~FormMain()
@@ -126,7 +188,69 @@ void FormMain::createMenus()
             action->setObjectName(QString::fromLatin1(item.name));
             connect(action, &QAction::triggered, this, item.slot);
         }
+        if (qstrcmp(m.name, "MenuGame") == 0)
+            createPlayItems(menu);
     }
+}
+
+void FormMain::createPlayItems(QMenu* game)
+{
+    // After the specified items, so their order and access keys stay as they are.
+    game->addSeparator();
+    const auto add = [this, game](const char* name, const char* caption,
+                                  const QList<QKeySequence>& keys, void (FormMain::*slot)()) {
+        QAction* action = game->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_undo =
+        add("MenuUndo", "元に戻す(&U)", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &FormMain::onUndo);
+    m_redo =
+        add("MenuRedo", "やり直し(&R)",
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+            &FormMain::onRedo);
+    add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
+    updatePlayItems();
+}
+
+void FormMain::updatePlayItems()
+{
+    m_undo->setEnabled(m_steps.CanUndo());
+    m_redo->setEnabled(m_steps.CanRedo());
+}
+
+void FormMain::recordStep(const std::function<void()>& action)
+{
+    const bool complete = m_steps.Command(action);
+    updatePlayItems();
+    if (complete)
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+}
+
+void FormMain::mouseDown()
+{
+    if (m_steps.MouseDown(OneButtonHeld()))
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+    updatePlayItems();
+}
+
+void FormMain::mouseUp()
+{
+    m_steps.MouseUp(!MouseHeld());
+    updatePlayItems();
+}
+
+void FormMain::onKey(int key, int shift)
+{
+    const std::optional<KeyAction> action = KeyActionFor(key, shift);
+    if (!action)
+        return;
+    const bool complete = m_steps.Key(*action, MouseHeld());
+    updatePlayItems();
+    if (complete)
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
 }
 
 void FormMain::startUp()
@@ -168,7 +292,7 @@ void FormMain::closeEvent(QCloseEvent* event)
 
 void FormMain::onGameNew()
 {
-    GameReset(m_game);
+    recordStep([this] { GameReset(m_game); });
 }
 
 void FormMain::onGameExit()
@@ -187,8 +311,10 @@ void FormMain::onPatternSave()
 
 void FormMain::onPatternRef()
 {
-    if (!m_hist)
+    if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
+        m_hist->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+    }
     m_hist->FileLst();
     m_hist->exec();
 }
@@ -214,6 +340,30 @@ void FormMain::onHelpVersion()
 {
     FrmAbout dialog(this);
     dialog.exec();
+}
+
+void FormMain::onUndo()
+{
+    // Not in the middle of a gesture of the mouse.
+    if (MouseHeld())
+        return;
+    m_steps.Undo();
+    updatePlayItems();
+}
+
+void FormMain::onRedo()
+{
+    if (MouseHeld())
+        return;
+    m_steps.Redo();
+    updatePlayItems();
+}
+
+void FormMain::onTidy()
+{
+    if (MouseHeld())
+        return;
+    recordStep([this] { PieceTidy(m_game); });
 }
 
 } // namespace ostrivan

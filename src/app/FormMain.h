@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MouseRouting.h"
+#include "app/PlaySteps.h"
 #include "colours/ColourStore.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
@@ -13,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 
 namespace ostrivan {
 
@@ -43,11 +45,19 @@ public:
     PieceControl* pieceControl(int n) const { return m_pieces[static_cast<std::size_t>(n - 1)]; }
     DialogAbout* howToPlayDialog() const;
 
+    // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
+    void recordStep(const std::function<void()>& action);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenus();
+    void createPlayItems(QMenu* game);
+    void updatePlayItems();
+    void onKey(int key, int shift);
+    void mouseDown();
+    void mouseUp();
     void startUp();
     void restack();
     void askCompletion();
@@ -60,11 +70,15 @@ private:
     void onColor();
     void onAppHowto();
     void onHelpVersion();
+    void onUndo();
+    void onRedo();
+    void onTidy();
 
     GameState m_game;
     ColourStore m_colours;
     HistoryFiles m_files;
     MouseRouter m_router;
+    PlaySteps m_steps{m_game, m_router};
     std::function<double()> m_clock;
 
     SurfaceWidget* m_surface = nullptr;
@@ -72,6 +86,8 @@ private:
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };
 
 } // namespace ostrivan

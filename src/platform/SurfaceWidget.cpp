@@ -2,6 +2,7 @@
 
 #include "platform/MouseCodes.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent)
 {
     setFixedSize(surface.width(), surface.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     m_surface.setChangeListener(
         [this](const PixelRect& r) { update(r.x, r.y, r.width, r.height); });
 }
@@ -68,6 +70,16 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPointF p = event->position();
     emit mouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
                  static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void SurfaceWidget::keyPressEvent(QKeyEvent* event)
+{
+    emit keyDown(event->key(), ShiftCode(event->modifiers()));
+}
+
+bool SurfaceWidget::focusNextPrevChild(bool /*next*/)
+{
+    return false;
 }
 
 } // namespace ostrivan

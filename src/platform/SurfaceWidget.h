@@ -25,6 +25,8 @@ signals:
     void mouseDown(int button, int shift, float x, float y);
     void mouseMove(int buttons, int shift, float x, float y);
     void mouseUp(int button, int shift, float x, float y);
+    // A key pressed while the surface has the focus: the Qt key code and the modifier bits.
+    void keyDown(int key, int shift);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +34,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are keys of the game here, not a way to move the focus away.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     Surface& m_surface;

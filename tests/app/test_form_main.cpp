@@ -79,15 +79,32 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
-    const QStringList items = {QStringLiteral("新たに始める(&N)"), QStringLiteral("終了(&X)"),
-                               QStringLiteral("登録(&S)"),         QStringLiteral("参照(&R)"),
-                               QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),      QStringLiteral("遊び方(&P)"),
-                               QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)")};
+    // The specified items have no shortcut keys; the additions come after them, past a
+    // separator ("-"), each with its keys after a tab.
+    const QStringList items = {
+        QStringLiteral("新たに始める(&N)"),
+        QStringLiteral("終了(&X)"),
+        QStringLiteral("-"),
+        QStringLiteral("元に戻す(&U)\tCtrl+Z"),
+        QStringLiteral("やり直し(&R)\tCtrl+Y, Ctrl+Shift+Z"),
+        QStringLiteral("ピースを片付ける(&T)"),
+        QStringLiteral("登録(&S)"),
+        QStringLiteral("参照(&R)"),
+        QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
+        QStringLiteral("遊び方(&P)"),
+        QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
+    };
     QStringList found;
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
-            found << item->text();
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+            if (item->isSeparator()) {
+                found << QStringLiteral("-");
+                continue;
+            }
+            QStringList keys;
+            for (const QKeySequence& key : item->shortcuts())
+                keys << key.toString(QKeySequence::PortableText);
+            found << item->text() + (keys.isEmpty() ? QString() : "\t" + keys.join(", "));
         }
     }
     EXPECT_EQ(found, items);

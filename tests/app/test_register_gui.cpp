@@ -1,5 +1,6 @@
 // Registration end to end on the real main window: a whole solution laid with real right clicks
 // and drags, the completion question, the menu's registration and the history dialog.
+#include "app/PatternPlacement.h"
 #include "app/PlayWindowFixture.h"
 #include "history/DialogHist.h"
 #include "history/Pattern.h"
@@ -29,64 +30,6 @@ const QString kTitle = QStringLiteral("Ostrivan Packing");
 // 36586.5 as a little-endian double.
 const std::vector<std::uint8_t> kFixedNowBytes = {0x00, 0x00, 0x00, 0x00, 0x50, 0xDD, 0xE1, 0x40};
 
-using Shape = std::set<std::pair<int, int>>;
-
-struct Orientation
-{
-    std::int16_t width;
-    std::int16_t height;
-    PieceCells cells;
-};
-
-Shape ShapeOf(const PieceCells& cells)
-{
-    Shape s;
-    for (const CellPos& c : cells)
-        s.emplace(c.x, c.y);
-    return s;
-}
-
-// What a right click does to a shape, worked out from the turn's and the mirror's rules.
-Orientation TurnedLeft(const Orientation& o)
-{
-    Orientation t{o.height, o.width, o.cells};
-    for (CellPos& c : t.cells)
-        c = {c.y, static_cast<std::int16_t>(o.width + 1 - c.x)};
-    return t;
-}
-Orientation Mirrored(const Orientation& o)
-{
-    Orientation m = o;
-    for (CellPos& c : m.cells)
-        c.x = static_cast<std::int16_t>(o.width + 1 - c.x);
-    return m;
-}
-
-struct Placement
-{
-    Shape shape; // normalised
-    int column;  // of the box's top-left cell
-    int row;
-};
-
-Placement PlacementOf(const Pattern& pattern, int n)
-{
-    int minColumn = kColumns;
-    int minRow = kRows;
-    for (int k = 0; k < kCellCount; ++k) {
-        if (pattern[static_cast<std::size_t>(k)] == n) {
-            minColumn = std::min(minColumn, k % kColumns + 1);
-            minRow = std::min(minRow, k / kColumns + 1);
-        }
-    }
-    Placement p{{}, minColumn, minRow};
-    for (int k = 0; k < kCellCount; ++k) {
-        if (pattern[static_cast<std::size_t>(k)] == n)
-            p.shape.emplace(k % kColumns + 1 - minColumn + 1, k / kColumns + 1 - minRow + 1);
-    }
-    return p;
-}
-
 class Registration : public PlayWindow
 {
 protected:
@@ -98,17 +41,7 @@ protected:
             SCOPED_TRACE("piece " + std::to_string(n));
             const Placement place = PlacementOf(pattern, n);
             const PieceInfo& piece = game().piece(n);
-            std::optional<std::pair<bool, int>> clicks; // mirror first?, then how many turns
-            for (const bool mirror : {false, true}) {
-                Orientation o{piece.Width, piece.Height, piece.Cells};
-                if (mirror)
-                    o = Mirrored(o);
-                for (int turns = 0; turns < 4 && !clicks; ++turns) {
-                    if (ShapeOf(o.cells) == place.shape)
-                        clicks = std::pair(mirror, turns);
-                    o = TurnedLeft(o);
-                }
-            }
+            const std::optional<std::pair<bool, int>> clicks = ClicksFor(piece, place.shape);
             ASSERT_TRUE(clicks.has_value());
 
             QPoint at = pointOn(n);
