@@ -98,7 +98,6 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
         control->setObjectName(QStringLiteral("Piece%1").arg(n));
         connect(control, &PieceControl::MouseDown, this,
                 [this, n](int button, int shift, float x, float y) {
-                    mouseDown();
                     m_router.PieceMouseDown(m_game, n, button, shift, x, y);
                 });
         connect(control, &PieceControl::MouseUp, this,
@@ -107,12 +106,12 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
                     mouseUp();
                 });
         m_pieces[static_cast<std::size_t>(n - 1)] = control;
+        control->installEventFilter(this);
     }
     m_game.controls.setStackingListener([this] { restack(); });
 
     connect(m_surface, &SurfaceWidget::mouseDown, this,
             [this](int button, int shift, float x, float y) {
-                mouseDown();
                 m_router.WindowMouseDown(m_game, button, shift, x, y);
             });
     connect(m_surface, &SurfaceWidget::mouseMove, this,
@@ -129,6 +128,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
                 }
             });
     connect(m_surface, &SurfaceWidget::keyDown, this, &FormMain::onKey);
+    m_surface->installEventFilter(this);
 
     createMenus();
     startUp();
@@ -227,6 +227,15 @@ void FormMain::recordStep(const std::function<void()>& action)
     updatePlayItems();
     if (complete)
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before anything decides where the press goes: a keyboard drag still holds the pieces
+    // disabled, and the press must find them taking the mouse again.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        mouseDown();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormMain::mouseDown()

@@ -151,8 +151,8 @@ TEST_F(KeyboardPlay, TheMouseWorksAfterAKeyboardDrag)
 {
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    key(Qt::Key_Up); // piece 2 held up one cell
-    click(pointOn(7));
+    key(Qt::Key_Up); // piece 2 held up one cell, the pieces disabled as in a drag
+    click(cellCentre(7, 0));
     EXPECT_EQ(game().SelPiece, 7);
     EXPECT_EQ(corner(2), QPoint(13, 226));
     EXPECT_FALSE(shadowShown(2));
