@@ -19,12 +19,13 @@ struct Pairing
     double maxMillis;    // 0: no absolute target
 };
 
-constexpr std::array<Pairing, 5> s_pairings = {{
+constexpr std::array<Pairing, 6> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.3, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0},
     {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 2.0, 0},
     {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0},
     {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0},
+    {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0},
 }};
 
 std::string Format(const char* format, double value)
