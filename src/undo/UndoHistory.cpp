@@ -28,24 +28,24 @@ bool UndoHistory::Record(const Position& before, const Position& after)
 
 std::optional<Position> UndoHistory::Undo(const Position& now)
 {
-    End(now);
-    if (m_undo.empty())
-        return std::nullopt;
-    Position back = m_undo.back();
-    m_undo.pop_back();
-    m_redo.push_back(now);
-    return back;
+    return travel(m_undo, m_redo, now);
 }
 
 std::optional<Position> UndoHistory::Redo(const Position& now)
 {
+    return travel(m_redo, m_undo, now);
+}
+
+std::optional<Position> UndoHistory::travel(std::vector<Position>& from, std::vector<Position>& to,
+                                            const Position& now)
+{
     End(now);
-    if (m_redo.empty())
+    if (from.empty())
         return std::nullopt;
-    Position forward = m_redo.back();
-    m_redo.pop_back();
-    m_undo.push_back(now);
-    return forward;
+    Position target = from.back();
+    from.pop_back();
+    to.push_back(now);
+    return target;
 }
 
 } // namespace ostrivan

@@ -29,6 +29,10 @@ public:
     std::optional<Position> Redo(const Position& now);
 
 private:
+    // Closes the open step, then moves from the top of `from` and keeps `now` on `to`.
+    std::optional<Position> travel(std::vector<Position>& from, std::vector<Position>& to,
+                                   const Position& now);
+
     std::optional<Position> m_open;
     std::vector<Position> m_undo;
     std::vector<Position> m_redo;
