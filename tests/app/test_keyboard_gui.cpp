@@ -29,7 +29,7 @@ protected:
     }
     void activate()
     {
-        QApplication::setActiveWindow(m_window.get());
+        m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
