@@ -65,6 +65,10 @@ bool ColourStore::SetUsrColor() const
 
     // Written aside and renamed over the old file, so a failure half way never leaves a
     // settings file of the wrong length behind.
+    // An installed copy's data directory is made by the first file written into it.
+    if (m_file.has_parent_path()) {
+        std::filesystem::create_directories(m_file.parent_path(), ec);
+    }
     std::filesystem::path temp = m_file;
     temp += ".tmp";
     bool written = false;

@@ -5,15 +5,38 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace ostrivan {
+
+namespace {
+
+// Makes the missing directories above `file`; true when they all exist afterwards.
+bool CreateParent(const std::filesystem::path& file)
+{
+    if (!file.has_parent_path()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    return !ec;
+}
+
+} // namespace
 
 FileHandle::FileHandle(const std::filesystem::path& path, Mode mode)
 {
     const int flags = mode == Mode::ReadWriteCreate ? O_RDWR | O_CREAT : O_RDONLY;
-    do {
-        m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    } while (m_fd < 0 && errno == EINTR);
+    const auto openOnce = [&] {
+        do {
+            m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+        } while (m_fd < 0 && errno == EINTR);
+    };
+    openOnce();
+    // An installed copy's data directory is made by the first file created in it.
+    if (m_fd < 0 && errno == ENOENT && mode == Mode::ReadWriteCreate && CreateParent(path)) {
+        openOnce();
+    }
 }
 
 FileHandle::~FileHandle()
