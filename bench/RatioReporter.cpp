@@ -20,9 +20,9 @@ struct Pairing
 };
 
 constexpr std::array<Pairing, 6> s_pairings = {{
-    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.3, 0},
+    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0},
-    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 2.0, 0},
+    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0},
     {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0},
     {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0},
     {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0},

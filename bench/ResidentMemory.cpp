@@ -3,8 +3,8 @@
 #include "BaselineWindow.h"
 #include "FrameWaiter.h"
 
+#include "app/BoardView.h"
 #include "app/FormMain.h"
-#include "platform/SurfaceWidget.h"
 
 #include <QCoreApplication>
 #include <QImage>

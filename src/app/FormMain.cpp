@@ -1,17 +1,17 @@
 #include "app/FormMain.h"
 
+#include "app/BoardView.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
 #include "help/FrmAbout.h"
 #include "history/DialogHist.h"
-#include "piece_view/PieceControl.h"
+#include "history/OleDate.h"
 #include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBox.h"
-#include "platform/SurfaceWidget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,56 +21,21 @@
 #include <QMenuBar>
 #include <QMetaObject>
 
-#include <optional>
-
 namespace ostrivan {
 
 namespace {
 
-std::optional<KeyAction> KeyActionFor(int key, int shift)
+double LocalNowOleDate()
 {
-    // Ctrl and Alt belong to the menus' shortcuts and access keys.
-    if ((shift & ~mouse::kShift) != 0)
-        return std::nullopt;
-    const bool nudge = shift == mouse::kShift;
-    switch (key) {
-    case Qt::Key_Tab:
-        return nudge ? KeyAction::Previous : KeyAction::Next;
-    case Qt::Key_Backtab:
-        return KeyAction::Previous;
-    case Qt::Key_Left:
-        return nudge ? KeyAction::NudgeLeft : KeyAction::Left;
-    case Qt::Key_Right:
-        return nudge ? KeyAction::NudgeRight : KeyAction::Right;
-    case Qt::Key_Up:
-        return nudge ? KeyAction::NudgeUp : KeyAction::Up;
-    case Qt::Key_Down:
-        return nudge ? KeyAction::NudgeDown : KeyAction::Down;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return KeyAction::Release;
-    case Qt::Key_R:
-    case Qt::Key_Space:
-        return KeyAction::Turn;
-    case Qt::Key_M:
-        return KeyAction::Mirror;
-    case Qt::Key_Escape:
-        return KeyAction::Deselect;
-    default:
-        return std::nullopt;
-    }
+    const QDateTime now = LocalNow();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
 }
 
 bool MouseHeld()
 {
     return QGuiApplication::mouseButtons() != Qt::NoButton;
-}
-
-// A press with no other button held begins a gesture.
-bool OneButtonHeld()
-{
-    const auto held = QGuiApplication::mouseButtons().toInt();
-    return held != 0 && (held & (held - 1)) == 0;
 }
 
 } // namespace
@@ -88,62 +53,18 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    m_surface = new SurfaceWidget(m_game.surface, this);
-    m_surface->setObjectName(QStringLiteral("ShapeBoardSurface"));
-    setCentralWidget(m_surface);
+    m_view = new BoardView(m_game, this);
+    m_view->setObjectName(QStringLiteral("ShapeBoardSurface"));
+    setCentralWidget(m_view);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    for (int n = 1; n <= kPieceCount; ++n) {
-        auto* control = new PieceControl(m_game.controls[n], m_surface);
-        control->setObjectName(QStringLiteral("Piece%1").arg(n));
-        connect(control, &PieceControl::MouseDown, this,
-                [this, n](int button, int shift, float x, float y) {
-                    m_router.PieceMouseDown(m_game, n, button, shift, x, y);
-                });
-        connect(control, &PieceControl::MouseUp, this,
-                [this, n](int button, int shift, float x, float y) {
-                    m_router.PieceMouseUp(m_game, n, button, shift, x, y);
-                    mouseUp();
-                });
-        m_pieces[static_cast<std::size_t>(n - 1)] = control;
-        control->installEventFilter(this);
-    }
-    m_game.controls.setStackingListener([this] { restack(); });
-
-    connect(m_surface, &SurfaceWidget::mouseDown, this,
-            [this](int button, int shift, float x, float y) {
-                m_router.WindowMouseDown(m_game, button, shift, x, y);
-            });
-    connect(m_surface, &SurfaceWidget::mouseMove, this,
-            [this](int buttons, int shift, float x, float y) {
-                m_router.WindowMouseMove(m_game, buttons, shift, x, y);
-            });
-    connect(m_surface, &SurfaceWidget::mouseUp, this,
-            [this](int button, int shift, float x, float y) {
-                const bool complete = m_router.WindowMouseUp(m_game, button, shift, x, y);
-                mouseUp();
-                if (complete) {
-                    // The question is modal: let the release finish first.
-                    QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
-                }
-            });
-    connect(m_surface, &SurfaceWidget::keyDown, this, &FormMain::onKey);
-    m_surface->installEventFilter(this);
+    // The question is modal: let the release finish first.
+    connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
+            Qt::QueuedConnection);
+    connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
 
     createMenus();
     startUp();
-    m_surface->setFocus();
-}
-
-FormMain::~FormMain()
-{
-    // Every child that listens to the game's models goes while the models still live.
-    delete m_hist;
-    delete m_colour;
-    delete m_about;
-    m_game.controls.setStackingListener({});
-    delete takeCentralWidget();
-    m_game.surface.setChangeListener({});
+    m_view->setFocus();
 }
 
 DialogAbout* FormMain::howToPlayDialog() const
@@ -217,46 +138,14 @@ void FormMain::createPlayItems(QMenu* game)
 
 void FormMain::updatePlayItems()
 {
-    m_undo->setEnabled(m_steps.CanUndo());
-    m_redo->setEnabled(m_steps.CanRedo());
+    m_undo->setEnabled(m_view->steps().CanUndo());
+    m_redo->setEnabled(m_view->steps().CanRedo());
 }
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const bool complete = m_steps.Command(action);
-    updatePlayItems();
-    if (complete)
-        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
-}
-
-bool FormMain::eventFilter(QObject* watched, QEvent* event)
-{
-    // Before anything decides where the press goes: a keyboard drag still holds the pieces
-    // disabled, and the press must find them taking the mouse again.
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        mouseDown();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void FormMain::mouseDown()
-{
-    if (m_steps.MouseDown(OneButtonHeld()))
-        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
-    updatePlayItems();
-}
-
-void FormMain::mouseUp()
-{
-    m_steps.MouseUp(!MouseHeld());
-    updatePlayItems();
-}
-
-void FormMain::onKey(int key, int shift)
-{
-    const std::optional<KeyAction> action = KeyActionFor(key, shift);
-    if (!action)
-        return;
-    const bool complete = m_steps.Key(*action, MouseHeld());
+    const bool complete = m_view->steps().Command(action);
+    m_view->showChanges();
     updatePlayItems();
     if (complete)
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
@@ -267,30 +156,26 @@ void FormMain::startUp()
     m_colours.ColorInit();
     BoardInit(m_game.board, m_game.surface);
     const FloatRect& shape = m_game.board.shape;
-    m_surface->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                                static_cast<int>(shape.width), static_cast<int>(shape.height)));
-    PieceInit(m_game, m_colours);
+    m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
+                             static_cast<int>(shape.width), static_cast<int>(shape.height)));
+    PieceInit(m_game, m_colours.UsrColors());
     GameReset(m_game);
-}
-
-void FormMain::restack()
-{
-    for (const std::int16_t n : m_game.controls.stacking())
-        pieceControl(n)->raise();
+    m_view->showChanges();
 }
 
 void FormMain::askCompletion()
 {
     if (PieceCountLoose(m_game) != 0)
         return;
-    if (AskOkCancel(this, QString::fromUtf8(messages::kCompleteQuestion)))
+    if (AskOkCancel(this, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kCompleteQuestion)))
         registerPattern();
 }
 
 void FormMain::registerPattern()
 {
     const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
-    ShowMessage(this, QString::fromStdString(message));
+    ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
 }
 
 void FormMain::closeEvent(QCloseEvent* event)
@@ -312,7 +197,7 @@ void FormMain::onGameExit()
 void FormMain::onPatternSave()
 {
     if (PieceCountLoose(m_game) > 0) {
-        ShowMessage(this, QString::fromUtf8(messages::kIncomplete));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kIncomplete));
         return;
     }
     registerPattern();
@@ -322,6 +207,7 @@ void FormMain::onPatternRef()
 {
     if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
+        connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
         m_hist->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
     }
     m_hist->FileLst();
@@ -330,8 +216,10 @@ void FormMain::onPatternRef()
 
 void FormMain::onColor()
 {
-    if (!m_colour)
+    if (!m_colour) {
         m_colour = new DialogColor(m_game, m_colours, this);
+        connect(m_colour, &DialogColor::coloursApplied, m_view, &BoardView::showChanges);
+    }
     m_colour->PieceSet(1);
     m_colour->exec();
 }
@@ -351,21 +239,24 @@ void FormMain::onHelpVersion()
     dialog.exec();
 }
 
-void FormMain::onUndo()
+void FormMain::travel(bool (PlaySteps::*direction)())
 {
     // Not in the middle of a gesture of the mouse.
     if (MouseHeld())
         return;
-    m_steps.Undo();
+    (m_view->steps().*direction)();
+    m_view->showChanges();
     updatePlayItems();
+}
+
+void FormMain::onUndo()
+{
+    travel(&PlaySteps::Undo);
 }
 
 void FormMain::onRedo()
 {
-    if (MouseHeld())
-        return;
-    m_steps.Redo();
-    updatePlayItems();
+    travel(&PlaySteps::Redo);
 }
 
 void FormMain::onTidy()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/MouseRouting.h"
-#include "app/PlaySteps.h"
 #include "colours/ColourStore.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
@@ -9,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -18,14 +15,14 @@ class QMenu;
 
 namespace ostrivan {
 
+class BoardView;
+class PlaySteps;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
-class PieceControl;
-class SurfaceWidget;
 
-// The main window: the board surface, the twelve piece controls above it and the menu bar. It
-// owns the game's state and turns its mouse events into moves.
+// The main window: the board view, which shows the board and the twelve pieces and takes their
+// mouse input, and the menu bar. It owns the game's state.
 class FormMain : public QMainWindow
 {
     Q_OBJECT
@@ -33,7 +30,6 @@ class FormMain : public QMainWindow
 public:
     // dataDirectory holds the record, list and colour settings files.
     explicit FormMain(std::filesystem::path dataDirectory, QWidget* parent = nullptr);
-    ~FormMain() override;
 
     // The registration time source; the local clock unless a test fixes it.
     void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
@@ -41,8 +37,8 @@ public:
     GameState& game() { return m_game; }
     ColourStore& colours() { return m_colours; }
     const HistoryFiles& historyFiles() const { return m_files; }
-    SurfaceWidget* surface() const { return m_surface; }
-    PieceControl* pieceControl(int n) const { return m_pieces[static_cast<std::size_t>(n - 1)]; }
+    // The client area: the board, the pieces and their mouse input.
+    BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
 
     // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
@@ -50,17 +46,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createMenus();
     void createPlayItems(QMenu* game);
     void updatePlayItems();
-    void onKey(int key, int shift);
-    void mouseDown();
-    void mouseUp();
+    // Undo or redo, unless a mouse button is held.
+    void travel(bool (PlaySteps::*direction)());
     void startUp();
-    void restack();
     void askCompletion();
     void registerPattern();
 
@@ -78,12 +71,9 @@ private:
     GameState m_game;
     ColourStore m_colours;
     HistoryFiles m_files;
-    MouseRouter m_router;
-    PlaySteps m_steps{m_game, m_router};
     std::function<double()> m_clock;
 
-    SurfaceWidget* m_surface = nullptr;
-    std::array<PieceControl*, kPieceCount> m_pieces{};
+    BoardView* m_view = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;

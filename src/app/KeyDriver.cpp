@@ -14,8 +14,8 @@ PointF Corner(const GameState& game, int n)
 // The middle of piece n's first cell, in window pixels.
 PointF FirstCellCentre(const GameState& game, int n)
 {
-    const int pitch = BoardPitch(game.board);
-    const CellPos first = game.piece(n).Cells[0];
+    const int pitch = BoardGeometry(game.board).pitch();
+    const CellPos first = game.piece(n).Shape.cells[0];
     const PointF corner = Corner(game, n);
     return {corner.x + static_cast<float>(pitch * (first.x - 1) + pitch / 2),
             corner.y + static_cast<float>(pitch * (first.y - 1) + pitch / 2)};
@@ -24,14 +24,14 @@ PointF FirstCellCentre(const GameState& game, int n)
 bool OnCellOf(const GameState& game, int n, PointF p)
 {
     const PointF corner = Corner(game, n);
-    const auto pitch = static_cast<float>(BoardPitch(game.board));
+    const auto pitch = static_cast<float>(BoardGeometry(game.board).pitch());
     const float x = p.x - corner.x;
     const float y = p.y - corner.y;
     if (x < 0 || y < 0)
         return false;
     const auto column = static_cast<std::int16_t>(std::floor(x / pitch) + 1);
     const auto row = static_cast<std::int16_t>(std::floor(y / pitch) + 1);
-    for (const CellPos& cell : game.piece(n).Cells) {
+    for (const CellPos& cell : game.piece(n).Shape.cells) {
         if (cell.x == column && cell.y == row)
             return true;
     }
@@ -44,7 +44,7 @@ bool KeyDriver::Act(GameState& game, MouseRouter& router, KeyAction action, bool
 {
     if (mouseHeld)
         return false;
-    const auto cell = static_cast<float>(BoardPitch(game.board));
+    const auto cell = static_cast<float>(BoardGeometry(game.board).pitch());
     switch (action) {
     case KeyAction::Next:
         return select(game, router, 1);

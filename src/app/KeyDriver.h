@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MouseRouting.h"
-#include "board/Board.h"
+#include "board/BoardGeometry.h"
 #include "pieces/GameState.h"
 
 #include <cstdint>

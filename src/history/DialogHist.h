@@ -31,6 +31,10 @@ public:
     using StepRunner = std::function<void(const std::function<void()>&)>;
     void setStepRunner(StepRunner runner) { m_runStep = std::move(runner); }
 
+signals:
+    // A pattern now lies on the board, and the pieces on its cells.
+    void boardShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -32,10 +32,7 @@ void PieceTidy(GameState& game)
         PieceInfo& info = game.piece(n);
         if (info.OnBoard)
             continue;
-        const CatalogueShape& shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
-        info.Width = shape.width;
-        info.Height = shape.height;
-        info.Cells = shape.cells;
+        info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
         PieceFormat(game, n);
         game.controls[n].D3();
         const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];

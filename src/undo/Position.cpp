@@ -46,9 +46,9 @@ Position PositionCapture(const GameState& game)
     for (int n = 1; n <= kPieceCount; ++n) {
         const PieceInfo& info = game.piece(n);
         const PieceControlModel& control = game.controls[n];
-        position.pieces[static_cast<std::size_t>(n - 1)] = {
-            info.Width,     info.Height,   info.Cells,      info.OnBoard,
-            control.left(), control.top(), Raised(control), ShadowShown(control)};
+        position.pieces[static_cast<std::size_t>(n - 1)] = {info.Shape,      info.OnBoard,
+                                                            control.left(),  control.top(),
+                                                            Raised(control), ShadowShown(control)};
     }
     position.stacking = game.controls.stacking();
     position.cells = game.board.cells;
@@ -62,9 +62,7 @@ void PositionRestore(GameState& game, const Position& position)
     for (int n = 1; n <= kPieceCount; ++n) {
         const PiecePosition& piece = position.pieces[static_cast<std::size_t>(n - 1)];
         PieceInfo& info = game.piece(n);
-        info.Width = piece.width;
-        info.Height = piece.height;
-        info.Cells = piece.cells;
+        info.Shape = piece.shape;
         info.OnBoard = piece.onBoard;
         // Format lays the cells out in the raised look; a piece on the board then goes flat.
         PieceFormat(game, n);

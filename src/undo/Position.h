@@ -12,9 +12,7 @@ namespace ostrivan {
 // left out on purpose: colours belong to the colour dialog, not to a move.
 struct PiecePosition
 {
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-    PieceCells cells{};
+    PieceShape shape;
     bool onBoard = false;
     float left = 0;
     float top = 0;

@@ -76,7 +76,7 @@ inline Placement PlacementOf(const Pattern& pattern, int n)
 inline std::optional<std::pair<bool, int>> ClicksFor(const PieceInfo& piece, const Shape& shape)
 {
     for (const bool mirror : {false, true}) {
-        Orientation o{piece.Width, piece.Height, piece.Cells};
+        Orientation o{piece.Shape.width, piece.Shape.height, piece.Shape.cells};
         if (mirror)
             o = Mirrored(o);
         for (int turns = 0; turns < 4; ++turns) {

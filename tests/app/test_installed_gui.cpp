@@ -1,5 +1,6 @@
 // The main window of an installed copy: its files go to the player's data directory, made by the
 // first write, while a portable copy keeps writing beside itself; and Qt's own texts in Japanese.
+#include "app/BoardView.h"
 #include "app/DataLocation.h"
 #include "app/FormMain.h"
 #include "help/DialogAbout.h"
@@ -7,7 +8,6 @@
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
 #include "platform/QtTranslation.h"
-#include "platform/SurfaceWidget.h"
 #include "platform/UserDataDir.h"
 #include "support/TempDir.h"
 
@@ -119,7 +119,7 @@ protected:
     // A left click in the middle of board cell (column, row), through the window's own events.
     void clickCell(int column, int row)
     {
-        SurfaceWidget* surface = m_window->surface();
+        BoardView* surface = m_window->surface();
         const QPoint inSurface =
             kBoardCorner + QPoint(kPitch * (column - 1) + 16, kPitch * (row - 1) + 16);
         const QPoint at = surface->mapTo(m_window.get(), inSurface);

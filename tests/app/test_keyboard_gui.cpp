@@ -66,7 +66,7 @@ protected:
             if (clicks->first)
                 key(Qt::Key_M);
             keys(clicks->second % 2 == 0 ? Qt::Key_R : Qt::Key_Space, clicks->second);
-            ASSERT_EQ(ShapeOf(piece.Cells), place.shape);
+            ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
             const QPoint to = SnapPoint(place.column, place.row) - corner(n);
             dragBy(to.x(), to.y());
             ASSERT_EQ(corner(n), SnapPoint(place.column, place.row));

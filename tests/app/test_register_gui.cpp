@@ -62,7 +62,7 @@ protected:
                     ASSERT_TRUE(stillOn());
                     click(at, Qt::RightButton);
                 }
-                ASSERT_EQ(ShapeOf(piece.Cells), place.shape);
+                ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
             }
             ASSERT_TRUE(stillOn());
             dragFrom(n, at, SnapPoint(place.column, place.row));

@@ -26,11 +26,9 @@ protected:
     void expectInTrayAsAtStart(int n)
     {
         SCOPED_TRACE(n);
-        const CatalogueShape& start = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
+        const PieceShape& start = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
         const PieceInfo& info = game.piece(n);
-        EXPECT_EQ(info.Width, start.width);
-        EXPECT_EQ(info.Height, start.height);
-        EXPECT_EQ(info.Cells, start.cells);
+        EXPECT_EQ(info.Shape, start);
         EXPECT_FALSE(info.OnBoard);
         EXPECT_EQ(corner(n), kTrayPositions[static_cast<std::size_t>(n - 1)]);
         EXPECT_EQ(control(n).width(), 32 * start.width + 10);
