@@ -3,6 +3,7 @@
 #include "pieces/PieceTidy.h"
 
 #include <functional>
+#include <random>
 
 namespace ostrivan::testing {
 namespace {
@@ -179,6 +180,77 @@ TEST_F(UndoTest, StepsGoBackOneByOneToTheStartAndForwardAgain)
         expectSeen(seenAfter[k]);
     }
     EXPECT_FALSE(redoStep());
+}
+
+// A long seeded game of mouse gestures, keys and commands, taken back to the start and replayed
+// to the end: every position on the way back and forth is exactly the one that was left.
+TEST_F(UndoTest, ALongRandomGameGoesBackAndForthExactly)
+{
+    std::mt19937 random(20261220);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution(lo, hi)(random); };
+    const KeyAction keysToPlay[] = {KeyAction::Next,      KeyAction::Previous, KeyAction::Left,
+                                    KeyAction::Right,     KeyAction::Up,       KeyAction::Down,
+                                    KeyAction::NudgeLeft, KeyAction::NudgeUp,  KeyAction::Release,
+                                    KeyAction::Turn,      KeyAction::Mirror,   KeyAction::Deselect};
+    std::vector<Seen> trail{seen()};
+    for (int k = 0; k < 250; ++k) {
+        const int n = pick(1, kPieceCount);
+        const bool recorded = step([&] {
+            switch (pick(0, 9)) {
+            case 0:
+            case 1:
+            case 2:
+                dragTo(n, SnapOf(pick(0, 10), pick(0, 6)));
+                break;
+            case 3:
+                dragTo(n, {static_cast<float>(pick(-80, 600)), static_cast<float>(pick(-80, 450))});
+                break;
+            case 4:
+                click(n);
+                break;
+            case 5:
+                if (game.SelPiece != 0)
+                    rightClick(game.SelPiece, firstCellGrip(game.SelPiece), pick(0, 1));
+                break;
+            case 6:
+            case 7:
+                // A few keys, up to and with a release, as one step each would be cut apart by
+                // the window; here they are one step together.
+                for (int i = pick(1, 4); i > 0; --i)
+                    key(keysToPlay[pick(0, 11)]);
+                if (keys.holding())
+                    keys.LetGo(game, router);
+                break;
+            case 8:
+                if (pick(0, 3) == 0)
+                    GameReset(game);
+                else
+                    PieceTidy(game);
+                break;
+            default:
+                showPattern(pick(0, 1) == 0 ? kSolution : PatternMirrorUD(kSolution));
+                break;
+            }
+        });
+        if (recorded)
+            trail.push_back(seen());
+    }
+    ASSERT_GT(trail.size(), 120u);
+    for (std::size_t k = trail.size() - 1; k > 0; --k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(undoStep());
+        expectSeen(trail[k - 1]);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_FALSE(undoStep());
+    for (std::size_t k = 1; k < trail.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(redoStep());
+        expectSeen(trail[k]);
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST_F(UndoTest, NewStepAfterAnUndoDropsTheRedoSteps)
