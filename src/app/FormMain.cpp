@@ -1,6 +1,9 @@
 #include "app/FormMain.h"
 
 #include "app/BoardView.h"
+#include "app/HintAction.h"
+#include "app/SolverStatus.h"
+#include "app/TilingService.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
@@ -60,11 +63,19 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     // The question is modal: let the release finish first.
     connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
             Qt::QueuedConnection);
+    // Every press, release and key of the view may have moved pieces and opened or closed a
+    // step.
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
+    connect(m_view, &BoardView::stepsChanged, this, &FormMain::positionChanged);
 
+    TilingService& tilings = TilingService::instance();
+    m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
+    m_hint = new HintAction(*this, m_game, m_files, tilings);
     createMenus();
     startUp();
     m_view->setFocus();
+    positionChanged();
+    tilings.startAfterFirstPaint(m_view);
 }
 
 DialogAbout* FormMain::howToPlayDialog() const
@@ -112,6 +123,7 @@ void FormMain::createMenus()
         if (qstrcmp(m.name, "MenuGame") == 0)
             createPlayItems(menu);
     }
+    menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"))->addAction(m_solverStatus->action());
 }
 
 void FormMain::createPlayItems(QMenu* game)
@@ -132,6 +144,8 @@ void FormMain::createPlayItems(QMenu* game)
         add("MenuRedo", "やり直し(&R)",
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
             &FormMain::onRedo);
+    game->addAction(m_hint->action());
+    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
     updatePlayItems();
 }
@@ -144,9 +158,10 @@ void FormMain::updatePlayItems()
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const bool complete = m_view->steps().Command(action);
+    const bool complete = m_view->steps().Command(action, MouseHeld());
     m_view->showChanges();
     updatePlayItems();
+    positionChanged();
     if (complete)
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
 }
@@ -175,6 +190,7 @@ void FormMain::askCompletion()
 void FormMain::registerPattern()
 {
     const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
+    positionChanged();
     ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
 }
 
@@ -208,6 +224,8 @@ void FormMain::onPatternRef()
     if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
         connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
+        // The runner keeps each pattern shown as one step and refreshes what depends on the
+        // position.
         m_hist->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
     }
     m_hist->FileLst();
@@ -247,6 +265,7 @@ void FormMain::travel(bool (PlaySteps::*direction)())
     (m_view->steps().*direction)();
     m_view->showChanges();
     updatePlayItems();
+    positionChanged();
 }
 
 void FormMain::onUndo()
@@ -264,6 +283,22 @@ void FormMain::onTidy()
     if (MouseHeld())
         return;
     recordStep([this] { PieceTidy(m_game); });
+}
+
+void FormMain::onHint()
+{
+    HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
+    recordStep([this, &outcome] { outcome = m_hint->lay(); });
+    if (outcome == HintAction::Outcome::Completed) {
+        // As after the drop of the last piece: the question follows once this has finished.
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+    }
+}
+
+void FormMain::positionChanged()
+{
+    m_solverStatus->refresh();
+    m_hint->refresh();
 }
 
 } // namespace ostrivan

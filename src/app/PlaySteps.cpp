@@ -4,7 +4,7 @@ namespace ostrivan {
 
 PlaySteps::PlaySteps(GameState& game, MouseRouter& router) : m_game(game), m_router(router) {}
 
-Position PlaySteps::now() const
+PositionSnapshot PlaySteps::now() const
 {
     return PositionCapture(m_game);
 }
@@ -37,8 +37,12 @@ bool PlaySteps::Key(KeyAction action, bool mouseHeld)
     return complete;
 }
 
-bool PlaySteps::Command(const std::function<void()>& action)
+bool PlaySteps::Command(const std::function<void()>& action, bool mouseHeld)
 {
+    if (mouseHeld) {
+        action();
+        return false;
+    }
     m_history.End(now());
     const bool complete = m_keys.LetGo(m_game, m_router);
     m_history.End(now());
@@ -63,7 +67,7 @@ bool PlaySteps::CanRedo() const
 bool PlaySteps::Undo()
 {
     m_keys.Cancel();
-    const std::optional<Position> back = m_history.Undo(now());
+    const std::optional<PositionSnapshot> back = m_history.Undo(now());
     if (!back)
         return false;
     PositionRestore(m_game, *back);
@@ -74,7 +78,7 @@ bool PlaySteps::Redo()
 {
     if (m_keys.holding())
         return false;
-    const std::optional<Position> forward = m_history.Redo(now());
+    const std::optional<PositionSnapshot> forward = m_history.Redo(now());
     if (!forward)
         return false;
     PositionRestore(m_game, *forward);

@@ -28,8 +28,9 @@ public:
 
     bool Key(KeyAction action, bool mouseHeld);
     // A command that changes the position (new game, tidying, a pattern shown, a hint) as one
-    // step of its own. A keyboard drag is let go first.
-    bool Command(const std::function<void()>& action);
+    // step of its own. A keyboard drag is let go first. While a mouse button is held the command
+    // belongs to that gesture's step, which stays open.
+    bool Command(const std::function<void()>& action, bool mouseHeld = false);
 
     bool CanUndo() const;
     bool CanRedo() const;
@@ -41,7 +42,7 @@ public:
     const KeyDriver& keys() const { return m_keys; }
 
 private:
-    Position now() const;
+    PositionSnapshot now() const;
 
     GameState& m_game;
     MouseRouter& m_router;

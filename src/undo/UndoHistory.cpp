@@ -2,22 +2,22 @@
 
 namespace ostrivan {
 
-void UndoHistory::Begin(const Position& now)
+void UndoHistory::Begin(const PositionSnapshot& now)
 {
     if (!m_open)
         m_open = now;
 }
 
-bool UndoHistory::End(const Position& now)
+bool UndoHistory::End(const PositionSnapshot& now)
 {
     if (!m_open)
         return false;
-    const Position before = *m_open;
+    const PositionSnapshot before = *m_open;
     m_open.reset();
     return Record(before, now);
 }
 
-bool UndoHistory::Record(const Position& before, const Position& after)
+bool UndoHistory::Record(const PositionSnapshot& before, const PositionSnapshot& after)
 {
     if (before == after)
         return false;
@@ -26,23 +26,24 @@ bool UndoHistory::Record(const Position& before, const Position& after)
     return true;
 }
 
-std::optional<Position> UndoHistory::Undo(const Position& now)
+std::optional<PositionSnapshot> UndoHistory::Undo(const PositionSnapshot& now)
 {
     return travel(m_undo, m_redo, now);
 }
 
-std::optional<Position> UndoHistory::Redo(const Position& now)
+std::optional<PositionSnapshot> UndoHistory::Redo(const PositionSnapshot& now)
 {
     return travel(m_redo, m_undo, now);
 }
 
-std::optional<Position> UndoHistory::travel(std::vector<Position>& from, std::vector<Position>& to,
-                                            const Position& now)
+std::optional<PositionSnapshot> UndoHistory::travel(std::vector<PositionSnapshot>& from,
+                                                    std::vector<PositionSnapshot>& to,
+                                                    const PositionSnapshot& now)
 {
     End(now);
     if (from.empty())
         return std::nullopt;
-    Position target = from.back();
+    PositionSnapshot target = from.back();
     from.pop_back();
     to.push_back(now);
     return target;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "undo/Position.h"
+#include "undo/PositionSnapshot.h"
 
 #include <optional>
 #include <vector>
@@ -14,28 +14,29 @@ class UndoHistory
 {
 public:
     // Opens a step at the present position; does nothing while one is open.
-    void Begin(const Position& now);
+    void Begin(const PositionSnapshot& now);
     // Closes the open step; true when it was recorded. A recorded step drops the redo steps.
-    bool End(const Position& now);
+    bool End(const PositionSnapshot& now);
     bool stepOpen() const { return m_open.has_value(); }
     // Begin and End around an action that finishes at once.
-    bool Record(const Position& before, const Position& after);
+    bool Record(const PositionSnapshot& before, const PositionSnapshot& after);
 
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     // The position to restore, or nothing when there is none. An open step is closed first, so
     // taking back never loses what it did.
-    std::optional<Position> Undo(const Position& now);
-    std::optional<Position> Redo(const Position& now);
+    std::optional<PositionSnapshot> Undo(const PositionSnapshot& now);
+    std::optional<PositionSnapshot> Redo(const PositionSnapshot& now);
 
 private:
     // Closes the open step, then moves from the top of `from` and keeps `now` on `to`.
-    std::optional<Position> travel(std::vector<Position>& from, std::vector<Position>& to,
-                                   const Position& now);
+    std::optional<PositionSnapshot> travel(std::vector<PositionSnapshot>& from,
+                                           std::vector<PositionSnapshot>& to,
+                                           const PositionSnapshot& now);
 
-    std::optional<Position> m_open;
-    std::vector<Position> m_undo;
-    std::vector<Position> m_redo;
+    std::optional<PositionSnapshot> m_open;
+    std::vector<PositionSnapshot> m_undo;
+    std::vector<PositionSnapshot> m_redo;
 };
 
 } // namespace ostrivan

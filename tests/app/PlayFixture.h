@@ -7,7 +7,7 @@
 #include "app/KeyDriver.h"
 #include "app/MouseRouting.h"
 #include "pieces/GameFixture.h"
-#include "undo/Position.h"
+#include "undo/PositionSnapshot.h"
 #include "undo/UndoHistory.h"
 
 #include <algorithm>

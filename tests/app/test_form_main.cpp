@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -86,10 +87,12 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("-"),
         QStringLiteral("元に戻す(&U)\tCtrl+Z"),
         QStringLiteral("やり直し(&R)\tCtrl+Y, Ctrl+Shift+Z"),
+        QStringLiteral("ヒント(&H)\tCtrl+H"),
         QStringLiteral("ピースを片付ける(&T)"),
         QStringLiteral("登録(&S)"),
         QStringLiteral("参照(&R)"),
         QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
+        QStringLiteral("解の数を表示(&V)"),
         QStringLiteral("遊び方(&P)"),
         QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
     };

@@ -214,7 +214,7 @@ TEST_F(KeyDriverTest, KeysDoNothingWhileAMouseButtonIsHeld)
 {
     key(K::Next);
     press(5);
-    const Position before = PositionCapture(game);
+    const PositionSnapshot before = PositionCapture(game);
     for (const KeyAction a : {K::Next, K::Right, K::Release, K::Turn, K::Mirror, K::Deselect})
         EXPECT_FALSE(keys.Act(game, router, a, /*mouseHeld=*/true));
     EXPECT_TRUE(PositionCapture(game) == before);

@@ -213,6 +213,22 @@ TEST_F(KeyboardPlay, TidyingPutsLoosePiecesBackInTheirStartingShapes)
     EXPECT_EQ(grabSurface(), played);
 }
 
+TEST_F(KeyboardPlay, AHintIsOneStepToTakeBack)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enabled("MenuHint"); }, 120000));
+    drag(2, SnapPoint(1, 1));
+    const QImage before = grabSurface();
+    const CellArray cells = game().board.cells;
+    action("MenuHint")->trigger();
+    ASSERT_EQ(PieceCountLoose(game()), kPieceCount - 2);
+    const CellArray hinted = game().board.cells;
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().board.cells, cells);
+    EXPECT_EQ(grabSurface(), before);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(game().board.cells, hinted);
+}
+
 struct EdgeCase
 {
     const char* name;

@@ -16,7 +16,7 @@ protected:
         between();
         steps.MouseUp(true);
     }
-    Position now() const { return PositionCapture(game); }
+    PositionSnapshot now() const { return PositionCapture(game); }
     void undoAll()
     {
         while (steps.Undo()) {
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(PlayStepsTest, AGestureFromPressToLastReleaseIsOneStep)
 {
-    const Position start = now();
+    const PositionSnapshot start = now();
     gesture([&] {
         press(3);
         moveCornerTo({200, 300});
@@ -48,11 +48,11 @@ TEST_F(PlayStepsTest, AGestureFromPressToLastReleaseIsOneStep)
 
 TEST_F(PlayStepsTest, AGestureWhoseReleaseNeverCameEndsAtTheNextPress)
 {
-    const Position start = now();
+    const PositionSnapshot start = now();
     steps.MouseDown(true);
     press(3);
     moveCornerTo({200, 300});
-    const Position dragged = now();
+    const PositionSnapshot dragged = now();
     gesture([&] {
         windowPress();
         release();
@@ -65,14 +65,14 @@ TEST_F(PlayStepsTest, AGestureWhoseReleaseNeverCameEndsAtTheNextPress)
 
 TEST_F(PlayStepsTest, AKeyboardDragUpToEnterIsOneStepAndEachTabOne)
 {
-    const Position start = now();
+    const PositionSnapshot start = now();
     steps.Key(KeyAction::Next, false);
-    const Position selected = now();
+    const PositionSnapshot selected = now();
     for (const KeyAction a : {KeyAction::Down, KeyAction::Down, KeyAction::NudgeLeft})
         steps.Key(a, false);
     EXPECT_TRUE(steps.CanUndo());
     EXPECT_FALSE(steps.Key(KeyAction::Release, false));
-    const Position dropped = now();
+    const PositionSnapshot dropped = now();
     steps.Key(KeyAction::Next, false);
 
     ASSERT_TRUE(steps.Undo());
@@ -88,7 +88,7 @@ TEST_F(PlayStepsTest, UndoDuringAKeyboardDragTakesTheDragBackWithoutARelease)
 {
     ASSERT_FALSE(dragTo(2, SnapOf(1, 1)));
     steps.Key(KeyAction::Next, false); // piece 1
-    const Position selected = now();
+    const PositionSnapshot selected = now();
     steps.Key(KeyAction::Left, false);
     ASSERT_TRUE(stepKeys().holding());
     EXPECT_FALSE(steps.CanRedo());
@@ -108,7 +108,7 @@ TEST_F(PlayStepsTest, TheMouseLetsAKeyboardDragGoAsAStepOfItsOwn)
     steps.Key(KeyAction::Up, false);
     steps.MouseDown(true);
     EXPECT_FALSE(stepKeys().holding());
-    const Position letGo = now();
+    const PositionSnapshot letGo = now();
     EXPECT_TRUE(allEnabled(true));
     press(7);
     release();
@@ -147,6 +147,24 @@ TEST_F(PlayStepsTest, ACommandIsAStepWhenItChangesSomething)
     ASSERT_TRUE(steps.Undo());
     EXPECT_FALSE(game.piece(5).OnBoard);
     EXPECT_FALSE(steps.Undo());
+}
+
+TEST_F(PlayStepsTest, ACommandDuringAMouseGestureBelongsToItsStep)
+{
+    const PositionSnapshot start = now();
+    steps.MouseDown(true);
+    press(3);
+    moveCornerTo({200, 300});
+    steps.Command([&] { PieceTidy(game); }, /*mouseHeld=*/true);
+    moveCornerTo({250, 320});
+    release();
+    steps.MouseUp(true);
+    const PositionSnapshot end = now();
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_TRUE(now() == start);
+    EXPECT_FALSE(steps.Undo());
+    ASSERT_TRUE(steps.Redo());
+    EXPECT_TRUE(now() == end);
 }
 
 TEST_F(PlayStepsTest, ACommandLetsAKeyboardDragGoFirst)

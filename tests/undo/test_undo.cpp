@@ -20,7 +20,7 @@ public:
     // apart from their colours, and what the player sees.
     struct Seen
     {
-        Position position;
+        PositionSnapshot position;
         std::array<PieceInfo, kPieceCount> pieces;
         std::vector<std::uint32_t> screen;
         bool enabled;

@@ -10,7 +10,7 @@ namespace ostrivan {
 
 // What one piece shows: its orientation, where its control lies, and its look. The colour is
 // left out on purpose: colours belong to the colour dialog, not to a move.
-struct PiecePosition
+struct PieceSnapshot
 {
     PieceShape shape;
     bool onBoard = false;
@@ -18,23 +18,23 @@ struct PiecePosition
     float top = 0;
     bool raised = true;
     bool shadowed = false;
-    friend bool operator==(const PiecePosition&, const PiecePosition&) = default;
+    friend bool operator==(const PieceSnapshot&, const PieceSnapshot&) = default;
 };
 
 // Everything a step can change that the player sees, taken between events. The board surface is
 // not kept: its pixels follow from the cells alone, so a restore redraws them.
-struct Position
+struct PositionSnapshot
 {
-    std::array<PiecePosition, kPieceCount> pieces{};
+    std::array<PieceSnapshot, kPieceCount> pieces{};
     std::array<std::int16_t, kPieceCount> stacking{};
     CellArray cells{};
     std::int16_t selected = 0;
-    friend bool operator==(const Position&, const Position&) = default;
+    friend bool operator==(const PositionSnapshot&, const PositionSnapshot&) = default;
 };
 
-Position PositionCapture(const GameState& game);
+PositionSnapshot PositionCapture(const GameState& game);
 // Puts the game back into the position: board cells and surface, every piece's orientation,
 // place and look, the stacking and the selection. Leaves no press under way.
-void PositionRestore(GameState& game, const Position& position);
+void PositionRestore(GameState& game, const PositionSnapshot& position);
 
 } // namespace ostrivan

@@ -1,4 +1,4 @@
-#include "undo/Position.h"
+#include "undo/PositionSnapshot.h"
 
 #include "pieces/Pieces.h"
 
@@ -40,9 +40,9 @@ void RestoreBoard(GameState& game, const CellArray& cells)
 
 } // namespace
 
-Position PositionCapture(const GameState& game)
+PositionSnapshot PositionCapture(const GameState& game)
 {
-    Position position;
+    PositionSnapshot position;
     for (int n = 1; n <= kPieceCount; ++n) {
         const PieceInfo& info = game.piece(n);
         const PieceControlModel& control = game.controls[n];
@@ -56,11 +56,11 @@ Position PositionCapture(const GameState& game)
     return position;
 }
 
-void PositionRestore(GameState& game, const Position& position)
+void PositionRestore(GameState& game, const PositionSnapshot& position)
 {
     RestoreBoard(game, position.cells);
     for (int n = 1; n <= kPieceCount; ++n) {
-        const PiecePosition& piece = position.pieces[static_cast<std::size_t>(n - 1)];
+        const PieceSnapshot& piece = position.pieces[static_cast<std::size_t>(n - 1)];
         PieceInfo& info = game.piece(n);
         info.Shape = piece.shape;
         info.OnBoard = piece.onBoard;
