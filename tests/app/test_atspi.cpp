@@ -239,6 +239,28 @@ TEST_F(AtSpiPlay, SelectingAPieceByMouseMovesTheFocusToIt)
     release(pointOn(9));
 }
 
+TEST_F(AtSpiPlay, SelectingAPieceByKeyMovesTheFocusToIt)
+{
+    AccessibilityEvents events;
+    QTest::keyClick(surface(), Qt::Key_Tab);
+    ASSERT_EQ(game().SelPiece, 1);
+    ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(1)));
+    QTest::keyClick(surface(), Qt::Key_Tab);
+    ASSERT_EQ(game().SelPiece, 2);
+    ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(2)));
+    EXPECT_TRUE(events.has(QAccessible::StateChanged, piece(1)));
+    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("選択中"));
+
+    QTest::keyClick(surface(), Qt::Key_Escape);
+    ASSERT_EQ(game().SelPiece, 0);
+    EXPECT_EQ(events.lastFocus(), board());
+
+    // Whatever undo brings back, the focus is where the selection is.
+    action("MenuUndo")->trigger();
+    const int selected = game().SelPiece;
+    EXPECT_EQ(events.lastFocus(), selected != 0 ? piece(selected) : board()) << selected;
+}
+
 TEST_F(AtSpiPlay, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
 {
     AccessibilityEvents events;

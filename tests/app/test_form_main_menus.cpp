@@ -4,14 +4,17 @@
 #include "app/FormMain.h"
 #include "colours/DialogColor.h"
 #include "help/DialogAbout.h"
+#include "help/HowToPlayText.h"
 #include "history/DialogHist.h"
 #include "pieces/Pieces.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -157,6 +160,56 @@ TEST_F(MenuTest, RegisteringAnIncompleteBoardSaysSo)
     Item(*m_window, "MenuPatternSave")->trigger();
     EXPECT_EQ(text, QStringLiteral("未完成です"));
     EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "Ostrivan.rec"));
+}
+
+// The how-to-play text names menu items and their keys; each must be in the menu it names, with
+// that caption and that key.
+TEST_F(MenuTest, TheHowToPlayTextNamesTheMenusAsTheyAre)
+{
+    // The text without its line breaks and indents, as the player reads it.
+    QString text;
+    for (const QString& line :
+         QString::fromStdString(HowToPlayText()).split(QStringLiteral("\r\n")))
+        text += QString(line).remove(QRegularExpression(QStringLiteral("^\u3000+")));
+
+    struct Named
+    {
+        const char* menu;
+        const char* item;
+        const char* words; // how the text names it
+        QKeySequence key;
+    };
+    const Named named[] = {
+        {"MenuGame", "GameNew", "メニューバーのｹﾞｰﾑから新たに始めるを", {}},
+        {"MenuGame", "MenuUndo", "メニューバーのｹﾞｰﾑから元に戻す(Ctrl+Z)",
+         QKeySequence(QStringLiteral("Ctrl+Z"))},
+        {"MenuGame", "MenuRedo", "やり直し(Ctrl+Y)", QKeySequence(QStringLiteral("Ctrl+Y"))},
+        {"MenuGame", "MenuHint", "メニューバーのｹﾞｰﾑからヒント(Ctrl+H)",
+         QKeySequence(QStringLiteral("Ctrl+H"))},
+        {"MenuGame", "MenuTidy", "メニューバーのｹﾞｰﾑからピースを片付けるを", {}},
+        {"MenuOpt", "MenuSolutionCount", "メニューバーのｵﾌﾟｼｮﾝから解の数を表示を", {}},
+    };
+    for (const Named& n : named) {
+        const QString words = QString::fromUtf8(n.words);
+        EXPECT_TRUE(text.contains(words)) << n.words;
+        auto* menu = m_window->findChild<QMenu*>(QString::fromLatin1(n.menu));
+        ASSERT_NE(menu, nullptr) << n.menu;
+        QAction* item = Item(*m_window, n.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(menu->actions().contains(item)) << n.item << " is not in " << n.menu;
+        // The caption less its access key is what the text calls it.
+        const QString caption =
+            QString(item->text()).remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+        EXPECT_TRUE(words.contains(caption)) << n.item << ": " << caption.toStdString();
+        const QString menuCaption =
+            QString(menu->title()).remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+        if (words.startsWith(QString::fromUtf8("メニューバーの"))) {
+            EXPECT_TRUE(words.contains(menuCaption)) << n.item << ": " << menuCaption.toStdString();
+        }
+        if (!n.key.isEmpty()) {
+            EXPECT_TRUE(item->shortcuts().contains(n.key)) << n.item;
+        }
+    }
 }
 
 } // namespace

@@ -142,17 +142,12 @@ std::string runningText()
     return joined;
 }
 
-TEST(HowToPlayText, NamesTheMenusAsTheMenuBarShowsThem)
+TEST(HowToPlayText, NamesTheGameMenuAndItsNewGameItem)
 {
     const std::string text = runningText();
     EXPECT_EQ(text.find("ファイル"), std::string::npos);
     EXPECT_EQ(text.find("新しく始める"), std::string::npos);
     EXPECT_NE(text.find("メニューバーのｹﾞｰﾑから新たに始めるを選択します"), std::string::npos);
-    for (const char* item :
-         {"ｹﾞｰﾑから元に戻す(Ctrl+Z)", "やり直し(Ctrl+Y)", "ｹﾞｰﾑからヒント(Ctrl+H)",
-          "ｵﾌﾟｼｮﾝから解の数を表示", "ｹﾞｰﾑからピースを片付ける"}) {
-        EXPECT_NE(text.find(item), std::string::npos) << item;
-    }
 }
 
 TEST(AppInfo, VersionTexts)
