@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Colour.h"
+#include "files/FileSystem.h"
 
 #include <array>
 #include <filesystem>
@@ -18,7 +19,8 @@ extern const std::array<Colour, 12> kStandardColours;
 class ColourStore
 {
 public:
-    explicit ColourStore(std::filesystem::path settingsFile);
+    // `system`: the operating system's files unless a test puts others in their place.
+    explicit ColourStore(std::filesystem::path settingsFile, FileSystem* system = nullptr);
 
     Colour PieceColor(int n) const { return m_usr[index(n)]; }
     // Loads the user table from the settings file; false (table untouched) unless the file holds
@@ -41,7 +43,10 @@ public:
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
 
+    FileSystem& fileSystem() const { return m_system != nullptr ? *m_system : SystemFiles(); }
+
     std::filesystem::path m_file;
+    FileSystem* m_system = nullptr;
     std::array<Colour, 12> m_usr{};
     std::array<Colour, 12> m_std{};
 };
