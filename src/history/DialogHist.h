@@ -8,10 +8,12 @@
 #include <array>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace ostrivan {
+
+class HistoryListModel;
 
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
 // mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
@@ -30,6 +32,7 @@ protected:
 
 private:
     void onSelectionChanged();
+    bool hasSelection() const;
     void showRecord(int row);
     void onCommand(int index);
 
@@ -37,7 +40,8 @@ private:
     HistoryFiles m_files;
 
     std::array<QLabel*, 3> m_labels{};
-    QListWidget* m_list = nullptr;
+    HistoryListModel* m_model = nullptr;
+    QListView* m_list = nullptr;
     std::array<QPushButton*, 3> m_commands{};
     QPushButton* m_cancel = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -137,32 +137,25 @@ protected:
     void withHistory(const std::function<void(DialogHist&)>& body)
     {
         bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<DialogHist*>(QApplication::activeModalWidget());
-            if (ran || dialog == nullptr || !dialog->isVisible())
-                return;
+        m_boxes.onDialog([&](QDialog& shown) {
+            auto* dialog = qobject_cast<DialogHist*>(&shown);
+            ASSERT_NE(dialog, nullptr);
             ran = true;
             body(*dialog);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),
                               Qt::LeftButton);
         });
-        poll.start();
-        QTimer::singleShot(10000, m_window.get(), [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
         choose("MenuPatternRef");
+        m_boxes.onDialog({});
         EXPECT_TRUE(ran);
     }
 
     static void clickLine(DialogHist& dialog, int line)
     {
-        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListHist"));
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("ListHist"));
         ASSERT_NE(list, nullptr);
-        ASSERT_GE(list->count(), line);
-        const QRect r = list->visualItemRect(list->item(line - 1));
+        ASSERT_GE(list->model()->rowCount(), line);
+        const QRect r = list->visualRect(list->model()->index(line - 1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     static void command(DialogHist& dialog, int index)

@@ -5,15 +5,17 @@
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
 #include "support/DialogChecks.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -58,28 +60,6 @@ template <typename T> T* Child(QWidget& parent, const char* name)
     return child;
 }
 
-// Answers the game's next message box: records its caption and text and presses OK.
-struct MessageAnswers
-{
-    QStringList texts;
-    QStringList captions;
-
-    void answerNext(int triesLeft = 200)
-    {
-        QTimer::singleShot(10, [this, triesLeft] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                if (triesLeft > 0)
-                    answerNext(triesLeft - 1);
-                return;
-            }
-            texts << box->text();
-            captions << box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-};
-
 class DialogHistTest : public ::testing::Test
 {
 protected:
@@ -104,7 +84,11 @@ protected:
         ASSERT_EQ(std::filesystem::file_size(m_files.listFile()), 3u * kEntrySize);
     }
 
-    QListWidget* list() { return Child<QListWidget>(*m_dialog, "ListHist"); }
+    QListView* list() { return Child<QListView>(*m_dialog, "ListHist"); }
+    int lineCount() { return list()->model()->rowCount(); }
+    QModelIndex line(int row) { return list()->model()->index(row, 0); }
+    QString lineText(int row) { return line(row).data().toString(); }
+    bool anySelected() { return list()->selectionModel()->hasSelection(); }
     QPushButton* command(int i)
     {
         return Child<QPushButton>(*m_dialog, QStringLiteral("Command1_%1").arg(i).toLatin1());
@@ -118,8 +102,8 @@ protected:
     }
     void clickLine(int line)
     {
-        QListWidget* l = list();
-        const QRect r = l->visualItemRect(l->item(line - 1));
+        QListView* l = list();
+        const QRect r = l->visualRect(this->line(line - 1));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     void expectShown(const Pattern& pattern)
@@ -144,7 +128,7 @@ TEST_F(DialogHistTest, WithoutFilesListsNothingAndButtonsDoNothing)
 {
     ASSERT_FALSE(std::filesystem::exists(m_files.listFile()));
     m_dialog->FileLst();
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(lineCount(), 0);
     EXPECT_EQ(label("Label2"), QStringLiteral(" 0"));
     EXPECT_EQ(label("Label3"), QStringLiteral("( 0/ 9356)"));
     ASSERT_TRUE(std::filesystem::exists(m_files.listFile()));
@@ -163,20 +147,20 @@ TEST_F(DialogHistTest, ListsEachRegistrationWithNumberDateAndTime)
 {
     registerThree();
     m_dialog->FileLst();
-    ASSERT_EQ(list()->count(), 3);
-    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("1   2000/03/01  09:05:00"));
-    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("2   2024/12/31  23:59:58"));
-    EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3   2025/01/02  00:00:07"));
+    ASSERT_EQ(lineCount(), 3);
+    EXPECT_EQ(lineText(0), QStringLiteral("1   2000/03/01  09:05:00"));
+    EXPECT_EQ(lineText(1), QStringLiteral("2   2024/12/31  23:59:58"));
+    EXPECT_EQ(lineText(2), QStringLiteral("3   2025/01/02  00:00:07"));
     EXPECT_EQ(label("Label1"), QString::fromUtf8("登録数"));
     EXPECT_EQ(label("Label2"), QStringLiteral(" 3"));
     EXPECT_EQ(label("Label3"), QStringLiteral("( 12/ 9356)"));
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_TRUE(!anySelected());
 
     // A second filling starts afresh: no doubled lines, no selection left over.
-    list()->setCurrentRow(1);
+    list()->setCurrentIndex(line(1));
     m_dialog->FileLst();
-    EXPECT_EQ(list()->count(), 3);
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_EQ(lineCount(), 3);
+    EXPECT_TRUE(!anySelected());
 }
 
 TEST_F(DialogHistTest, ClickingALineShowsItsRecordAndTheButtonsTurnTheBoard)
@@ -190,7 +174,7 @@ TEST_F(DialogHistTest, ClickingALineShowsItsRecordAndTheButtonsTurnTheBoard)
 
     QTest::mouseClick(command(2), Qt::LeftButton);
     expectShown(PatternRotate180(kSolution3));
-    EXPECT_EQ(list()->currentRow(), 2) << "the selection stays";
+    EXPECT_EQ(list()->currentIndex().row(), 2) << "the selection stays";
 
     // The same line again: the record itself, though the selection did not change.
     clickLine(3);
@@ -233,7 +217,7 @@ TEST_F(DialogHistTest, KeyboardSelectionShowsTheRecord)
     m_dialog->FileLst();
     showDialog();
     list()->setFocus();
-    list()->setCurrentRow(0);
+    list()->setCurrentIndex(line(0));
     expectShown(kSolution1);
     QTest::keyClick(list(), Qt::Key_Down);
     expectShown(kSolution2);
@@ -252,16 +236,15 @@ TEST_F(DialogHistTest, ListLongerThanRecordsReportsTheMissingRecord)
         out.write(reinterpret_cast<const char*>(&date), sizeof date);
     }
     m_dialog->FileLst();
-    ASSERT_EQ(list()->count(), 4);
+    ASSERT_EQ(lineCount(), 4);
     EXPECT_EQ(label("Label2"), QStringLiteral(" 4"));
     showDialog();
     clickLine(1);
     expectShown(kSolution1);
 
-    MessageAnswers answers;
-    answers.answerNext();
+    test::BoxAnswerer answers;
     clickLine(4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 3000));
+    ASSERT_TRUE(answers.waitForTexts(1));
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Record Data Get Error!")});
     EXPECT_EQ(answers.captions, QStringList{QStringLiteral("Ostrivan Packing")});
     expectShown(kSolution1);
@@ -283,10 +266,10 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
         const char* caption;
     };
     constexpr Place places[] = {
-        {"Label1", {24, 16, 41, 17}, "登録数"}, {"Label2", {72, 16, 33, 17}, nullptr},
-        {"Label3", {120, 16, 73, 17}, nullptr}, {"ListHist", {16, 48, 177, 280}, nullptr},
-        {"Command1_0", {16, 344, 25, 25}, "⇔"}, {"Command1_1", {48, 344, 25, 25}, nullptr},
-        {"Command1_2", {80, 344, 25, 25}, "Ζ"}, {"CancelButton", {128, 344, 65, 25}, "閉じる"},
+        {"Label1", {24, 16, 41, 17}, "登録数"},         {"Label2", {72, 16, 33, 17}, nullptr},
+        {"ListHist", {16, 48, 177, 280}, nullptr},      {"Command1_0", {16, 344, 25, 25}, "⇔"},
+        {"Command1_1", {48, 344, 25, 25}, nullptr},     {"Command1_2", {80, 344, 25, 25}, "Ζ"},
+        {"CancelButton", {128, 344, 65, 25}, "閉じる"},
     };
     for (const Place& p : places) {
         QWidget* w = Child<QWidget>(*m_dialog, p.name);
@@ -299,8 +282,82 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
                 << p.name;
         }
     }
+    // The coverage label starts where the layout puts it, and reaches as far as its longest text.
+    auto* coverage = Child<QLabel>(*m_dialog, "Label3");
+    EXPECT_EQ(coverage->pos(), QPoint(120, 16));
+    EXPECT_EQ(coverage->height(), 17);
+    EXPECT_GE(coverage->width(), 73);
+    EXPECT_GE(coverage->width(),
+              coverage->fontMetrics().horizontalAdvance(QStringLiteral("( 9356/ 9356)")));
+    EXPECT_LE(coverage->geometry().right(), m_dialog->width() - 1);
     EXPECT_EQ(QString::fromUtf8("Ζ"), QString(QChar(0x0396)));
     EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// Writes a list file of `entries` dates, all the same, straight as registration would have.
+void WriteList(const std::filesystem::path& file, std::size_t entries, double date)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < entries; ++i)
+        out.write(reinterpret_cast<const char*>(&date), sizeof date);
+}
+
+// The columns of a grabbed widget that hold dark pixels, left to right.
+QRect Ink(const QImage& image, int darkerThan = 128)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < darkerThan)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(DialogHistTest, CoverageLabelShowsItsWholeLongestText)
+{
+    WriteList(m_files.listFile(), 2339, OleDateFromParts({2024, 4, 7, 19, 5, 0}));
+    m_dialog->FileLst();
+    showDialog();
+    auto* coverage = Child<QLabel>(*m_dialog, "Label3");
+    ASSERT_EQ(coverage->text(), QStringLiteral("( 9356/ 9356)"));
+    // The same text with all the room it wants: its closing parenthesis must be drawn alike.
+    QLabel free(coverage->text());
+    free.setFont(coverage->font());
+    free.setAlignment(coverage->alignment());
+    free.resize(300, coverage->height());
+    const QRect wanted = Ink(free.grab().toImage());
+    const QRect drawn = Ink(coverage->grab().toImage());
+    ASSERT_FALSE(wanted.isEmpty());
+    EXPECT_EQ(drawn.right(), wanted.right()) << "the text is cut";
+    EXPECT_EQ(drawn.left(), wanted.left());
+}
+
+TEST_F(DialogHistTest, LinesStandInColumnsAndFitWithoutSideScrolling)
+{
+    WriteList(m_files.listFile(), 2339, OleDateFromParts({2024, 4, 7, 19, 5, 0}));
+    m_dialog->FileLst();
+    showDialog();
+    ASSERT_EQ(lineCount(), 2339);
+    EXPECT_EQ(lineText(2338), QStringLiteral("2339   2024/04/07  19:05:00"));
+    EXPECT_TRUE(list()->font().fixedPitch());
+    EXPECT_EQ(list()->font().family(), Child<QLabel>(*m_dialog, "Label1")->font().family());
+    list()->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(list()->horizontalScrollBar()->maximum(), 0) << "the longest line does not fit";
+    EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
+    // Every line's date begins in the same pixel column: the numbers of one to four digits are
+    // padded by blanks of the digits' width.
+    const QFontMetrics metrics(list()->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("2339   ")),
+              metrics.horizontalAdvance(QStringLiteral("2339")) +
+                  3 * metrics.horizontalAdvance(QStringLiteral("0")));
+    const QRect last = list()->visualRect(line(2338));
+    const QImage image = list()->viewport()->grab(last).toImage();
+    const QRect ink = Ink(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(ink.right(), list()->viewport()->width()) << "the longest line is cut";
 }
 
 // The box around the dark pixels of a button's face: the glyph or picture it shows.
@@ -352,7 +409,8 @@ TEST_F(DialogHistTest, CloseButtonEndsTheModalShowingAndLeavesThePattern)
 {
     registerThree();
     m_dialog->FileLst();
-    QTimer::singleShot(0, m_dialog, [this] {
+    test::BoxAnswerer inside;
+    inside.onDialog([this](QDialog&) {
         clickLine(2);
         QTest::mouseClick(command(0), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>(*m_dialog, "CancelButton"), Qt::LeftButton);
@@ -365,8 +423,8 @@ TEST_F(DialogHistTest, CloseButtonEndsTheModalShowingAndLeavesThePattern)
 
     // The next opening refills the list with nothing selected.
     m_dialog->FileLst();
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
-    EXPECT_EQ(list()->count(), 3);
+    EXPECT_TRUE(!anySelected());
+    EXPECT_EQ(lineCount(), 3);
 }
 
 } // namespace
