@@ -3,6 +3,7 @@
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
+#include "pieces/MoreSolutions.h"
 #include "pieces/Pieces.h"
 #include "support/DialogChecks.h"
 #include "support/ModalBoxes.h"
@@ -30,22 +31,8 @@ namespace {
 // Three solutions of the 10 x 6 board, none a mirror or turn of another.
 // The main tests' packing of the twelve pieces.
 constexpr Pattern kSolution1 = testing::kSolution;
-constexpr Pattern kSolution2 = {
-    2,  3,  6,  6,  6, 4, 4, 1, 8,  8,  //
-    2,  3,  3,  3,  6, 4, 1, 1, 1,  8,  //
-    2,  3,  11, 11, 6, 4, 4, 1, 10, 8,  //
-    2,  12, 11, 11, 7, 7, 5, 5, 10, 8,  //
-    2,  12, 12, 11, 9, 7, 7, 5, 10, 10, //
-    12, 12, 9,  9,  9, 9, 7, 5, 5,  10, //
-};
-constexpr Pattern kSolution3 = {
-    2,  3,  8,  8,  8, 8, 6, 6,  6,  9, //
-    2,  3,  3,  3,  1, 8, 6, 10, 9,  9, //
-    2,  3,  12, 1,  1, 1, 6, 10, 10, 9, //
-    2,  12, 12, 12, 1, 7, 5, 5,  10, 9, //
-    2,  11, 11, 12, 7, 7, 5, 4,  10, 4, //
-    11, 11, 11, 7,  7, 5, 5, 4,  4,  4, //
-};
+constexpr Pattern kSolution2 = testing::kSolution2;
+constexpr Pattern kSolution3 = testing::kSolution3;
 
 const DateTimeParts kDates[] = {
     {2000, 3, 1, 9, 5, 0},
