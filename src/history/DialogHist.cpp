@@ -2,6 +2,7 @@
 
 #include "history/HistoryLineDelegate.h"
 #include "history/HistoryListModel.h"
+#include "history/HistoryListView.h"
 #include "history/Pattern.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
@@ -91,13 +92,11 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
                      coverage->height());
 
     m_model = new HistoryListModel(m_files, this);
-    m_list = new QListView(this);
+    m_list = new HistoryListView(this);
     m_list->setObjectName(QStringLiteral("ListHist"));
     m_list->setGeometry(kList);
     // Fixed-pitch like the labels, so the numbers, dates and times stand in columns.
     m_list->setFont(LayoutFont());
-    // Every line is as high as the next: the view never asks the model for all of them.
-    m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setItemDelegate(new HistoryLineDelegate(m_list));

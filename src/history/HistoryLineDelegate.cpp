@@ -35,8 +35,7 @@ QSize HistoryLineDelegate::sizeHint(const QStyleOptionViewItem& option,
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     const QFontMetrics metrics(option.font);
     const QRect ink = metrics.tightBoundingRect(index.data(Qt::DisplayRole).toString());
-    // The list view makes its contents one pixel wider than the widest line asks for.
-    size.setWidth(ink.right());
+    size.setWidth(ink.right() + 1);
     return size;
 }
 

@@ -282,9 +282,10 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
 }
 
 // Writes a list file of `entries` dates, all the same, straight as registration would have.
-void WriteList(const std::filesystem::path& file, std::size_t entries, double date)
+void WriteList(const std::filesystem::path& file, std::size_t entries, double date,
+               std::ios::openmode mode = std::ios::trunc)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::ofstream out(file, std::ios::binary | mode);
     for (std::size_t i = 0; i < entries; ++i)
         out.write(reinterpret_cast<const char*>(&date), sizeof date);
 }
@@ -345,6 +346,38 @@ TEST_F(DialogHistTest, LinesStandInColumnsAndFitWithoutSideScrolling)
     const QRect ink = Ink(image);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LT(ink.right(), list()->viewport()->width()) << "the longest line is cut";
+}
+
+// A list far longer than any history, as a damaged file may be: every line is still there, by
+// mouse and by keyboard, in the right place.
+TEST_F(DialogHistTest, LongListReachesItsLastLine)
+{
+    registerThree();
+    WriteList(m_files.listFile(), 1000000, OleDateFromParts({2024, 4, 7, 19, 5, 0}), std::ios::app);
+    m_dialog->FileLst();
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 1000003"));
+    EXPECT_EQ(label("Label3"), QStringLiteral("( 4000012/ 9356)"));
+    showDialog();
+    ASSERT_EQ(lineCount(), 1000003);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_End);
+    ASSERT_EQ(list()->currentIndex().row(), 1000002);
+    EXPECT_EQ(lineText(1000002), QStringLiteral("1000003   2024/04/07  19:05:00"));
+    EXPECT_EQ(lineText(2), QStringLiteral("3   2025/01/02  00:00:07"));
+    // The last line is on screen, at the bottom, where a click finds it.
+    const QRect last = list()->visualRect(line(1000002));
+    EXPECT_TRUE(list()->viewport()->rect().contains(last.topLeft()));
+    EXPECT_GT(last.bottom() + last.height(), list()->viewport()->height());
+    EXPECT_EQ(list()->indexAt(last.center()), line(1000002));
+    QTest::keyClick(list(), Qt::Key_Home);
+    EXPECT_EQ(list()->currentIndex().row(), 0);
+    EXPECT_EQ(list()->visualRect(line(0)).top(), 0);
+    QTest::keyClick(list(), Qt::Key_PageDown);
+    const int page = list()->currentIndex().row();
+    EXPECT_GT(page, 5);
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualRect(line(page)).center()));
+    clickLine(2);
+    EXPECT_EQ(list()->currentIndex().row(), 1);
 }
 
 // The box around the dark pixels of a button's face: the glyph or picture it shows.
