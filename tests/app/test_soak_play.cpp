@@ -1,4 +1,4 @@
-// A long random game reaching completions by free play: whole packings laid piece by piece with
+// A long random game reaching completions by free play: random packings laid piece by piece with
 // real clicks and drags, in a random order, among random moves, background clicks and pieces
 // lifted off the board again. Every completion is registered, through the completion question
 // or the menu, and every registration's message and both files are checked against a small
@@ -7,6 +7,7 @@
 // OSTRIVAN_SOAK_SEED and OSTRIVAN_SOAK_ROUNDS choose the run; a failure names the seed and the
 // round, so the run can be repeated exactly.
 #include "app/PatternPlayer.h"
+#include "app/RandomPacking.h"
 #include "history/OleDate.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,10 +128,18 @@ TEST_F(FreePlaySoak, CompletionsByPlayRegisterAsTheHistoryModelSays)
     m_rng.seed(seed);
     const std::array<Pattern, 3> packings = {
         ostrivan::testing::kSolution, ostrivan::testing::kSolution2, ostrivan::testing::kSolution3};
+    RandomPacking search(ostrivan::testing::kSolution);
     int restarts = 0;
     for (std::uint64_t round = 1; round <= rounds; ++round) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round));
-        Pattern target = packings[static_cast<std::size_t>(pick(0, 2))];
+        // Mostly a packing never seen before; now and then a known one, so that some boards
+        // repeat, in any of the four forms.
+        std::optional<Pattern> found;
+        if (pick(0, 2) != 0) {
+            while (!found)
+                found = search.next(m_rng);
+        }
+        Pattern target = found ? *found : packings[static_cast<std::size_t>(pick(0, 2))];
         switch (pick(0, 3)) {
         case 1:
             target = PatternMirrorLR(target);

@@ -9,6 +9,7 @@
 #include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
@@ -346,6 +347,24 @@ TEST_F(DialogHistTest, LinesStandInColumnsAndFitWithoutSideScrolling)
     const QRect ink = Ink(image);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LT(ink.right(), list()->viewport()->width()) << "the longest line is cut";
+}
+
+TEST_F(DialogHistTest, LinesAreReadableThroughAccessibility)
+{
+    registerThree();
+    m_dialog->FileLst();
+    showDialog();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::List);
+    ASSERT_EQ(iface->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->text(QAccessible::Name), lineText(i));
+        EXPECT_EQ(child->rect().center(),
+                  list()->viewport()->mapToGlobal(list()->visualRect(line(i)).center()));
+    }
 }
 
 // A list far longer than any history, as a damaged file may be: every line is still there, by
