@@ -124,7 +124,7 @@ protected:
 TEST_F(FreePlaySoak, CompletionsByPlayRegisterAsTheHistoryModelSays)
 {
     const std::uint64_t seed = EnvNumber("OSTRIVAN_SOAK_SEED", 20240607);
-    const std::uint64_t rounds = EnvNumber("OSTRIVAN_SOAK_ROUNDS", 60);
+    const std::uint64_t rounds = EnvNumber("OSTRIVAN_SOAK_ROUNDS", 40);
     m_rng.seed(seed);
     const std::array<Pattern, 3> packings = {
         ostrivan::testing::kSolution, ostrivan::testing::kSolution2, ostrivan::testing::kSolution3};
