@@ -6,8 +6,8 @@
 #include "FrameWaiter.h"
 #include "HistoryDirectory.h"
 
+#include "app/BoardView.h"
 #include "app/FormMain.h"
-#include "piece_view/PieceControl.h"
 
 #include <QTest>
 #include <QWindow>
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace ostrivan::bench {
 namespace {
@@ -27,8 +28,10 @@ constexpr QPoint kStep{7, 4};
 // Inside the held shape's lower-left cell, in the piece's own pixels.
 constexpr QPoint kGrip{16, 48};
 
-// Presses `held` at kGrip, times one move per iteration and releases again.
-void DragSteps(benchmark::State& state, QWidget& window, QWidget& held)
+// Presses the held thing at kGrip, times one move per iteration and releases again. `area` is
+// the widget it lies on, `held` where it lies there.
+void DragSteps(benchmark::State& state, QWidget& window, QWidget& area,
+               const std::function<QPoint()>& held)
 {
     FrameWaiter waiter(&window);
     window.show();
@@ -38,8 +41,8 @@ void DragSteps(benchmark::State& state, QWidget& window, QWidget& held)
     }
     QWindow* const handle = window.windowHandle();
     // Only now is the menu bar laid out above the client area.
-    const QPoint grip = held.mapTo(&window, kGrip);
-    const QPoint startPos = held.pos();
+    const QPoint startPos = held();
+    const QPoint grip = area.mapTo(&window, startPos + kGrip);
     QTest::mouseMove(handle, grip);
     QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
     QCoreApplication::processEvents();
@@ -53,7 +56,7 @@ void DragSteps(benchmark::State& state, QWidget& window, QWidget& held)
         QTest::mouseMove(handle, to);
         const bool painted = waiter.waitForPaintAfter(before);
         const Clock::time_point end = Clock::now();
-        if (!painted || held.pos() != (out ? startPos + kStep : startPos)) {
+        if (!painted || held() != (out ? startPos + kStep : startPos)) {
             state.SkipWithError("the held widget did not follow the pointer");
             break;
         }
@@ -68,18 +71,23 @@ void BM_DragGame(benchmark::State& state)
 {
     const HistoryDirectory dir(static_cast<std::size_t>(state.range(0)));
     FormMain window(dir.path());
-    DragSteps(state, window, *window.pieceControl(kPiece));
+    const GameState& game = window.game();
+    DragSteps(state, window, *window.surface(), [&game] {
+        const PixelRect r = game.pieceRect(kPiece);
+        return QPoint(r.x, r.y);
+    });
 }
 
 void BM_DragBaseline(benchmark::State& state)
 {
     const HistoryDirectory dir(static_cast<std::size_t>(state.range(0)));
     FormMain sizes(dir.path());
-    const QRect place = sizes.pieceControl(kPiece)->geometry();
+    const PixelRect r = sizes.game().pieceRect(kPiece);
+    const QRect place(r.x, r.y, r.width, r.height);
 
     BaselineWindow window;
     auto* box = new DraggedBox(place, window.centralArea());
-    DragSteps(state, window, *box);
+    DragSteps(state, window, *window.centralArea(), [box] { return box->pos(); });
 }
 
 BENCHMARK(BM_DragGame)->Apply(TimedInUs);

@@ -21,10 +21,10 @@ struct Pairing
 };
 
 constexpr std::array<Pairing, 7> s_pairings = {{
-    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.3, 0, 0},
+    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
-    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 2.0, 0, 0},
+    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0, 0},
     {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0, 0},
     {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0, 0},
     {"history dialog shown", "BM_HistoryShown", nullptr, nullptr, 0, 0, 30.0},

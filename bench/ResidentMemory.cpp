@@ -3,9 +3,9 @@
 #include "BaselineWindow.h"
 #include "FrameWaiter.h"
 
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "history/DialogHist.h"
-#include "platform/SurfaceWidget.h"
 
 #include <QCoreApplication>
 #include <QImage>

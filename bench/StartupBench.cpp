@@ -5,8 +5,8 @@
 #include "FrameWaiter.h"
 #include "HistoryDirectory.h"
 
+#include "app/BoardView.h"
 #include "app/FormMain.h"
-#include "platform/SurfaceWidget.h"
 
 #include <QCoreApplication>
 #include <QImage>

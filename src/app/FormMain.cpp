@@ -1,16 +1,16 @@
 #include "app/FormMain.h"
 
+#include "app/BoardView.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
 #include "help/FrmAbout.h"
 #include "history/DialogHist.h"
-#include "piece_view/PieceControl.h"
+#include "history/OleDate.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBox.h"
-#include "platform/SurfaceWidget.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,6 +19,18 @@
 #include <QMetaObject>
 
 namespace ostrivan {
+
+namespace {
+
+double LocalNowOleDate()
+{
+    const QDateTime now = LocalNow();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+}
+
+} // namespace
 
 FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     : QMainWindow(parent),
@@ -33,55 +45,16 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    m_surface = new SurfaceWidget(m_game.surface, this);
-    m_surface->setObjectName(QStringLiteral("ShapeBoardSurface"));
-    setCentralWidget(m_surface);
+    m_view = new BoardView(m_game, this);
+    m_view->setObjectName(QStringLiteral("ShapeBoardSurface"));
+    setCentralWidget(m_view);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    for (int n = 1; n <= kPieceCount; ++n) {
-        auto* control = new PieceControl(m_game.controls[n], m_surface);
-        control->setObjectName(QStringLiteral("Piece%1").arg(n));
-        connect(control, &PieceControl::MouseDown, this,
-                [this, n](int button, int shift, float x, float y) {
-                    m_router.PieceMouseDown(m_game, n, button, shift, x, y);
-                });
-        connect(control, &PieceControl::MouseUp, this,
-                [this, n](int button, int shift, float x, float y) {
-                    m_router.PieceMouseUp(m_game, n, button, shift, x, y);
-                });
-        m_pieces[static_cast<std::size_t>(n - 1)] = control;
-    }
-    m_game.controls.setStackingListener([this] { restack(); });
-
-    connect(m_surface, &SurfaceWidget::mouseDown, this,
-            [this](int button, int shift, float x, float y) {
-                m_router.WindowMouseDown(m_game, button, shift, x, y);
-            });
-    connect(m_surface, &SurfaceWidget::mouseMove, this,
-            [this](int buttons, int shift, float x, float y) {
-                m_router.WindowMouseMove(m_game, buttons, shift, x, y);
-            });
-    connect(m_surface, &SurfaceWidget::mouseUp, this,
-            [this](int button, int shift, float x, float y) {
-                if (m_router.WindowMouseUp(m_game, button, shift, x, y)) {
-                    // The question is modal: let the release finish first.
-                    QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
-                }
-            });
+    // The question is modal: let the release finish first.
+    connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
+            Qt::QueuedConnection);
 
     createMenus();
     startUp();
-}
-
-FormMain::~FormMain()
-{
-    // Every child that listens to the game's models goes while the models still live.
-    delete m_hist;
-    delete m_colour;
-    delete m_about;
-    m_game.controls.setStackingListener({});
-    delete takeCentralWidget();
-    m_game.surface.setChangeListener({});
 }
 
 DialogAbout* FormMain::howToPlayDialog() const
@@ -134,30 +107,26 @@ void FormMain::startUp()
     m_colours.ColorInit();
     BoardInit(m_game.board, m_game.surface);
     const FloatRect& shape = m_game.board.shape;
-    m_surface->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                                static_cast<int>(shape.width), static_cast<int>(shape.height)));
-    PieceInit(m_game, m_colours);
+    m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
+                             static_cast<int>(shape.width), static_cast<int>(shape.height)));
+    PieceInit(m_game, m_colours.UsrColors());
     GameReset(m_game);
-}
-
-void FormMain::restack()
-{
-    for (const std::int16_t n : m_game.controls.stacking())
-        pieceControl(n)->raise();
+    m_view->showChanges();
 }
 
 void FormMain::askCompletion()
 {
     if (PieceCountLoose(m_game) != 0)
         return;
-    if (AskOkCancel(this, QString::fromUtf8(messages::kCompleteQuestion)))
+    if (AskOkCancel(this, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kCompleteQuestion)))
         registerPattern();
 }
 
 void FormMain::registerPattern()
 {
     const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
-    ShowMessage(this, QString::fromStdString(message));
+    ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
 }
 
 void FormMain::closeEvent(QCloseEvent* event)
@@ -169,6 +138,7 @@ void FormMain::closeEvent(QCloseEvent* event)
 void FormMain::onGameNew()
 {
     GameReset(m_game);
+    m_view->showChanges();
 }
 
 void FormMain::onGameExit()
@@ -179,7 +149,7 @@ void FormMain::onGameExit()
 void FormMain::onPatternSave()
 {
     if (PieceCountLoose(m_game) > 0) {
-        ShowMessage(this, QString::fromUtf8(messages::kIncomplete));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kIncomplete));
         return;
     }
     registerPattern();
@@ -187,16 +157,20 @@ void FormMain::onPatternSave()
 
 void FormMain::onPatternRef()
 {
-    if (!m_hist)
+    if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
+        connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
+    }
     m_hist->FileLst();
     m_hist->exec();
 }
 
 void FormMain::onColor()
 {
-    if (!m_colour)
+    if (!m_colour) {
         m_colour = new DialogColor(m_game, m_colours, this);
+        connect(m_colour, &DialogColor::coloursApplied, m_view, &BoardView::showChanges);
+    }
     m_colour->PieceSet(1);
     m_colour->exec();
 }

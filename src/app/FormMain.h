@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/MouseRouting.h"
 #include "colours/ColourStore.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
@@ -8,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -16,14 +14,13 @@ class QAction;
 
 namespace ostrivan {
 
+class BoardView;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
-class PieceControl;
-class SurfaceWidget;
 
-// The main window: the board surface, the twelve piece controls above it and the menu bar. It
-// owns the game's state and turns its mouse events into moves.
+// The main window: the board view, which shows the board and the twelve pieces and takes their
+// mouse input, and the menu bar. It owns the game's state.
 class FormMain : public QMainWindow
 {
     Q_OBJECT
@@ -31,7 +28,6 @@ class FormMain : public QMainWindow
 public:
     // dataDirectory holds the record, list and colour settings files.
     explicit FormMain(std::filesystem::path dataDirectory, QWidget* parent = nullptr);
-    ~FormMain() override;
 
     // The registration time source; the local clock unless a test fixes it.
     void setClock(std::function<double()> clock) { m_clock = std::move(clock); }
@@ -39,8 +35,8 @@ public:
     GameState& game() { return m_game; }
     ColourStore& colours() { return m_colours; }
     const HistoryFiles& historyFiles() const { return m_files; }
-    SurfaceWidget* surface() const { return m_surface; }
-    PieceControl* pieceControl(int n) const { return m_pieces[static_cast<std::size_t>(n - 1)]; }
+    // The client area: the board, the pieces and their mouse input.
+    BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
 
 protected:
@@ -49,7 +45,6 @@ protected:
 private:
     void createMenus();
     void startUp();
-    void restack();
     void askCompletion();
     void registerPattern();
 
@@ -64,11 +59,9 @@ private:
     GameState m_game;
     ColourStore m_colours;
     HistoryFiles m_files;
-    MouseRouter m_router;
     std::function<double()> m_clock;
 
-    SurfaceWidget* m_surface = nullptr;
-    std::array<PieceControl*, kPieceCount> m_pieces{};
+    BoardView* m_view = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;

@@ -4,6 +4,37 @@
 
 namespace ostrivan {
 
+MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x, float y)
+{
+    const PointerRoute::Raised r = m_route.press(game.controls, button, held, x, y);
+    if (r.piece != 0)
+        PieceMouseDown(game, r.piece, button, shift, r.x, r.y);
+    else
+        WindowMouseDown(game, button, shift, x, y);
+    return {r.piece, r.x, r.y};
+}
+
+MouseOutcome MouseRouter::Move(GameState& game, int held, int shift, float x, float y)
+{
+    const PointerRoute::Raised r = m_route.move(game.controls, held, x, y);
+    // The game reacts to no move of a piece.
+    if (r.piece == 0)
+        WindowMouseMove(game, held, shift, x, y);
+    return {r.piece, r.x, r.y};
+}
+
+MouseOutcome MouseRouter::Release(GameState& game, int button, int held, int shift, float x,
+                                  float y)
+{
+    const PointerRoute::Raised r = m_route.release(game.controls, button, held, x, y);
+    MouseOutcome out{r.piece, r.x, r.y, r.click};
+    if (r.piece != 0)
+        PieceMouseUp(game, r.piece, button, shift, r.x, r.y);
+    else
+        out.completionDue = WindowMouseUp(game, button, shift, x, y);
+    return out;
+}
+
 void MouseRouter::PieceMouseDown(GameState& game, int n, int button, int /*shift*/, float x,
                                  float y)
 {
@@ -45,7 +76,7 @@ bool MouseRouter::WindowMouseUp(GameState& game, int button, int /*shift*/, floa
         return false;
     if (!PieceOverBoard(game))
         return false;
-    const float reach = static_cast<float>(game.board.cellSize / 3);
+    const float reach = BoardGeometry(game.board).snapReach();
     if (!PieceDrop(game, x - GripX + reach, y - GripY + reach))
         return false;
     PieceRelease(game);

@@ -1,24 +1,37 @@
 #pragma once
 
+#include "piece_view/MouseCodes.h"
+#include "piece_view/PointerRoute.h"
 #include "pieces/GameState.h"
 
 namespace ostrivan {
 
-namespace mouse {
-inline constexpr int kLeft = 1;
-inline constexpr int kRight = 2;
-inline constexpr int kMiddle = 4;
-inline constexpr int kShift = 1;
-inline constexpr int kCtrl = 2;
-inline constexpr int kAlt = 4;
-} // namespace mouse
+// Who an event of the one view went to, and what came of it.
+struct MouseOutcome
+{
+    // The piece whose control raised the event, in that control's coordinates; 0 for the window.
+    int piece = 0;
+    float x = 0;
+    float y = 0;
+    // A left press and release on the same enabled piece, which raises Click after MouseUp.
+    bool click = false;
+    // The release placed the last loose piece: the completion question is due.
+    bool completionDue = false;
+};
 
-// Turns the main window's and the piece controls' mouse events into moves. Button is the button
-// that went down or up (for a move, the set held); shift the modifier bits; x, y in the
-// coordinates of whatever raised the event.
+// Turns the mouse events of the main window's client area into moves. Press, Move and Release
+// take the events as the window system delivers them to the one view (window coordinates,
+// `held` the buttons held after the event), let PointerRoute decide whether a piece or the
+// window raises each, and run the game's reaction. The Piece... and Window... handlers are the
+// game's reactions to the events so raised. Button is the button that went down or up (for a move,
+// the set held); shift the modifier bits.
 class MouseRouter
 {
 public:
+    MouseOutcome Press(GameState& game, int button, int held, int shift, float x, float y);
+    MouseOutcome Move(GameState& game, int held, int shift, float x, float y);
+    MouseOutcome Release(GameState& game, int button, int held, int shift, float x, float y);
+
     void PieceMouseDown(GameState& game, int n, int button, int shift, float x, float y);
     void PieceMouseUp(GameState& game, int n, int button, int shift, float x, float y);
     void WindowMouseDown(GameState& game, int button, int shift, float x, float y);
@@ -28,6 +41,9 @@ public:
 
     float GripX = 0;
     float GripY = 0;
+
+private:
+    PointerRoute m_route;
 };
 
 } // namespace ostrivan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/PieceShape.h"
 #include "board/Surface.h"
 
 #include <array>
@@ -23,15 +24,6 @@ constexpr bool CellOnBoard(int column, int row)
 {
     return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
 }
-
-// A cell inside a piece's bounding box, both 1-based.
-struct CellPos
-{
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    friend bool operator==(const CellPos&, const CellPos&) = default;
-};
-using PieceCells = std::array<CellPos, 5>;
 
 struct FloatRect
 {
@@ -67,22 +59,6 @@ struct BoardState
 
 // Rounds to the nearest whole number, a half to the even neighbour.
 int RoundHalfEven(double v);
-
-int BoardPitch(const BoardState& board);
-
-struct CellIndex
-{
-    int column = 0;
-    int row = 0;
-    friend bool operator==(const CellIndex&, const CellIndex&) = default;
-};
-// The cell of a window point: round, divide by the pitch truncating toward zero, add 1. The
-// result may lie off the board (column 0, 11 ...).
-CellIndex BoardPointToCell(const BoardState& board, float x, float y);
-// Top-left grid crossing of a cell: where a piece whose box starts there puts its control.
-PointF BoardSnapPosition(const BoardState& board, int column, int row);
-// Interior origin of a cell (the pixel just inside its grid lines).
-PointF BoardCellOrigin(const BoardState& board, int column, int row);
 
 // Chooses the cell size, fits the rectangle to it and draws the bevelled frame.
 void BoardInit(BoardState& board, Surface& surface);

@@ -1,4 +1,4 @@
-#include "board/Board.h"
+#include "board/BoardGeometry.h"
 
 #include <cmath>
 #include <limits>
@@ -27,33 +27,34 @@ int RoundHalfEven(double v)
     return static_cast<int>(rounded);
 }
 
-int BoardPitch(const BoardState& board)
+int BoardGeometry::controlExtent(int cells) const
 {
-    return board.cellSize + 1;
+    return static_cast<std::int16_t>(pitch() * cells + kShadowOffset);
 }
 
-CellIndex BoardPointToCell(const BoardState& board, float x, float y)
+CellIndex BoardGeometry::pointToCell(float x, float y) const
 {
-    const int pitch = BoardPitch(board);
     // Integer division truncates toward zero, so column and row 1 also catch points up to a cell
     // left of or above the board.
-    const int qx =
-        RoundHalfEven(static_cast<double>(x) - static_cast<double>(board.shape.left)) / pitch;
-    const int qy =
-        RoundHalfEven(static_cast<double>(y) - static_cast<double>(board.shape.top)) / pitch;
+    const int qx = RoundHalfEven(static_cast<double>(x) - static_cast<double>(m_left)) / pitch();
+    const int qy = RoundHalfEven(static_cast<double>(y) - static_cast<double>(m_top)) / pitch();
     return CellIndex{qx + 1, qy + 1};
 }
 
-PointF BoardSnapPosition(const BoardState& board, int column, int row)
+std::int16_t BoardGeometry::cellInBox(float v) const
 {
-    const int pitch = BoardPitch(board);
-    return PointF{board.shape.left + static_cast<float>((column - 1) * pitch),
-                  board.shape.top + static_cast<float>((row - 1) * pitch)};
+    return static_cast<std::int16_t>(RoundHalfEven(v) / pitch() + 1);
 }
 
-PointF BoardCellOrigin(const BoardState& board, int column, int row)
+PointF BoardGeometry::snapPosition(int column, int row) const
 {
-    const PointF snap = BoardSnapPosition(board, column, row);
+    return PointF{m_left + static_cast<float>((column - 1) * pitch()),
+                  m_top + static_cast<float>((row - 1) * pitch())};
+}
+
+PointF BoardGeometry::cellOrigin(int column, int row) const
+{
+    const PointF snap = snapPosition(column, row);
     return PointF{snap.x + 1, snap.y + 1};
 }
 

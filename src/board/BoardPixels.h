@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/Board.h"
+#include "board/BoardGeometry.h"
 
 namespace ostrivan {
 
@@ -19,7 +19,7 @@ struct BoardPixels
     explicit BoardPixels(const BoardState& board)
         : left(RoundHalfEven(board.shape.left)), top(RoundHalfEven(board.shape.top)),
           width(RoundHalfEven(board.shape.width)), height(RoundHalfEven(board.shape.height)),
-          cellSize(board.cellSize), pitch(BoardPitch(board))
+          cellSize(board.cellSize), pitch(BoardGeometry(board).pitch())
     {
     }
 

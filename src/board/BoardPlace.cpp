@@ -1,19 +1,9 @@
 #include "board/Board.h"
+#include "board/BoardGeometry.h"
 
 #include <array>
 
 namespace ostrivan {
-
-namespace {
-
-constexpr int kHighestPiece = 12;
-
-bool IsPieceNumber(int n)
-{
-    return n >= 1 && n <= kHighestPiece;
-}
-
-} // namespace
 
 bool BoardHit(const BoardState& board, float x, float y, int width, int height)
 {
@@ -36,7 +26,8 @@ std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float
     if (!IsPieceNumber(n)) {
         return std::nullopt;
     }
-    const CellIndex at = BoardPointToCell(board, x, y);
+    const BoardGeometry geometry(board);
+    const CellIndex at = geometry.pointToCell(x, y);
     if (!CellOnBoard(at.column, at.row)) {
         return std::nullopt;
     }
@@ -53,7 +44,7 @@ std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float
         board.at(column, row) = static_cast<std::uint8_t>(n);
         BoardDrawBands(board, surface, column, row);
     }
-    return BoardSnapPosition(board, at.column, at.row);
+    return geometry.snapPosition(at.column, at.row);
 }
 
 bool BoardRemove(BoardState& board, Surface& surface, int n)

@@ -6,6 +6,21 @@
 
 namespace ostrivan {
 
+PixelRect PixelRect::united(const PixelRect& o) const
+{
+    if (o.empty()) {
+        return *this;
+    }
+    if (empty()) {
+        return o;
+    }
+    const int x1 = std::min(x, o.x);
+    const int y1 = std::min(y, o.y);
+    const int x2 = std::max(x + width, o.x + o.width);
+    const int y2 = std::max(y + height, o.y + o.height);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
 Surface::Surface(int width, int height, Colour background)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
@@ -66,8 +81,8 @@ void Surface::Line(int x1, int y1, int x2, int y2, Colour colour)
             y += sy;
         }
     }
-    if (maxX >= minX && m_changed) {
-        m_changed(PixelRect{minX, minY, maxX - minX + 1, maxY - minY + 1});
+    if (maxX >= minX) {
+        damaged(PixelRect{minX, minY, maxX - minX + 1, maxY - minY + 1});
     }
 }
 
@@ -85,9 +100,25 @@ Colour Surface::pixel(int x, int y) const
                                  static_cast<std::size_t>(x)]);
 }
 
-void Surface::setChangeListener(std::function<void(const PixelRect&)> listener)
+std::vector<PixelRect> Surface::takeDamage()
 {
-    m_changed = std::move(listener);
+    return std::exchange(m_damage, {});
+}
+
+void Surface::damaged(const PixelRect& r)
+{
+    // A new game draws the whole board line by line; past a few hundred rectangles one that
+    // holds them all repaints less than the list would cost to walk.
+    constexpr std::size_t kMostRects = 256;
+    if (m_damage.size() < kMostRects) {
+        m_damage.push_back(r);
+        return;
+    }
+    PixelRect all = r;
+    for (const PixelRect& d : m_damage) {
+        all = all.united(d);
+    }
+    m_damage.assign(1, all);
 }
 
 void Surface::fill(int x1, int y1, int x2, int y2, Colour colour)
@@ -104,9 +135,7 @@ void Surface::fill(int x1, int y1, int x2, int y2, Colour colour)
         const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
         std::fill(row + left, row + right + 1, argb);
     }
-    if (m_changed) {
-        m_changed(PixelRect{left, top, right - left + 1, bottom - top + 1});
-    }
+    damaged(PixelRect{left, top, right - left + 1, bottom - top + 1});
 }
 
 } // namespace ostrivan

@@ -3,7 +3,6 @@
 #include "board/Colour.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace ostrivan {
@@ -15,6 +14,9 @@ struct PixelRect
     int width = 0;
     int height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    PixelRect united(const PixelRect& o) const;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 // The main window's persistent drawing surface: a backing image that keeps every line and box
@@ -37,16 +39,18 @@ public:
     const std::uint32_t* data() const { return m_pixels.data(); }
     int bytesPerLine() const { return m_width * 4; }
 
-    // Told of every rectangle that changed, clipped to the surface, so a view repaints only that.
-    void setChangeListener(std::function<void(const PixelRect&)> listener);
+    // Every rectangle drawn since the last call, clipped to the surface, so a view repaints only
+    // those. Nobody is called back: whoever shows the surface asks.
+    std::vector<PixelRect> takeDamage();
 
 private:
     void fill(int x1, int y1, int x2, int y2, Colour colour);
+    void damaged(const PixelRect& r);
 
     int m_width;
     int m_height;
     std::vector<std::uint32_t> m_pixels;
-    std::function<void(const PixelRect&)> m_changed;
+    std::vector<PixelRect> m_damage;
 };
 
 } // namespace ostrivan

@@ -7,7 +7,7 @@
 
 namespace ostrivan {
 
-const std::array<Colour, 12> kStandardColours = {
+const std::array<Colour, kPieceCount> kStandardColours = {
     RgbColour(0, 0, 255),     RgbColour(192, 64, 64),  RgbColour(0, 255, 0),
     RgbColour(255, 255, 0),   RgbColour(255, 192, 0),  RgbColour(192, 128, 0),
     RgbColour(255, 128, 255), RgbColour(160, 0, 255),  RgbColour(128, 128, 255),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Colour.h"
+#include "board/PieceShape.h"
 #include "files/FileSystem.h"
 
 #include <array>
@@ -12,7 +13,7 @@ inline constexpr const char* kColourFileName = "Ostrivan.env";
 inline constexpr int kColourFileSize = 48;
 
 // The standard colour of each piece, 0x00BBGGRR.
-extern const std::array<Colour, 12> kStandardColours;
+extern const std::array<Colour, kPieceCount> kStandardColours;
 
 // The twelve piece colours the player chose (`UsrColor`), the standard ones (`StdColor`) and the
 // settings file that keeps the former between runs.
@@ -33,6 +34,8 @@ public:
     void ColorInit();
 
     Colour UsrColor(int n) const { return m_usr[index(n)]; }
+    // The whole user table, index n - 1.
+    const std::array<Colour, kPieceCount>& UsrColors() const { return m_usr; }
     void setUsrColor(int n, Colour c) { m_usr[index(n)] = c; }
     Colour StdColor(int n) const { return m_std[index(n)]; }
     // "標準値に戻す": the whole user table back to the standard colours.
@@ -47,8 +50,8 @@ private:
 
     std::filesystem::path m_file;
     FileSystem* m_system = nullptr;
-    std::array<Colour, 12> m_usr{};
-    std::array<Colour, 12> m_std{};
+    std::array<Colour, kPieceCount> m_usr{};
+    std::array<Colour, kPieceCount> m_std{};
 };
 
 } // namespace ostrivan

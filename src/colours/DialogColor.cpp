@@ -2,14 +2,13 @@
 
 #include "colours/TriangleButton.h"
 #include "piece_view/ControlProperties.h"
-#include "piece_view/PieceControl.h"
+#include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
-#include "platform/AppIcon.h"
 #include "platform/DialogFrame.h"
+#include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -18,10 +17,6 @@ namespace ostrivan {
 
 namespace {
 
-constexpr int kDialogWidth = 402;
-constexpr int kDialogHeight = 262;
-constexpr int kScreenLeft = 184;
-constexpr int kScreenTop = 250;
 constexpr float kPreviewLeft = 32;
 constexpr float kPreviewTop = 24;
 
@@ -50,20 +45,24 @@ constexpr ControlPlace kClose{"BtnClose", "閉じる", {304, 208, 81, 33}};
 } // namespace
 
 DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours),
-      m_preview(ColourPreviewSettings())
+    : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours)
 {
-    setObjectName(QStringLiteral("DialogColor"));
-    setWindowTitle(QString::fromUtf8("ｶﾗｰ設定"));
-    setWindowIcon(AppIcon());
-    setFixedSize(kDialogWidth, kDialogHeight);
-    setModal(true);
+    // No cancel button: Esc would otherwise close and discard the dialog.
+    new DialogSetup(this, {"DialogColor",
+                           QString::fromUtf8("ｶﾗｰ設定"),
+                           {402, 262},
+                           {184, 250},
+                           true,
+                           true,
+                           DialogLook::Esc::Ignored});
 
-    m_preview.setVisible(false);
-    m_preview.move(kPreviewLeft, kPreviewTop);
-    m_preview.setEnabled(false);
-    m_previewControl = new PieceControl(m_preview, this);
-    m_previewControl->setObjectName(QStringLiteral("Piece1"));
+    m_preview = new PiecePreview(ColourPreviewSettings(), this);
+    m_preview->setObjectName(QStringLiteral("Piece1"));
+    PieceControlModel& preview = m_preview->model();
+    preview.setVisible(false);
+    preview.move(kPreviewLeft, kPreviewTop);
+    preview.setEnabled(false);
+    m_preview->showModel();
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
@@ -113,14 +112,17 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     setTabOrder(m_restore[0], m_restore[1]);
     setTabOrder(m_restore[1], m_save);
     setTabOrder(m_save, m_close);
-
-    move(kScreenLeft, kScreenTop);
 }
 
-DialogColor::~DialogColor()
+const PieceControlModel& DialogColor::preview() const
 {
-    // The preview widget goes before the model it shows, which is a member.
-    delete m_previewControl;
+    return m_preview->model();
+}
+
+void DialogColor::recolourPreview(Colour c)
+{
+    m_preview->model().ColorSet(c);
+    m_preview->showModel();
 }
 
 void DialogColor::PieceSet(int n)
@@ -136,13 +138,16 @@ void DialogColor::PieceSet(int n)
 
     PieceInfo info;
     PieceInfoGet(m_game, m_curPiece, info);
-    const std::int16_t size = m_game.board.cellSize;
-    m_preview.setVisible(false);
-    m_preview.setWidth((size + 1) * info.Width + kShadowOffset);
-    m_preview.setHeight((size + 1) * info.Height + kShadowOffset);
-    m_preview.Format(size, kShadowOffset, info.Width, info.Height, c, info.Cells);
-    m_preview.setEnabled(false);
-    m_preview.setVisible(true);
+    const BoardGeometry geometry(m_game.board);
+    const PieceShape& shape = info.Shape;
+    PieceControlModel& preview = m_preview->model();
+    preview.setVisible(false);
+    preview.setWidth(geometry.controlExtent(shape.width));
+    preview.setHeight(geometry.controlExtent(shape.height));
+    preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c, shape.cells);
+    preview.setEnabled(false);
+    preview.setVisible(true);
+    m_preview->showModel();
 }
 
 Colour DialogColor::sliderColour() const
@@ -160,7 +165,7 @@ void DialogColor::setSliders(Colour c)
 
 void DialogColor::onSliderChanged()
 {
-    m_preview.ColorSet(sliderColour());
+    recolourPreview(sliderColour());
 }
 
 void DialogColor::onSet()
@@ -176,7 +181,7 @@ void DialogColor::onRestore(int index)
         m_colours.GetUsrColor();
     const Colour c = m_colours.UsrColor(m_curPiece);
     setSliders(c);
-    m_preview.ColorSet(c);
+    recolourPreview(c);
 }
 
 void DialogColor::onSave()
@@ -188,6 +193,7 @@ void DialogColor::onClose()
 {
     for (int n = 1; n <= kPieceCount; ++n)
         PieceColorApply(m_game, n, m_colours.UsrColor(n));
+    emit coloursApplied();
     // Hidden, not closed: closing would discard the window and its state.
     hide();
 }
@@ -199,16 +205,6 @@ void DialogColor::closeEvent(QCloseEvent* event)
     // would then delete the dialog after "閉じる" as well, which only hides it.
     if (event->isAccepted())
         deleteLater();
-}
-
-void DialogColor::keyPressEvent(QKeyEvent* event)
-{
-    // No cancel button: Esc would otherwise close and discard the dialog.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ostrivan

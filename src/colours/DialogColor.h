@@ -16,7 +16,7 @@ class QSlider;
 
 namespace ostrivan {
 
-class PieceControl;
+class PiecePreview;
 class TriangleButton;
 
 // The colour dialog: steps through the twelve pieces, mixes a colour with three sliders, edits
@@ -28,20 +28,23 @@ class DialogColor : public QDialog
 
 public:
     DialogColor(GameState& game, ColourStore& colours, QWidget* parent);
-    ~DialogColor() override;
 
     // Makes piece n, wrapped into 1..12, the current one and loads sliders and preview from the
     // table.
     void PieceSet(int n);
 
     int curPiece() const { return m_curPiece; }
-    const PieceControlModel& preview() const { return m_preview; }
+    const PieceControlModel& preview() const;
+
+signals:
+    // "閉じる" has given the main window's pieces the table's colours.
+    void coloursApplied();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void recolourPreview(Colour c);
     Colour sliderColour() const;
     void setSliders(Colour c);
     void onSliderChanged();
@@ -53,9 +56,8 @@ private:
     GameState& m_game;
     ColourStore& m_colours;
     std::int16_t m_curPiece = 1;
-    PieceControlModel m_preview;
 
-    PieceControl* m_previewControl = nullptr;
+    PiecePreview* m_preview = nullptr;
     std::array<QLabel*, 3> m_labels{};
     std::array<QSlider*, 3> m_sliders{};
     std::array<TriangleButton*, 2> m_pieceButtons{};

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace ostrivan {
@@ -131,6 +132,28 @@ int OpenRetried(const char* path, int flags, mode_t mode)
     return fd;
 }
 
+// Makes the missing folders above `file`; true when they all exist afterwards.
+bool CreateParent(const std::filesystem::path& file)
+{
+    if (!file.has_parent_path()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    return !ec;
+}
+
+// A file created at `path`, making the folders above it first when they are missing: an
+// installed copy's data folder is made by the first file created in it.
+int OpenCreating(const std::filesystem::path& path, int flags, mode_t mode)
+{
+    const int fd = OpenRetried(path.c_str(), flags, mode);
+    if (fd < 0 && errno == ENOENT && (flags & O_CREAT) != 0 && CreateParent(path)) {
+        return OpenRetried(path.c_str(), flags, mode);
+    }
+    return fd;
+}
+
 class SystemFileSystem final : public FileSystem
 {
 public:
@@ -139,7 +162,7 @@ public:
         // Non-blocking, so a FIFO at the path cannot hold the open up; only a regular file is
         // kept, and it is then used blocking as usual.
         const int access = mode == Mode::ReadWriteCreate ? O_RDWR | O_CREAT : O_RDONLY;
-        const int fd = OpenRetried(path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        const int fd = OpenCreating(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0) {
             return nullptr;
         }
@@ -172,7 +195,7 @@ public:
             std::filesystem::path name = target;
             name += suffix;
             const int fd =
-                OpenRetried(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                OpenCreating(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd >= 0) {
                 created = std::move(name);
                 return std::make_unique<SystemFile>(fd);

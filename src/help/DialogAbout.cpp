@@ -2,33 +2,27 @@
 
 #include "help/AppInfo.h"
 #include "help/HowToPlayText.h"
-#include "platform/AppIcon.h"
 #include "platform/DialogFrame.h"
+#include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace ostrivan {
 
-namespace {
-
-constexpr int kDialogWidth = 487;
-constexpr int kDialogHeight = 397;
-constexpr int kScreenLeft = 184;
-constexpr int kScreenTop = 250;
-
-} // namespace
-
 DialogAbout::DialogAbout(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_text(QString::fromStdString(HowToPlayText()))
 {
-    setObjectName(QStringLiteral("DialogAbout"));
+    // No button answers Esc here; QDialog would otherwise close and discard the window.
+    new DialogSetup(this, {"DialogAbout",
+                           QString::fromUtf8(kAppTitle),
+                           {487, 397},
+                           {184, 250},
+                           true,
+                           false,
+                           DialogLook::Esc::Ignored});
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(kAppTitle));
-    setWindowIcon(AppIcon());
-    setFixedSize(kDialogWidth, kDialogHeight);
 
     m_box = new QPlainTextEdit(this);
     m_box->setObjectName(QStringLiteral("Text1"));
@@ -54,17 +48,6 @@ DialogAbout::DialogAbout(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_box, m_close);
-    move(kScreenLeft, kScreenTop);
-}
-
-void DialogAbout::keyPressEvent(QKeyEvent* event)
-{
-    // No button answers Esc here; QDialog would otherwise close and discard the window.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ostrivan

@@ -21,9 +21,6 @@ public:
     // keeps paragraphs, not the line-break characters.
     QString text() const { return m_text; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QString m_text;
     QPlainTextEdit* m_box = nullptr;

@@ -3,6 +3,7 @@
 #include "help/AppInfo.h"
 #include "platform/AppIcon.h"
 #include "platform/DialogFrame.h"
+#include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
 
 #include <QLabel>
@@ -13,11 +14,6 @@
 namespace ostrivan {
 
 namespace {
-
-constexpr int kDialogWidth = 382;
-constexpr int kDialogHeight = 133;
-constexpr int kScreenLeft = 156;
-constexpr int kScreenTop = 129;
 
 // The etched groove between the version line and the notice: a white line two pixels deep with
 // a grey one over its upper pixel row, so it reads as a cut into the face.
@@ -41,9 +37,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry)
 
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setFixedSize(kDialogWidth, kDialogHeight);
-    setModal(true);
+    // The caption is the version caption; the icon is shown inside rather than on the frame.
+    new DialogSetup(
+        this,
+        {"frmAbout", QString::fromStdString(VersionCaption()), {382, 133}, {156, 129}, false});
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("picIcon"));
@@ -68,11 +65,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // What the dialog shows on loading, in the order it is set.
-    setWindowTitle(QString::fromStdString(VersionCaption()));
     m_version->setText(QString::fromStdString(VersionLine()));
     m_title->setText(QString::fromUtf8(kAppTitle));
 
-    move(kScreenLeft, kScreenTop);
     m_ok->setFocus();
 }
 

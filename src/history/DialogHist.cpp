@@ -1,12 +1,13 @@
 #include "history/DialogHist.h"
 
+#include "help/AppInfo.h"
 #include "history/HistoryLineDelegate.h"
 #include "history/HistoryListModel.h"
 #include "history/HistoryListView.h"
 #include "history/Pattern.h"
 #include "pieces/Pieces.h"
-#include "platform/AppIcon.h"
 #include "platform/DialogFrame.h"
+#include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
@@ -25,11 +26,6 @@
 namespace ostrivan {
 
 namespace {
-
-constexpr int kDialogWidth = 209;
-constexpr int kDialogHeight = 376;
-constexpr int kScreenLeft = 184;
-constexpr int kScreenTop = 250;
 
 constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label1", "登録数", {24, 16, 41, 17}},
@@ -70,11 +66,7 @@ QIcon UprightArrow(const QFont& font, const QColor& colour)
 DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_files(std::move(files))
 {
-    setObjectName(QStringLiteral("DialogHist"));
-    setWindowTitle(QString::fromUtf8("履歴"));
-    setWindowIcon(AppIcon());
-    setFixedSize(kDialogWidth, kDialogHeight);
-    setModal(true);
+    new DialogSetup(this, {"DialogHist", QString::fromUtf8("履歴"), {209, 376}, {184, 250}});
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
@@ -124,8 +116,6 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     setTabOrder(m_commands[0], m_commands[1]);
     setTabOrder(m_commands[1], m_commands[2]);
     m_cancel->setFocus();
-
-    move(kScreenLeft, kScreenTop);
 }
 
 void DialogHist::FileLst()
@@ -170,11 +160,14 @@ void DialogHist::showRecord(int row)
     if (FileGet(m_files, row + 1, pattern)) {
         BoardShow(m_game.board, m_game.surface, pattern);
         PieceLayoutFromBoard(m_game);
+        emit boardShown();
         return;
     }
     // Shown once the list has finished with the click or key that got here.
-    QTimer::singleShot(0, this,
-                       [this] { ShowMessage(this, QString::fromUtf8(messages::kRecordGetError)); });
+    QTimer::singleShot(0, this, [this] {
+        ShowMessage(this, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kRecordGetError));
+    });
 }
 
 void DialogHist::onCommand(int index)
@@ -187,6 +180,7 @@ void DialogHist::onCommand(int index)
                                         : PatternRotate180(shown);
     BoardShow(m_game.board, m_game.surface, turned);
     PieceLayoutFromBoard(m_game);
+    emit boardShown();
 }
 
 } // namespace ostrivan

@@ -27,6 +27,10 @@ public:
     // Refills the list and the two labels from the list file.
     void FileLst();
 
+signals:
+    // A pattern now lies on the board, and the pieces on its cells.
+    void boardShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,7 +7,6 @@ namespace ostrivan {
 
 namespace {
 
-constexpr int kPieceCount = 12;
 constexpr int kPieceCellCount = 5;
 
 } // namespace

@@ -131,12 +131,17 @@ float ToFloat(const StoredValue& value, float fallback)
     return static_cast<float>(*n);
 }
 
-template <typename T, typename Convert>
-void Read(const StoredSettings& stored, std::string_view name, T& field, Convert convert)
+// The conversion a stored value takes for a property of type T.
+template <typename T> T Convert(const StoredValue& value, T fallback)
 {
-    const auto it = stored.find(name);
-    if (it != stored.end()) {
-        field = convert(it->second, field);
+    if constexpr (std::is_same_v<T, bool>) {
+        return ToBool(value, fallback);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ToFloat(value, fallback);
+    } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+        return ToColour(value, fallback);
+    } else {
+        return ToInt16(value, fallback);
     }
 }
 
@@ -154,44 +159,33 @@ template <typename T> void Write(StoredSettings& stored, std::string_view name, 
     }
 }
 
+// Calls visit(field) for each of the thirteen properties, in the table's order.
+template <typename Visit> void ForEachProperty(Visit visit)
+{
+    std::apply([&visit](const auto&... field) { (visit(field), ...); }, kPropertyTable);
+}
+
 } // namespace
 
 ControlProperties ReadProperties(const StoredSettings& stored)
 {
     ControlProperties p;
-    Read(stored, "Enabled", p.Enabled, ToBool);
-    Read(stored, "CurrentX", p.CurrentX, ToFloat);
-    Read(stored, "CurrentY", p.CurrentY, ToFloat);
-    Read(stored, "BackColor", p.BackColor, ToColour);
-    Read(stored, "ForeColor", p.ForeColor, ToColour);
-    Read(stored, "BackStyle", p.BackStyle, ToInt16);
-    Read(stored, "BorderStyle", p.BorderStyle, ToInt16);
-    Read(stored, "AutoRedraw", p.AutoRedraw, ToBool);
-    Read(stored, "DrawMode", p.DrawMode, ToInt16);
-    Read(stored, "DrawStyle", p.DrawStyle, ToInt16);
-    Read(stored, "DrawWidth", p.DrawWidth, ToInt16);
-    Read(stored, "FillColor", p.FillColor, ToColour);
-    Read(stored, "FillStyle", p.FillStyle, ToInt16);
+    ForEachProperty([&](const auto& field) {
+        const auto it = stored.find(field.name);
+        if (it != stored.end()) {
+            p.*field.member = Convert(it->second, p.*field.member);
+        }
+    });
     return p;
 }
 
 StoredSettings WriteProperties(const ControlProperties& p)
 {
-    const ControlProperties d;
+    const ControlProperties defaults;
     StoredSettings stored;
-    Write(stored, "Enabled", p.Enabled, d.Enabled);
-    Write(stored, "CurrentX", p.CurrentX, d.CurrentX);
-    Write(stored, "CurrentY", p.CurrentY, d.CurrentY);
-    Write(stored, "BackColor", p.BackColor, d.BackColor);
-    Write(stored, "ForeColor", p.ForeColor, d.ForeColor);
-    Write(stored, "BackStyle", p.BackStyle, d.BackStyle);
-    Write(stored, "BorderStyle", p.BorderStyle, d.BorderStyle);
-    Write(stored, "AutoRedraw", p.AutoRedraw, d.AutoRedraw);
-    Write(stored, "DrawMode", p.DrawMode, d.DrawMode);
-    Write(stored, "DrawStyle", p.DrawStyle, d.DrawStyle);
-    Write(stored, "DrawWidth", p.DrawWidth, d.DrawWidth);
-    Write(stored, "FillColor", p.FillColor, d.FillColor);
-    Write(stored, "FillStyle", p.FillStyle, d.FillStyle);
+    ForEachProperty([&](const auto& field) {
+        Write(stored, field.name, p.*field.member, defaults.*field.member);
+    });
     return stored;
 }
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <variant>
 
 namespace ostrivan {
@@ -33,6 +36,50 @@ struct ControlProperties
 
     friend bool operator==(const ControlProperties&, const ControlProperties&) = default;
 };
+
+// One property: its name in the stored settings and in change notifications, and its field.
+template <typename T> struct PropertyField
+{
+    std::string_view name;
+    T ControlProperties::*member;
+};
+
+// The thirteen properties in their fixed order, the one list that names them: reading, writing
+// and every setter's notification take the names from here.
+inline constexpr std::tuple kPropertyTable{
+    PropertyField<bool>{"Enabled", &ControlProperties::Enabled},
+    PropertyField<float>{"CurrentX", &ControlProperties::CurrentX},
+    PropertyField<float>{"CurrentY", &ControlProperties::CurrentY},
+    PropertyField<std::uint32_t>{"BackColor", &ControlProperties::BackColor},
+    PropertyField<std::uint32_t>{"ForeColor", &ControlProperties::ForeColor},
+    PropertyField<std::int16_t>{"BackStyle", &ControlProperties::BackStyle},
+    PropertyField<std::int16_t>{"BorderStyle", &ControlProperties::BorderStyle},
+    PropertyField<bool>{"AutoRedraw", &ControlProperties::AutoRedraw},
+    PropertyField<std::int16_t>{"DrawMode", &ControlProperties::DrawMode},
+    PropertyField<std::int16_t>{"DrawStyle", &ControlProperties::DrawStyle},
+    PropertyField<std::int16_t>{"DrawWidth", &ControlProperties::DrawWidth},
+    PropertyField<std::uint32_t>{"FillColor", &ControlProperties::FillColor},
+    PropertyField<std::int16_t>{"FillStyle", &ControlProperties::FillStyle},
+};
+
+// The name of the property a field holds.
+template <typename T> constexpr std::string_view PropertyName(T ControlProperties::*member)
+{
+    return std::apply(
+        [member](const auto&... field) {
+            std::string_view name;
+            const auto match = [&](const auto& f) {
+                if constexpr (std::is_same_v<decltype(f.member), T ControlProperties::*>) {
+                    if (f.member == member) {
+                        name = f.name;
+                    }
+                }
+            };
+            (match(field), ...);
+            return name;
+        },
+        kPropertyTable);
+}
 
 // Named stored values of one control instance; a value of another type than its property is
 // converted when read.

@@ -87,6 +87,7 @@ void PieceControlModel::setWidth(int width)
         return;
     }
     m_width = width;
+    ++m_pictureRevision;
     changed(ControlChange::Geometry);
 }
 
@@ -96,6 +97,7 @@ void PieceControlModel::setHeight(int height)
         return;
     }
     m_height = height;
+    ++m_pictureRevision;
     changed(ControlChange::Geometry);
 }
 
@@ -343,70 +345,10 @@ void PieceControlModel::setEnabled(bool enabled)
 {
     const bool was = m_props.Enabled;
     m_props.Enabled = enabled;
-    propertyChanged("Enabled");
+    propertyChanged(PropertyName(&ControlProperties::Enabled));
     if (was != enabled) {
         changed(ControlChange::Enabled);
     }
-}
-
-void PieceControlModel::setCurrentX(float v)
-{
-    writeProperty(&ControlProperties::CurrentX, v, "CurrentX");
-}
-
-void PieceControlModel::setCurrentY(float v)
-{
-    writeProperty(&ControlProperties::CurrentY, v, "CurrentY");
-}
-
-void PieceControlModel::setBackColor(std::uint32_t v)
-{
-    writeProperty(&ControlProperties::BackColor, v, "BackColor");
-}
-
-void PieceControlModel::setForeColor(std::uint32_t v)
-{
-    writeProperty(&ControlProperties::ForeColor, v, "ForeColor");
-}
-
-void PieceControlModel::setBackStyle(std::int16_t v)
-{
-    writeProperty(&ControlProperties::BackStyle, v, "BackStyle");
-}
-
-void PieceControlModel::setBorderStyle(std::int16_t v)
-{
-    writeProperty(&ControlProperties::BorderStyle, v, "BorderStyle");
-}
-
-void PieceControlModel::setAutoRedraw(bool v)
-{
-    writeProperty(&ControlProperties::AutoRedraw, v, "AutoRedraw");
-}
-
-void PieceControlModel::setDrawMode(std::int16_t v)
-{
-    writeProperty(&ControlProperties::DrawMode, v, "DrawMode");
-}
-
-void PieceControlModel::setDrawStyle(std::int16_t v)
-{
-    writeProperty(&ControlProperties::DrawStyle, v, "DrawStyle");
-}
-
-void PieceControlModel::setDrawWidth(std::int16_t v)
-{
-    writeProperty(&ControlProperties::DrawWidth, v, "DrawWidth");
-}
-
-void PieceControlModel::setFillColor(std::uint32_t v)
-{
-    writeProperty(&ControlProperties::FillColor, v, "FillColor");
-}
-
-void PieceControlModel::setFillStyle(std::int16_t v)
-{
-    writeProperty(&ControlProperties::FillStyle, v, "FillStyle");
 }
 
 void PieceControlModel::setChangeListener(std::function<void(ControlChange)> listener)
@@ -419,8 +361,19 @@ void PieceControlModel::setPropertyListener(std::function<void(std::string_view)
     m_propertyChanged = std::move(listener);
 }
 
-void PieceControlModel::changed(ControlChange change) const
+PixelRect PieceControlModel::rect() const
 {
+    return {pixelLeft(), pixelTop(), std::max(m_width, 0), std::max(m_height, 0)};
+}
+
+void PieceControlModel::changed(ControlChange change)
+{
+    if (change != ControlChange::Enabled) {
+        ++m_revision;
+    }
+    if (change == ControlChange::Picture) {
+        ++m_pictureRevision;
+    }
     if (m_changed) {
         m_changed(change);
     }

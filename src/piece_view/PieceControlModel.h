@@ -124,32 +124,30 @@ public:
     const ControlProperties& properties() const { return m_props; }
     bool Enabled() const { return m_props.Enabled; }
     void setEnabled(bool enabled);
-    void setCurrentX(float v);
-    void setCurrentY(float v);
-    void setBackColor(std::uint32_t v);
-    void setForeColor(std::uint32_t v);
-    void setBackStyle(std::int16_t v);
-    void setBorderStyle(std::int16_t v);
-    void setAutoRedraw(bool v);
-    void setDrawMode(std::int16_t v);
-    void setDrawStyle(std::int16_t v);
-    void setDrawWidth(std::int16_t v);
-    void setFillColor(std::uint32_t v);
-    void setFillStyle(std::int16_t v);
+    // Writes any other property, e.g. set(&ControlProperties::DrawWidth, std::int16_t{2}).
+    template <typename T> void set(T ControlProperties::*member, T value)
+    {
+        m_props.*member = value;
+        propertyChanged(PropertyName(member));
+    }
     StoredSettings save() const { return WriteProperties(m_props); }
 
+    // Where the control lies in its container, in whole pixels; the size never below 0.
+    PixelRect rect() const;
+    // Grows with every change a view must show: place, size, visibility or picture.
+    std::uint32_t revision() const { return m_revision; }
+    // Grows with every change of the picture itself (its elements or its size), so a view
+    // keeps one drawn image and redraws it only when this has moved on.
+    std::uint32_t pictureRevision() const { return m_pictureRevision; }
+
+    // For a host that watches one control (the property notifications are the control's
+    // contract); the game's views do not listen, they compare revisions.
     void setChangeListener(std::function<void(ControlChange)> listener);
     void setPropertyListener(std::function<void(std::string_view)> listener);
 
 private:
-    void changed(ControlChange change) const;
+    void changed(ControlChange change);
     void propertyChanged(std::string_view name) const;
-    template <typename T>
-    void writeProperty(T ControlProperties::*property, T value, std::string_view name)
-    {
-        m_props.*property = value;
-        propertyChanged(name);
-    }
     void setBarsVisible(bool visible);
     void arrange(std::int16_t size, std::int16_t shadowOffset, Colour colour,
                  const PieceCells& cells);
@@ -165,6 +163,8 @@ private:
     std::array<Element, kElementCount> m_elements{};
     std::array<std::uint8_t, kElementCount> m_stacking{};
     ControlProperties m_props;
+    std::uint32_t m_revision = 0;
+    std::uint32_t m_pictureRevision = 0;
     std::function<void(ControlChange)> m_changed;
     std::function<void(std::string_view)> m_propertyChanged;
 };

@@ -13,6 +13,7 @@ PieceControlSet::PieceControlSet()
     }
     for (std::size_t i = 0; i < m_stacking.size(); ++i) {
         m_stacking[i] = static_cast<std::int16_t>(i + 1);
+        m_toldRevision[i] = m_controls[i].revision();
     }
 }
 
@@ -23,9 +24,7 @@ void PieceControlSet::BringToFront(int n)
         return;
     }
     std::rotate(it, it + 1, m_stacking.end());
-    if (m_stackingChanged) {
-        m_stackingChanged();
-    }
+    restacked(n);
 }
 
 void PieceControlSet::SendToBack(int n)
@@ -35,9 +34,12 @@ void PieceControlSet::SendToBack(int n)
         return;
     }
     std::rotate(m_stacking.begin(), it, it + 1);
-    if (m_stackingChanged) {
-        m_stackingChanged();
-    }
+    restacked(n);
+}
+
+void PieceControlSet::restacked(int n)
+{
+    m_restacked[index(n)] = true;
 }
 
 void PieceControlSet::SetAllEnabled(bool enabled)
@@ -63,9 +65,29 @@ int PieceControlSet::PieceAt(float x, float y) const
     return 0;
 }
 
-void PieceControlSet::setStackingListener(std::function<void()> listener)
+std::vector<PixelRect> PieceControlSet::takeDamage()
 {
-    m_stackingChanged = std::move(listener);
+    std::vector<PixelRect> damage;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const PieceControlModel& control = m_controls[i];
+        if (control.revision() == m_toldRevision[i] && !m_restacked[i]) {
+            continue;
+        }
+        std::optional<PixelRect> now;
+        if (control.visible() && !control.rect().empty()) {
+            now = control.rect();
+        }
+        if (m_toldRect[i]) {
+            damage.push_back(*m_toldRect[i]);
+        }
+        if (now && now != m_toldRect[i]) {
+            damage.push_back(*now);
+        }
+        m_toldRect[i] = now;
+        m_toldRevision[i] = control.revision();
+        m_restacked[i] = false;
+    }
+    return damage;
 }
 
 } // namespace ostrivan

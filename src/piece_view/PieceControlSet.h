@@ -1,41 +1,50 @@
 #pragma once
 
+#include "board/PieceShape.h"
 #include "piece_view/PieceControlModel.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <optional>
+#include <vector>
 
 namespace ostrivan {
 
-// The main window's twelve piece controls `Piece(1..12)` and their stacking among each other.
+// The main window's twelve piece controls `Piece(1..12)` and their stacking among each other,
+// which is kept here and nowhere else: painting and hit testing both read it.
 class PieceControlSet
 {
 public:
     PieceControlSet();
 
-    PieceControlModel& operator[](int n) { return m_controls[static_cast<std::size_t>(n - 1)]; }
-    const PieceControlModel& operator[](int n) const
-    {
-        return m_controls[static_cast<std::size_t>(n - 1)];
-    }
+    PieceControlModel& operator[](int n) { return m_controls[index(n)]; }
+    const PieceControlModel& operator[](int n) const { return m_controls[index(n)]; }
 
     void BringToFront(int n);
     void SendToBack(int n);
     void SetAllEnabled(bool enabled);
     // Piece numbers from back to front.
-    const std::array<std::int16_t, 12>& stacking() const { return m_stacking; }
+    const std::array<std::int16_t, kPieceCount>& stacking() const { return m_stacking; }
 
     // The piece that takes a press at window point (x, y): the frontmost shown control whose hit
     // area covers it, or 0 when the press reaches the window surface.
     int PieceAt(float x, float y) const;
 
-    void setStackingListener(std::function<void()> listener);
+    // The window rectangles whose pixels changed since the last call: for every control that
+    // moved, changed, showed, hid or changed place in the stacking, where it was last shown and
+    // where it is now. A view repaints exactly these.
+    std::vector<PixelRect> takeDamage();
 
 private:
-    std::array<PieceControlModel, 12> m_controls;
-    std::array<std::int16_t, 12> m_stacking{};
-    std::function<void()> m_stackingChanged;
+    static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
+    void restacked(int n);
+
+    std::array<PieceControlModel, kPieceCount> m_controls;
+    std::array<std::int16_t, kPieceCount> m_stacking{};
+    // What the view was last told of each control.
+    std::array<std::uint32_t, kPieceCount> m_toldRevision{};
+    std::array<std::optional<PixelRect>, kPieceCount> m_toldRect{};
+    std::array<bool, kPieceCount> m_restacked{};
 };
 
 } // namespace ostrivan

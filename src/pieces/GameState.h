@@ -29,6 +29,14 @@ struct GameState
 
     PieceInfo& piece(int n) { return pieces[static_cast<std::size_t>(n - 1)]; }
     const PieceInfo& piece(int n) const { return pieces[static_cast<std::size_t>(n - 1)]; }
+
+    // What a view, or anything that describes the pieces to the player, reads of piece n (1..12).
+    PixelRect pieceRect(int n) const { return controls[n].rect(); }
+    bool pieceVisible(int n) const { return controls[n].visible(); }
+    bool pieceOnBoard(int n) const { return piece(n).OnBoard; }
+    bool pieceSelected(int n) const { return n != 0 && n == SelPiece; }
+    // The piece a press at window point (x, y) reaches, 0 for the window surface.
+    int pieceAt(float x, float y) const { return controls.PieceAt(x, y); }
 };
 
 } // namespace ostrivan

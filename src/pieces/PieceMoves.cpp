@@ -6,20 +6,13 @@ namespace ostrivan {
 
 namespace {
 
-// The offset added to a piece's corner to find the cell its box starts in. Not half a cell: a
-// third, so a piece lands where its corner lies rather than on the nearest grid crossing.
-float SnapReach(const BoardState& board)
-{
-    return static_cast<float>(board.cellSize / 3);
-}
-
 // Puts the selected piece down where it lies, when it lies over the board and fits.
 void DropWhereItLies(GameState& game)
 {
     if (!PieceOverBoard(game))
         return;
     const PieceControlModel& control = game.controls[game.SelPiece];
-    const float reach = SnapReach(game.board);
+    const float reach = BoardGeometry(game.board).snapReach();
     PieceDrop(game, control.left() + reach, control.top() + reach);
 }
 
@@ -94,7 +87,7 @@ bool PieceDrop(GameState& game, float x, float y)
         return false;
     const int n = game.SelPiece;
     const std::optional<PointF> snap =
-        BoardPut(game.board, game.surface, n, x, y, game.piece(n).Cells);
+        BoardPut(game.board, game.surface, n, x, y, game.piece(n).Shape.cells);
     if (!snap)
         return false;
     PieceControlModel& control = game.controls[n];

@@ -2,28 +2,13 @@
 
 namespace ostrivan {
 
-namespace {
-
-// The control's extent for a box of `cells` cells: one pitch per cell plus room for the shadow.
-int ControlExtent(const BoardState& board, std::int16_t cells)
-{
-    return static_cast<std::int16_t>((board.cellSize + 1) * cells + kShadowOffset);
-}
-
-} // namespace
-
-void PieceInit(GameState& game, const ColourStore& colours)
+void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours)
 {
     game.SelPiece = 0;
+    for (int n = 1; n <= kPieceCount; ++n)
+        game.piece(n).Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
     for (int n = 1; n <= kPieceCount; ++n) {
-        const CatalogueShape& shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
-        PieceInfo& info = game.piece(n);
-        info.Width = shape.width;
-        info.Height = shape.height;
-        info.Cells = shape.cells;
-    }
-    for (int n = 1; n <= kPieceCount; ++n) {
-        game.piece(n).Color = colours.PieceColor(n);
+        game.piece(n).Color = colours[static_cast<std::size_t>(n - 1)];
         PieceFormat(game, n);
     }
 }
@@ -56,12 +41,13 @@ void PieceReset(GameState& game)
 void PieceFormat(GameState& game, int n)
 {
     const PieceInfo& info = game.piece(n);
+    const BoardGeometry geometry(game.board);
     PieceControlModel& control = game.controls[n];
     control.setVisible(false);
-    control.setWidth(ControlExtent(game.board, info.Width));
-    control.setHeight(ControlExtent(game.board, info.Height));
-    control.Format(game.board.cellSize, kShadowOffset, info.Width, info.Height, info.Color,
-                   info.Cells);
+    control.setWidth(geometry.controlExtent(info.Shape.width));
+    control.setHeight(geometry.controlExtent(info.Shape.height));
+    control.Format(game.board.cellSize, kShadowOffset, info.Shape.width, info.Shape.height,
+                   info.Color, info.Shape.cells);
 }
 
 void PieceShow(GameState& game, int n, float left, float top, bool shadowed)

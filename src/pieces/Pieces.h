@@ -1,12 +1,14 @@
 #pragma once
 
-#include "colours/ColourStore.h"
 #include "pieces/GameState.h"
+
+#include <array>
+#include <optional>
 
 namespace ostrivan {
 
-// Set-up and the tray.
-void PieceInit(GameState& game, const ColourStore& colours);
+// Set-up and the tray. colours holds each piece's colour, index n - 1.
+void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours);
 void GameReset(GameState& game);
 void PieceReset(GameState& game);
 // Sizes control n to its piece's box and lays out its cells; leaves it hidden.
@@ -29,8 +31,14 @@ void PieceRotate(GameState& game, int n, float x, float y);
 void PieceMirror(GameState& game, int n, float x, float y);
 
 // Laying the pieces out from the board's cells.
-bool BoardFindPiece(const BoardState& board, int n, std::int16_t& width, std::int16_t& height,
-                    PieceCells& cells, float& left, float& top);
+struct FoundPiece
+{
+    PieceShape shape;
+    // Where the piece's control belongs: the snap position of its box's top-left cell.
+    PointF corner;
+};
+// Piece n's first five cells on the board, row by row, normalised; nothing with fewer.
+std::optional<FoundPiece> BoardFindPiece(const BoardState& board, int n);
 void PieceLayoutFromBoard(GameState& game);
 
 // For the colour dialog.

@@ -1,17 +1,13 @@
 #include "platform/LocalClock.h"
 
-#include "history/OleDate.h"
-
-#include <QDateTime>
-
 namespace ostrivan {
 
-double LocalNowOleDate()
+QDateTime LocalNow()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
+    QDateTime now = QDateTime::currentDateTime();
     const QTime t = now.time();
-    return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+    now.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return now;
 }
 
 } // namespace ostrivan

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDateTime>
+
 namespace ostrivan {
 
-// The local date and time now, as an OLE Automation date.
-double LocalNowOleDate();
+// The local date and time now, to the second.
+QDateTime LocalNow();
 
 } // namespace ostrivan

@@ -1,16 +1,15 @@
 #include "platform/MessageBox.h"
 
-#include "help/AppInfo.h"
-
 #include <QMessageBox>
 
 namespace ostrivan {
 
 namespace {
 
-int RunBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons)
+int RunBox(QWidget* parent, const QString& caption, const QString& text,
+           QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kAppTitle), text, buttons, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, buttons, parent);
     box.setObjectName(QStringLiteral("OstrivanMessageBox"));
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
@@ -19,14 +18,14 @@ int RunBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons bu
 
 } // namespace
 
-void ShowMessage(QWidget* parent, const QString& text)
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text)
 {
-    RunBox(parent, text, QMessageBox::Ok);
+    RunBox(parent, caption, text, QMessageBox::Ok);
 }
 
-bool AskOkCancel(QWidget* parent, const QString& text)
+bool AskOkCancel(QWidget* parent, const QString& caption, const QString& text)
 {
-    return RunBox(parent, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return RunBox(parent, caption, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 } // namespace ostrivan

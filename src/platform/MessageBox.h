@@ -6,9 +6,9 @@ class QWidget;
 
 namespace ostrivan {
 
-// The game's message boxes: the application title as caption, no icon, modal.
-void ShowMessage(QWidget* parent, const QString& text);
+// The game's message boxes: the caption given (the application title), no icon, modal.
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
 // OK and Cancel; true only for OK (closing the box counts as Cancel).
-bool AskOkCancel(QWidget* parent, const QString& text);
+bool AskOkCancel(QWidget* parent, const QString& caption, const QString& text);
 
 } // namespace ostrivan

@@ -100,7 +100,7 @@ protected:
             const PieceInfo& piece = game().piece(n);
             std::optional<std::pair<bool, int>> clicks; // mirror first?, then how many turns
             for (const bool mirror : {false, true}) {
-                Orientation o{piece.Width, piece.Height, piece.Cells};
+                Orientation o{piece.Shape.width, piece.Shape.height, piece.Shape.cells};
                 if (mirror)
                     o = Mirrored(o);
                 for (int turns = 0; turns < 4 && !clicks; ++turns) {
@@ -120,7 +120,7 @@ protected:
                     click(at, Qt::RightButton, Qt::ShiftModifier);
                 for (int t = 0; t < clicks->second; ++t)
                     click(at, Qt::RightButton);
-                ASSERT_EQ(ShapeOf(piece.Cells), place.shape);
+                ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
                 // The clicked cell stays under the pointer, so the same point still holds it.
                 ASSERT_EQ(game().controls.PieceAt(float(at.x()), float(at.y())), n);
             }

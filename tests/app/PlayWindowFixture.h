@@ -3,11 +3,10 @@
 // The real main window driven through Qt's own event dispatch: presses, moves and releases go
 // to the window handle, so hit testing, masks, the implicit grab and the held buttons are Qt's.
 
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "board/Board.h"
-#include "piece_view/PieceControl.h"
 #include "pieces/Pieces.h"
-#include "platform/SurfaceWidget.h"
 #include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
@@ -64,6 +63,60 @@ inline QPoint SnapPoint(int column, int row)
     return {kBoardX + kPitchPx * (column - 1), kBoardY + kPitchPx * (row - 1)};
 }
 
+// Counts the events of one kind that piece n raises in the view, as a signal spy on that
+// piece's own control would.
+class PieceSpy
+{
+public:
+    enum class Kind
+    {
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        Click,
+    };
+
+    PieceSpy(BoardView* view, int n, Kind kind) : m_kind(kind)
+    {
+        const auto count = [this, n](int piece) {
+            if (piece == n)
+                ++m_count;
+        };
+        switch (kind) {
+        case Kind::MouseDown:
+            m_connection = QObject::connect(view, &BoardView::pieceMouseDown,
+                                            [count](int p, int, int, float, float) { count(p); });
+            break;
+        case Kind::MouseMove:
+            m_connection = QObject::connect(view, &BoardView::pieceMouseMove,
+                                            [count](int p, int, int, float, float) { count(p); });
+            break;
+        case Kind::MouseUp:
+            m_connection = QObject::connect(view, &BoardView::pieceMouseUp,
+                                            [count](int p, int, int, float, float) { count(p); });
+            break;
+        case Kind::Click:
+            m_connection = QObject::connect(view, &BoardView::pieceClick, count);
+            break;
+        }
+    }
+    ~PieceSpy() { QObject::disconnect(m_connection); }
+    PieceSpy(const PieceSpy&) = delete;
+    PieceSpy& operator=(const PieceSpy&) = delete;
+
+    int count() const { return m_count; }
+    const char* name() const
+    {
+        constexpr const char* names[] = {"MouseDown", "MouseMove", "MouseUp", "Click"};
+        return names[static_cast<int>(m_kind)];
+    }
+
+private:
+    Kind m_kind;
+    int m_count = 0;
+    QMetaObject::Connection m_connection;
+};
+
 class PlayWindow : public ::testing::Test
 {
 protected:
@@ -86,8 +139,7 @@ protected:
     }
 
     GameState& game() { return m_window->game(); }
-    SurfaceWidget* surface() { return m_window->surface(); }
-    PieceControl* control(int n) { return m_window->pieceControl(n); }
+    BoardView* surface() { return m_window->surface(); }
     QWindow* handle() { return m_window->windowHandle(); }
 
     // Surface (game) coordinates to the window handle's.
@@ -120,15 +172,16 @@ protected:
     }
 
     QPoint corner(int n) { return {game().controls[n].pixelLeft(), game().controls[n].pixelTop()}; }
+    // Where the view shows piece n.
     QRect rectOf(int n)
     {
-        const PieceControlModel& c = game().controls[n];
-        return {c.pixelLeft(), c.pixelTop(), c.width(), c.height()};
+        const PixelRect r = game().pieceRect(n);
+        return {r.x, r.y, r.width, r.height};
     }
     // The middle of cell k of piece n, in surface coordinates.
     QPoint cellCentre(int n, int k)
     {
-        const CellPos c = game().piece(n).Cells[static_cast<std::size_t>(k)];
+        const CellPos c = game().piece(n).Shape.cells[static_cast<std::size_t>(k)];
         return corner(n) + QPoint(kPitchPx * (c.x - 1) + 16, kPitchPx * (c.y - 1) + 16);
     }
     // A point where a press reaches piece n: the middle of one of its cells not covered by a
@@ -208,17 +261,11 @@ protected:
         }
         return cells;
     }
-    // Piece widgets among the surface's children, back to front as Qt paints them.
-    std::vector<int> widgetStacking()
+    // Piece numbers back to front, as the view paints them.
+    std::vector<int> paintOrder()
     {
-        std::vector<int> order;
-        for (QObject* child : surface()->children()) {
-            for (int n = 1; n <= kPieceCount; ++n) {
-                if (child == control(n))
-                    order.push_back(n);
-            }
-        }
-        return order;
+        const auto& stacking = game().controls.stacking();
+        return {stacking.begin(), stacking.end()};
     }
 
     QAction* action(const char* name)

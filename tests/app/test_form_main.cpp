@@ -1,9 +1,8 @@
 // The main window right after start-up, read back from its pixels.
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "colours/ColourStore.h"
-#include "piece_view/PieceControl.h"
 #include "pieces/PieceInfo.h"
-#include "platform/SurfaceWidget.h"
 
 #include <QAction>
 #include <QImage>
@@ -147,10 +146,11 @@ TEST_F(MainWindowTest, PiecesLieInTheTrayInStandardColoursRaisedWithoutShadow)
     for (int n = 1; n <= kPieceCount; ++n) {
         SCOPED_TRACE(n);
         const PointF tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
-        const CatalogueShape& shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
-        const PieceControl* control = m_window->pieceControl(n);
-        EXPECT_TRUE(control->isVisible());
-        EXPECT_EQ(control->geometry(),
+        const PieceShape& shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
+        const GameState& game = m_window->game();
+        EXPECT_TRUE(game.pieceVisible(n));
+        const PixelRect r = game.pieceRect(n);
+        EXPECT_EQ(QRect(r.x, r.y, r.width, r.height),
                   QRect(int(tray.x), int(tray.y), 32 * shape.width + 10, 32 * shape.height + 10));
         for (const CellPos& c : shape.cells) {
             const int x = int(tray.x) + 32 * (c.x - 1) + 16;

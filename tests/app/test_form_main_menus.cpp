@@ -1,12 +1,11 @@
 // The main window's menu items end to end: the program ends from any dialog state, the
 // how-to-play dialog leaves the board playable, and a second opening shows the same window.
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "colours/DialogColor.h"
 #include "help/DialogAbout.h"
 #include "history/DialogHist.h"
-#include "piece_view/PieceControl.h"
 #include "pieces/Pieces.h"
-#include "platform/SurfaceWidget.h"
 #include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
@@ -133,8 +132,10 @@ TEST_F(MenuTest, NewGameReturnsEveryPieceToTheTray)
     EXPECT_EQ(PieceCountLoose(game), 12);
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_EQ(game.board.cells, CellArray{});
-    EXPECT_EQ(m_window->pieceControl(2)->pos(), QPoint(13, 258));
-    EXPECT_EQ(m_window->pieceControl(8)->pos(), QPoint(383, 339));
+    EXPECT_EQ(m_window->game().pieceRect(2).x, 13);
+    EXPECT_EQ(m_window->game().pieceRect(2).y, 258);
+    EXPECT_EQ(m_window->game().pieceRect(8).x, 383);
+    EXPECT_EQ(m_window->game().pieceRect(8).y, 339);
 }
 
 TEST_F(MenuTest, RegisteringAnIncompleteBoardSaysSo)

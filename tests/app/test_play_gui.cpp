@@ -123,7 +123,7 @@ TEST_P(DropSnap, SnapsToTheCellOfCornerPlusAThird)
     ASSERT_EQ(game().piece(2).OnBoard, c.fits);
     if (c.fits) {
         EXPECT_EQ(corner(2), SnapPoint(c.column, c.row));
-        EXPECT_EQ(control(2)->pos(), SnapPoint(c.column, c.row));
+        EXPECT_EQ(rectOf(2).topLeft(), SnapPoint(c.column, c.row));
         std::set<std::pair<int, int>> expected;
         for (int k = 0; k < 5; ++k)
             expected.emplace(c.column + k, c.row);
@@ -131,7 +131,7 @@ TEST_P(DropSnap, SnapsToTheCellOfCornerPlusAThird)
         EXPECT_EQ(game().SelPiece, 0);
     } else {
         EXPECT_EQ(corner(2), c.corner);
-        EXPECT_EQ(control(2)->pos(), c.corner);
+        EXPECT_EQ(rectOf(2).topLeft(), c.corner);
         EXPECT_TRUE(cellsOf(2).empty());
         EXPECT_EQ(game().SelPiece, 2);
     }
@@ -145,7 +145,7 @@ TEST_F(PlayWindow, PlacedPieceLiesFlatWithItsBandsOnEmptyNeighbours)
 {
     drag(2, SnapPoint(2, 2));
     ASSERT_TRUE(game().piece(2).OnBoard);
-    EXPECT_EQ(control(2)->geometry(), QRect(160, 72, 170, 42));
+    EXPECT_EQ(rectOf(2), QRect(160, 72, 170, 42));
     EXPECT_FALSE(raised(2));
     EXPECT_FALSE(shadowShown(2));
 
@@ -185,7 +185,7 @@ TEST_F(PlayWindow, PlacedPieceGoesBehindALoosePieceOverTheBoard)
     drag(11, SnapPoint(8, 1));
     ASSERT_TRUE(game().piece(11).OnBoard);
 
-    EXPECT_EQ(widgetStacking().front(), 11);
+    EXPECT_EQ(paintOrder().front(), 11);
     EXPECT_EQ(game().controls.stacking().front(), 11);
     const QImage image = grabSurface();
     EXPECT_EQ(at(image, 128 + 8 * 32 + 16, 56), pieceRgb(2));  // cell (9, 1): both
@@ -224,8 +224,8 @@ TEST_F(PlayWindow, PressInAnEmptyCornerOfTheCrossReachesTheWindow)
     const QPoint corner1 = corner(1) + QPoint(5, 5);
     ASSERT_TRUE(rectOf(1).contains(corner1));
     ASSERT_FALSE(game().controls[1].covers(5, 5));
-    QSignalSpy pieceDown(control(1), &PieceControl::MouseDown);
-    QSignalSpy windowDown(surface(), &SurfaceWidget::mouseDown);
+    PieceSpy pieceDown(surface(), 1, PieceSpy::Kind::MouseDown);
+    QSignalSpy windowDown(surface(), &BoardView::mouseDown);
     click(corner1);
 
     EXPECT_EQ(pieceDown.count(), 0);
@@ -242,14 +242,14 @@ TEST_F(PlayWindow, PressInTheHoleOfAPieceReachesThePieceBeneath)
     click({300, 20});
     ASSERT_EQ(corner(4), target - QPoint(48, 48));
     ASSERT_EQ(game().SelPiece, 0);
-    const std::vector<int> stacking = widgetStacking();
+    const std::vector<int> stacking = paintOrder();
     ASSERT_GT(std::find(stacking.begin(), stacking.end(), 4),
               std::find(stacking.begin(), stacking.end(), 2)); // 4 lies in front
     ASSERT_TRUE(rectOf(4).contains(target));
     ASSERT_FALSE(game().controls[4].covers(48, 48));
 
-    QSignalSpy down4(control(4), &PieceControl::MouseDown);
-    QSignalSpy down2(control(2), &PieceControl::MouseDown);
+    PieceSpy down4(surface(), 4, PieceSpy::Kind::MouseDown);
+    PieceSpy down2(surface(), 2, PieceSpy::Kind::MouseDown);
     click(target);
     EXPECT_EQ(down4.count(), 0);
     EXPECT_EQ(down2.count(), 1);
@@ -271,10 +271,10 @@ TEST_F(PlayWindow, DragReachesTheWindowInItsCoordinatesAndNoPieceReacts)
 {
     std::vector<Seen> moves;
     std::vector<Seen> ups;
-    QObject::connect(surface(), &SurfaceWidget::mouseMove, [&](int b, int, float x, float y) {
+    QObject::connect(surface(), &BoardView::mouseMove, [&](int b, int, float x, float y) {
         moves.push_back({b, QPointF(x, y).toPoint()});
     });
-    QObject::connect(surface(), &SurfaceWidget::mouseUp, [&](int b, int, float x, float y) {
+    QObject::connect(surface(), &BoardView::mouseUp, [&](int b, int, float x, float y) {
         ups.push_back({b, QPointF(x, y).toPoint()});
     });
 
@@ -284,12 +284,11 @@ TEST_F(PlayWindow, DragReachesTheWindowInItsCoordinatesAndNoPieceReacts)
     ASSERT_TRUE(allEnabled(false));
     const QPoint grip = start - corner(2);
 
-    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    std::vector<std::unique_ptr<PieceSpy>> spies;
     for (int n = 1; n <= kPieceCount; ++n) {
-        spies.push_back(std::make_unique<QSignalSpy>(control(n), &PieceControl::MouseDown));
-        spies.push_back(std::make_unique<QSignalSpy>(control(n), &PieceControl::MouseMove));
-        spies.push_back(std::make_unique<QSignalSpy>(control(n), &PieceControl::MouseUp));
-        spies.push_back(std::make_unique<QSignalSpy>(control(n), &PieceControl::Click));
+        for (const PieceSpy::Kind kind : {PieceSpy::Kind::MouseDown, PieceSpy::Kind::MouseMove,
+                                          PieceSpy::Kind::MouseUp, PieceSpy::Kind::Click})
+            spies.push_back(std::make_unique<PieceSpy>(surface(), n, kind));
     }
     moves.clear();
     // Over piece 4, over piece 9, then onto the board so the corner reaches cell (1, 1).
@@ -305,7 +304,7 @@ TEST_F(PlayWindow, DragReachesTheWindowInItsCoordinatesAndNoPieceReacts)
     EXPECT_EQ(moves, expectedMoves);
     EXPECT_EQ(ups, (std::vector<Seen>{{mouse::kLeft, path.back()}}));
     for (const auto& spy : spies)
-        EXPECT_EQ(spy->count(), 0) << spy->signal().toStdString();
+        EXPECT_EQ(spy->count(), 0) << spy->name();
     EXPECT_TRUE(game().piece(2).OnBoard);
     EXPECT_EQ(corner(2), SnapPoint(1, 1));
     EXPECT_TRUE(allEnabled(true));
@@ -314,7 +313,7 @@ TEST_F(PlayWindow, DragReachesTheWindowInItsCoordinatesAndNoPieceReacts)
 TEST_F(PlayWindow, ReleaseOutsideTheWindowIsRecoveredByTheNextPress)
 {
     std::vector<Seen> ups;
-    QObject::connect(surface(), &SurfaceWidget::mouseUp, [&](int b, int, float x, float y) {
+    QObject::connect(surface(), &BoardView::mouseUp, [&](int b, int, float x, float y) {
         ups.push_back({b, QPointF(x, y).toPoint()});
     });
     drag(2, SnapPoint(1, 1), false);
@@ -325,8 +324,8 @@ TEST_F(PlayWindow, ReleaseOutsideTheWindowIsRecoveredByTheNextPress)
     ASSERT_FALSE(game().piece(2).OnBoard);
 
     // Even over a piece, the press now belongs to the window: it puts the piece down.
-    QSignalSpy down5(control(5), &PieceControl::MouseDown);
-    QSignalSpy windowDown(surface(), &SurfaceWidget::mouseDown);
+    PieceSpy down5(surface(), 5, PieceSpy::Kind::MouseDown);
+    QSignalSpy windowDown(surface(), &BoardView::mouseDown);
     click(cellCentre(5, 0));
     EXPECT_EQ(down5.count(), 0);
     EXPECT_EQ(windowDown.count(), 1);
@@ -382,11 +381,10 @@ TEST_P(RightClick, TurnsOrMirrorsTheSelectedPieceAboutThePointer)
 
     const PieceInfo& piece = game().piece(8);
     EXPECT_EQ(corner(8), c.corner);
-    EXPECT_EQ(piece.Width, c.width);
-    EXPECT_EQ(piece.Height, c.height);
-    EXPECT_EQ(piece.Cells, c.cells);
-    EXPECT_EQ(control(8)->geometry(),
-              QRect(c.corner, QSize(32 * c.width + 10, 32 * c.height + 10)));
+    EXPECT_EQ(piece.Shape.width, c.width);
+    EXPECT_EQ(piece.Shape.height, c.height);
+    EXPECT_EQ(piece.Shape.cells, c.cells);
+    EXPECT_EQ(rectOf(8), QRect(c.corner, QSize(32 * c.width + 10, 32 * c.height + 10)));
     EXPECT_EQ(game().SelPiece, 8);
     EXPECT_TRUE(shadowShown(8));
     EXPECT_TRUE(raised(8));
@@ -437,7 +435,7 @@ TEST_F(PlayWindow, ClickOnAPlacedPieceLiftsItAndASecondClickPutsItBack)
     EXPECT_TRUE(cellsOf(11).empty());
     EXPECT_TRUE(raised(11));
     EXPECT_TRUE(shadowShown(11));
-    EXPECT_EQ(widgetStacking().back(), 11);
+    EXPECT_EQ(paintOrder().back(), 11);
     EXPECT_TRUE(allEnabled(true)); // the release reached the window
     QImage image = grabSurface();
     const QPoint lifted = corner(11);
@@ -525,8 +523,8 @@ protected:
     QPoint randomCorner(int n)
     {
         const PieceInfo& piece = game().piece(n);
-        const int column = pick(1, kColumns + 2 - piece.Width);
-        const int row = pick(1, kRows + 2 - piece.Height);
+        const int column = pick(1, kColumns + 2 - piece.Shape.width);
+        const int row = pick(1, kRows + 2 - piece.Shape.height);
         return SnapPoint(column, row) + QPoint(pick(-10, 21), pick(-10, 21));
     }
 };
@@ -541,7 +539,7 @@ TEST_P(RandomPlay, EmptyCellsShowExactlyTheBandsOfOccupiedOnes)
         const int what = pick(0, 9);
         if (at.isNull())
             continue;
-        QSignalSpy pressed(control(n), &PieceControl::MouseDown);
+        PieceSpy pressed(surface(), n, PieceSpy::Kind::MouseDown);
         if (what <= 5) {
             dragFrom(n, at, randomCorner(n));
         } else if (what <= 7) {
@@ -703,7 +701,7 @@ TEST_P(SelectionStates, RealEventsMoveBetweenIdleSelectedAndPressing)
         EXPECT_EQ(corner(2), cornerBefore + QPoint(6, 4));
     }
     if (t.event == Step::RightClickPiece) {
-        EXPECT_EQ(game().piece(2).Width, before.Height);
+        EXPECT_EQ(game().piece(2).Shape.width, before.Shape.height);
     }
 }
 
@@ -750,8 +748,6 @@ TEST_F(PlayWindow, MovingADraggedPieceRepaintsOnlyItsOldAndNewRectangles)
 {
     PaintLog log(surface());
     surface()->installEventFilter(&log);
-    for (int n = 1; n <= kPieceCount; ++n)
-        control(n)->installEventFilter(&log);
 
     const QPoint start = pointOn(2);
     press(start);

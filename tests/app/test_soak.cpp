@@ -7,13 +7,12 @@
 //
 // OSTRIVAN_SOAK_SEED and OSTRIVAN_SOAK_EVENTS choose the run; a failure prints the seed and the
 // last events, so the run can be repeated exactly.
+#include "app/BoardView.h"
 #include "app/FormMain.h"
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
-#include "piece_view/PieceControl.h"
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
-#include "platform/SurfaceWidget.h"
 #include "support/ModalBoxes.h"
 
 #include <QAbstractButton>
@@ -129,30 +128,26 @@ protected:
     // Who Qt handed each event to, as the widgets report it to the game.
     void observeRouting()
     {
-        for (int n = 1; n <= kPieceCount; ++n) {
-            PieceControl* control = m_window->pieceControl(n);
-            QObject::connect(control, &PieceControl::MouseDown,
-                             [this, n](int button, int, float, float) {
-                                 pieceReacted(n, "press");
-                                 if (button == 1)
-                                     m_dragging = true;
-                             });
-            QObject::connect(control, &PieceControl::MouseUp,
-                             [this, n](int, int, float, float) { pieceReacted(n, "release"); });
-            QObject::connect(control, &PieceControl::MouseMove,
-                             [this, n](int, int, float, float) { pieceReacted(n, "move"); });
-        }
-        SurfaceWidget* surface = m_window->surface();
-        QObject::connect(surface, &SurfaceWidget::mouseDown, [this](int, int, float, float) {
+        BoardView* surface = m_window->surface();
+        QObject::connect(surface, &BoardView::pieceMouseDown,
+                         [this](int n, int button, int, float, float) {
+                             pieceReacted(n, "press");
+                             if (button == 1)
+                                 m_dragging = true;
+                         });
+        QObject::connect(surface, &BoardView::pieceMouseUp,
+                         [this](int n, int, int, float, float) { pieceReacted(n, "release"); });
+        QObject::connect(surface, &BoardView::pieceMouseMove,
+                         [this](int n, int, int, float, float) { pieceReacted(n, "move"); });
+        QObject::connect(surface, &BoardView::mouseDown, [this](int, int, float, float) {
             m_dragging = false;
             m_leftReleaseOnSurface = false;
         });
-        QObject::connect(surface, &SurfaceWidget::mouseMove,
-                         [this](int buttons, int, float, float) {
-                             if (buttons == 1)
-                                 m_leftMoveOnSurface = true;
-                         });
-        QObject::connect(surface, &SurfaceWidget::mouseUp, [this](int button, int, float, float) {
+        QObject::connect(surface, &BoardView::mouseMove, [this](int buttons, int, float, float) {
+            if (buttons == 1)
+                m_leftMoveOnSurface = true;
+        });
+        QObject::connect(surface, &BoardView::mouseUp, [this](int button, int, float, float) {
             if (button == 1) {
                 m_dragging = false;
                 m_leftReleaseOnSurface = true;
@@ -174,7 +169,7 @@ protected:
         if (choice < 55) {
             const int n = pick(1, kPieceCount);
             const PieceControlModel& control = game().controls[n];
-            const CellPos cell = game().piece(n).Cells[static_cast<std::size_t>(pick(0, 4))];
+            const CellPos cell = game().piece(n).Shape.cells[static_cast<std::size_t>(pick(0, 4))];
             const int pitch = game().board.cellSize + 1;
             return m_surfaceOrigin +
                    QPoint(control.pixelLeft() + (cell.x - 1) * pitch + pick(0, pitch - 1),
@@ -341,7 +336,7 @@ protected:
                 bad << "piece " << n << " on the board is not on the grid; ";
                 continue;
             }
-            for (const CellPos& c : info.Cells) {
+            for (const CellPos& c : info.Shape.cells) {
                 if (g.board.value(column + c.x - 1, row + c.y - 1) != n)
                     bad << "piece " << n << " does not hold its cell " << c.x << "," << c.y << "; ";
             }
@@ -381,7 +376,7 @@ protected:
                 const bool left = g.board.value(column - 1, row) != 0;
                 const bool up = g.board.value(column, row - 1) != 0;
                 const bool upLeft = g.board.value(column - 1, row - 1) != 0;
-                const PointF o = BoardCellOrigin(g.board, column, row);
+                const PointF o = BoardGeometry(g.board).cellOrigin(column, row);
                 const int x0 = static_cast<int>(o.x);
                 const int y0 = static_cast<int>(o.y);
                 for (int y = 0; y < size; ++y) {
@@ -497,7 +492,7 @@ QPoint CellCentre(FormMain& window, int n, int k)
 {
     GameState& g = window.game();
     const PieceControlModel& control = g.controls[n];
-    const CellPos cell = g.piece(n).Cells[static_cast<std::size_t>(k)];
+    const CellPos cell = g.piece(n).Shape.cells[static_cast<std::size_t>(k)];
     const int pitch = g.board.cellSize + 1;
     return window.surface()->mapTo(&window, QPoint(control.pixelLeft() + (cell.x - 1) * pitch + 15,
                                                    control.pixelTop() + (cell.y - 1) * pitch + 15));
@@ -546,7 +541,7 @@ TEST_F(SoakTest, TurningKeepsTheRestOfAChordedPress)
     QTest::mousePress(m_handle, Qt::RightButton, {}, onPiece);
     QTest::mousePress(m_handle, Qt::MiddleButton, {}, onPiece);
     QTest::mouseRelease(m_handle, Qt::RightButton, {}, onPiece);
-    ASSERT_NE(game().piece(1).Cells, before.Cells) << "the right click turned nothing";
+    ASSERT_NE(game().piece(1).Shape.cells, before.Shape.cells) << "the right click turned nothing";
     QTest::mousePress(m_handle, Qt::LeftButton, {}, onPiece);
     QTest::mouseRelease(m_handle, Qt::LeftButton, {}, onPiece + QPoint(5, 5));
     QTest::mouseRelease(m_handle, Qt::MiddleButton, {}, onPiece + QPoint(5, 5));

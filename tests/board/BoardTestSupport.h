@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/BoardGeometry.h"
 #include "board/Colour.h"
 #include "board/Surface.h"
 

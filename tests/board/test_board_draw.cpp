@@ -97,11 +97,10 @@ TEST(BoardDraw, EveryChangedPixelIsReported)
     BoardState board;
     Surface surface(kSurfaceWidth, kSurfaceHeight, colours::kWindowBackground);
     const Surface before = surface;
-    std::vector<PixelRect> told;
-    surface.setChangeListener([&told](const PixelRect& r) { told.push_back(r); });
     BoardInit(board, surface);
     BoardClear(board, surface);
     ASSERT_TRUE(BoardPut(board, surface, 5, PointX(3), PointY(2), Pentominoes()[0]));
+    const std::vector<PixelRect> told = surface.takeDamage();
 
     const auto inTold = [&told](int x, int y) {
         for (const PixelRect& r : told) {

@@ -57,7 +57,7 @@ TEST_P(BoardInitSize, ChoosesTheSmallerCellAndFitsTheRectangle)
     EXPECT_EQ(board.shape.height, c.height);
     EXPECT_EQ(board.shape.left, 128);
     EXPECT_EQ(board.shape.top, 40);
-    EXPECT_EQ(BoardPitch(board), c.cellSize + 1);
+    EXPECT_EQ(BoardGeometry(board).pitch(), c.cellSize + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +94,7 @@ TEST_P(PointToCell, RoundsThenTruncatesTowardZero)
 {
     const PointCase& c = GetParam();
     const FreshBoard fresh;
-    EXPECT_EQ(BoardPointToCell(fresh.board, c.x, c.y), (CellIndex{c.column, c.row}));
+    EXPECT_EQ(BoardGeometry(fresh.board).pointToCell(c.x, c.y), (CellIndex{c.column, c.row}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,9 +132,9 @@ TEST(BoardGeometry, SnapPositionAndCellOriginFollowTheGrid)
         {10, 6, {416, 200}, {417, 201}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BoardSnapPosition(fresh.board, c.column, c.row), c.snap)
+        EXPECT_EQ(BoardGeometry(fresh.board).snapPosition(c.column, c.row), c.snap)
             << c.column << "," << c.row;
-        EXPECT_EQ(BoardCellOrigin(fresh.board, c.column, c.row), c.origin)
+        EXPECT_EQ(BoardGeometry(fresh.board).cellOrigin(c.column, c.row), c.origin)
             << c.column << "," << c.row;
     }
 }

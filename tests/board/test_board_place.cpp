@@ -113,13 +113,12 @@ TEST(BoardPut, OverlapChangesNothing)
     ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(5), PointY(2), kColumn));
     const CellArray cells = fresh.board.cells;
     const Surface picture = fresh.surface;
-    int told = 0;
-    fresh.surface.setChangeListener([&told](const PixelRect&) { ++told; });
+    (void)fresh.surface.takeDamage();
 
     EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, 2, PointX(1), PointY(2), kRow));
     EXPECT_EQ(fresh.board.cells, cells);
     EXPECT_TRUE(SamePixels(fresh.surface, picture));
-    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(fresh.surface.takeDamage().empty());
 }
 
 TEST(BoardPut, RefusesANumberThatIsNoPiece)
@@ -159,12 +158,11 @@ TEST(BoardRemove, PieceNotOnTheBoardDrawsNothing)
     FreshBoard fresh;
     ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
     const CellArray cells = fresh.board.cells;
-    int told = 0;
-    fresh.surface.setChangeListener([&told](const PixelRect&) { ++told; });
+    (void)fresh.surface.takeDamage();
     EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 2));
     EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 0));
     EXPECT_EQ(fresh.board.cells, cells);
-    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(fresh.surface.takeDamage().empty());
 }
 
 // Not a state play produces, but the cells found must still end up empty.
@@ -175,13 +173,12 @@ TEST(BoardRemove, PartialPieceIsClearedAndAnswersFalse)
     fresh.board.at(5, 4) = 0;
     fresh.board.at(7, 4) = 0;
     const Surface picture = fresh.surface;
-    int told = 0;
-    fresh.surface.setChangeListener([&told](const PixelRect&) { ++told; });
+    (void)fresh.surface.takeDamage();
 
     EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 7));
     EXPECT_EQ(fresh.board.cells, CellArray{});
     EXPECT_TRUE(SamePixels(fresh.surface, picture));
-    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(fresh.surface.takeDamage().empty());
 }
 
 struct HitCase

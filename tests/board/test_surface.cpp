@@ -129,13 +129,14 @@ TEST_P(SurfaceChange, ReportsTheClippedRectangle)
 {
     const ChangeCase& c = GetParam();
     Surface surface(20, 10, kBack);
-    std::vector<PixelRect> told;
-    surface.setChangeListener([&told](const PixelRect& r) { told.push_back(r); });
+    ASSERT_TRUE(surface.takeDamage().empty());
     if (c.box) {
         surface.Box(c.x1, c.y1, c.x2, c.y2, kInk);
     } else {
         surface.Line(c.x1, c.y1, c.x2, c.y2, kInk);
     }
+    const std::vector<PixelRect> told = surface.takeDamage();
+    EXPECT_TRUE(surface.takeDamage().empty()); // each change is told once
     ASSERT_EQ(told.size(), c.expected.size());
     for (std::size_t i = 0; i < told.size(); ++i) {
         EXPECT_EQ(told[i].x, c.expected[i].x);

@@ -2,7 +2,7 @@
 #include "colours/DialogColor.h"
 #include "colours/TriangleButton.h"
 #include "history/Pattern.h"
-#include "piece_view/PieceControl.h"
+#include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
 #include "support/DialogChecks.h"
 #include "support/TempDir.h"
@@ -44,7 +44,7 @@ protected:
     {
         BoardInit(m_game.board, m_game.surface);
         m_colours.ColorInit();
-        PieceInit(m_game, m_colours);
+        PieceInit(m_game, m_colours.UsrColors());
         GameReset(m_game);
         m_dialog = new DialogColor(m_game, m_colours, &m_parent);
     }
@@ -58,7 +58,7 @@ protected:
     {
         return Child<QPushButton>(*m_dialog, QString::fromLatin1(name));
     }
-    PieceControl* preview() { return Child<PieceControl>(*m_dialog, QStringLiteral("Piece1")); }
+    PiecePreview* preview() { return Child<PiecePreview>(*m_dialog, QStringLiteral("Piece1")); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     Colour sliderColour()
     {
@@ -131,8 +131,8 @@ TEST_F(DialogColorTest, PieceSetWrapsAndLoadsSlidersAndPreview)
         const PieceInfo& info = m_game.piece(c.shown);
         const int pitch = m_game.board.cellSize + 1;
         EXPECT_EQ(MinoColour(model), colour);
-        EXPECT_EQ(model.width(), pitch * info.Width + 10);
-        EXPECT_EQ(model.height(), pitch * info.Height + 10);
+        EXPECT_EQ(model.width(), pitch * info.Shape.width + 10);
+        EXPECT_EQ(model.height(), pitch * info.Shape.height + 10);
         EXPECT_EQ(model.left(), 32);
         EXPECT_EQ(model.top(), 24);
         EXPECT_TRUE(model.visible());
@@ -140,7 +140,7 @@ TEST_F(DialogColorTest, PieceSetWrapsAndLoadsSlidersAndPreview)
         EXPECT_TRUE(model.element(ElementArray::ShapeShadow, 0).visible)
             << "the preview keeps its shadow";
         for (int k = 0; k < 5; ++k) {
-            const CellPos cell = info.Cells[static_cast<std::size_t>(k)];
+            const CellPos cell = info.Shape.cells[static_cast<std::size_t>(k)];
             EXPECT_EQ(model.element(ElementArray::ShapeMino, k).left, (cell.x - 1) * pitch);
             EXPECT_EQ(model.element(ElementArray::ShapeMino, k).top, (cell.y - 1) * pitch);
         }
@@ -171,8 +171,8 @@ TEST_F(DialogColorTest, PreviewShowsThePieceTurnedAtTheBoardScale)
     PieceSelect(m_game, 2, gripX, gripY);
     PieceRotate(m_game, 2, 5, 5);
     PieceRelease(m_game);
-    ASSERT_EQ(m_game.piece(2).Width, 1);
-    ASSERT_EQ(m_game.piece(2).Height, 5);
+    ASSERT_EQ(m_game.piece(2).Shape.width, 1);
+    ASSERT_EQ(m_game.piece(2).Shape.height, 5);
     m_dialog->PieceSet(2);
     showDialog();
     const int pitch = m_game.board.cellSize + 1;

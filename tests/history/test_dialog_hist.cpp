@@ -1,3 +1,4 @@
+#include "colours/ColourStore.h"
 #include "history/DialogHist.h"
 #include "history/OleDate.h"
 #include "history/Pattern.h"
@@ -57,7 +58,7 @@ protected:
         BoardInit(m_game.board, m_game.surface);
         ColourStore colours(m_dir.path() / kColourFileName);
         colours.ColorInit();
-        PieceInit(m_game, colours);
+        PieceInit(m_game, colours.UsrColors());
         GameReset(m_game);
         m_dialog = new DialogHist(m_game, m_files, &m_parent);
     }

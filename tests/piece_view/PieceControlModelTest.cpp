@@ -460,7 +460,7 @@ TEST(PieceControlNotifications, EachChangeIsTold)
         {"colour", [](auto& m) { m.ColorSet(0); }, {ControlChange::Picture}},
         {"disable", [](auto& m) { m.setEnabled(false); }, {ControlChange::Enabled}},
         {"enable", [](auto& m) { m.setEnabled(true); }, {ControlChange::Enabled}},
-        {"CurrentX", [](auto& m) { m.setCurrentX(3); }, {}},
+        {"CurrentX", [](auto& m) { m.set(&ControlProperties::CurrentX, 3.0f); }, {}},
     };
     for (const Step& s : steps) {
         seen.clear();
@@ -477,18 +477,18 @@ TEST(PieceControlNotifications, EveryPropertyWriteNamesTheProperty)
     std::vector<std::string> names;
     model.setPropertyListener([&](std::string_view n) { names.emplace_back(n); });
     model.setEnabled(true); // unchanged, still a write
-    model.setCurrentX(1.5f);
-    model.setCurrentY(2.5f);
-    model.setBackColor(1);
-    model.setForeColor(2);
-    model.setBackStyle(1);
-    model.setBorderStyle(1);
-    model.setAutoRedraw(false);
-    model.setDrawMode(4);
-    model.setDrawStyle(2);
-    model.setDrawWidth(3);
-    model.setFillColor(5);
-    model.setFillStyle(0);
+    model.set(&ControlProperties::CurrentX, 1.5f);
+    model.set(&ControlProperties::CurrentY, 2.5f);
+    model.set(&ControlProperties::BackColor, std::uint32_t{1});
+    model.set(&ControlProperties::ForeColor, std::uint32_t{2});
+    model.set(&ControlProperties::BackStyle, std::int16_t{1});
+    model.set(&ControlProperties::BorderStyle, std::int16_t{1});
+    model.set(&ControlProperties::AutoRedraw, false);
+    model.set(&ControlProperties::DrawMode, std::int16_t{4});
+    model.set(&ControlProperties::DrawStyle, std::int16_t{2});
+    model.set(&ControlProperties::DrawWidth, std::int16_t{3});
+    model.set(&ControlProperties::FillColor, std::uint32_t{5});
+    model.set(&ControlProperties::FillStyle, std::int16_t{0});
     const std::vector<std::string> expected = {
         "Enabled",    "CurrentX", "CurrentY",  "BackColor", "ForeColor", "BackStyle", "BorderStyle",
         "AutoRedraw", "DrawMode", "DrawStyle", "DrawWidth", "FillColor", "FillStyle"};
@@ -501,8 +501,8 @@ TEST(PieceControlNotifications, CurrentXChangesNothingOnScreen)
 {
     PieceControlModel model = Formatted(kU);
     const auto before = Render(model);
-    model.setCurrentX(17.25f);
-    model.setCurrentY(-4);
+    model.set(&ControlProperties::CurrentX, 17.25f);
+    model.set(&ControlProperties::CurrentY, -4.0f);
     EXPECT_EQ(model.properties().CurrentX, 17.25f);
     EXPECT_EQ(model.properties().CurrentY, -4.0f);
     EXPECT_EQ(Render(model), before);

@@ -40,15 +40,21 @@ TEST(PieceControlSet, TwelveMainWindowControlsStackedInCreationOrder)
 TEST(PieceControlSet, FrontAndBack)
 {
     PieceControlSet set;
-    int told = 0;
-    set.setStackingListener([&] { ++told; });
+    (void)set.takeDamage();
     set.BringToFront(3);
     EXPECT_EQ(Stacking(set), (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 3}));
     set.SendToBack(11);
     EXPECT_EQ(Stacking(set), (std::vector<int>{11, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 3}));
     set.BringToFront(3);
     EXPECT_EQ(Stacking(set), (std::vector<int>{11, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 3}));
-    EXPECT_EQ(told, 3);
+    // Each control that changed place in the stacking is repainted where it lies.
+    set[3].setWidth(20);
+    set[3].setHeight(20);
+    set[11].setWidth(20);
+    set[11].setHeight(20);
+    (void)set.takeDamage();
+    set.SendToBack(11);
+    EXPECT_EQ(set.takeDamage(), (std::vector<PixelRect>{set[11].rect()}));
 }
 
 TEST(PieceControlSet, SetAllEnabled)

@@ -23,6 +23,20 @@ inline PieceControlModel FormattedControl(std::int16_t size, std::int16_t pieceW
     return model;
 }
 
+// Lays a control out the way the game does: hidden, sized, formatted without shadow, moved to
+// (left, top), shown again.
+inline void LayOut(PieceControlModel& model, float left, float top, std::int16_t size,
+                   std::int16_t pieceWidth, std::int16_t pieceHeight, const PieceCells& cells)
+{
+    model.setVisible(false);
+    model.setWidth((size + 1) * pieceWidth + 10);
+    model.setHeight((size + 1) * pieceHeight + 10);
+    model.Format(size, 10, pieceWidth, pieceHeight, kTestCellColour, cells);
+    model.UnShadow();
+    model.move(left, top);
+    model.setVisible(true);
+}
+
 inline std::vector<std::uint32_t> Render(const PieceControlModel& model)
 {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(model.width() * model.height()),

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colours/ColourStore.h"
 #include "pieces/Pieces.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -43,11 +43,11 @@ inline constexpr CellArray kSolution = {
 inline std::string Picture(const PieceInfo& info)
 {
     std::string rows;
-    for (int y = 1; y <= info.Height; ++y) {
+    for (int y = 1; y <= info.Shape.height; ++y) {
         if (y > 1)
             rows += " / ";
-        for (int x = 1; x <= info.Width; ++x) {
-            const bool filled = std::any_of(info.Cells.begin(), info.Cells.end(),
+        for (int x = 1; x <= info.Shape.width; ++x) {
+            const bool filled = std::any_of(info.Shape.cells.begin(), info.Shape.cells.end(),
                                             [&](const CellPos& c) { return c.x == x && c.y == y; });
             rows += filled ? '#' : '.';
         }
@@ -77,7 +77,7 @@ protected:
     GameFixture()
     {
         for (int n = 1; n <= kPieceCount; ++n)
-            colours.setUsrColor(n, TestColour(n));
+            colours[static_cast<std::size_t>(n - 1)] = TestColour(n);
         BoardInit(game.board, game.surface);
         PieceInit(game, colours);
         GameReset(game);
@@ -114,7 +114,7 @@ protected:
     // The grip at the middle of the piece's first cell, so the press lies on the piece.
     PointF firstCellGrip(int n) const
     {
-        const CellPos c = game.piece(n).Cells[0];
+        const CellPos c = game.piece(n).Shape.cells[0];
         return {static_cast<float>(kPitch * (c.x - 1) + 16),
                 static_cast<float>(kPitch * (c.y - 1) + 16)};
     }
@@ -131,7 +131,7 @@ protected:
         return placed;
     }
 
-    ColourStore colours{"/nonexistent-directory/Ostrivan.env"};
+    std::array<Colour, kPieceCount> colours{};
     GameState game;
 };
 

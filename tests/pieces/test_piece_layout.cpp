@@ -1,5 +1,7 @@
 #include "pieces/GameFixture.h"
 
+#include <optional>
+
 #include <functional>
 
 namespace ostrivan::testing {
@@ -20,20 +22,20 @@ protected:
             SCOPED_TRACE(n);
             const PieceInfo& info = game.piece(n);
             EXPECT_TRUE(info.OnBoard);
-            EXPECT_TRUE(RowByRow(info.Cells));
+            EXPECT_TRUE(RowByRow(info.Shape.cells));
             const int column = static_cast<int>(corner(n).x - kBoardLeft) / kPitch + 1;
             const int row = static_cast<int>(corner(n).y - kBoardTop) / kPitch + 1;
             EXPECT_EQ(corner(n), SnapOf(column, row));
-            for (const CellPos& c : info.Cells)
+            for (const CellPos& c : info.Shape.cells)
                 EXPECT_EQ(game.board.at(column + c.x - 1, row + c.y - 1), n);
             int width = 0;
             int height = 0;
-            for (const CellPos& c : info.Cells) {
+            for (const CellPos& c : info.Shape.cells) {
                 width = std::max<int>(width, c.x);
                 height = std::max<int>(height, c.y);
             }
-            EXPECT_EQ(info.Width, width);
-            EXPECT_EQ(info.Height, height);
+            EXPECT_EQ(info.Shape.width, width);
+            EXPECT_EQ(info.Shape.height, height);
             EXPECT_EQ(control(n).width(), 32 * width + 10);
             EXPECT_EQ(control(n).height(), 32 * height + 10);
             EXPECT_FALSE(raised(n));
@@ -66,7 +68,7 @@ TEST_F(PieceLayoutTest, CompleteBoardPlacesEveryPiece)
     EXPECT_EQ(corner(2), SnapOf(1, 1));
     EXPECT_EQ(Picture(game.piece(9)), ".#.. / ####");
     EXPECT_EQ(corner(9), SnapOf(7, 5));
-    EXPECT_EQ(game.piece(3).Cells, (PieceCells{{{1, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}}}));
+    EXPECT_EQ(game.piece(3).Shape.cells, (PieceCells{{{1, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}}}));
 }
 
 TEST_F(PieceLayoutTest, NewGameAfterAShownBoardKeepsItsOrientations)
@@ -75,7 +77,7 @@ TEST_F(PieceLayoutTest, NewGameAfterAShownBoardKeepsItsOrientations)
     const auto shapes = game.pieces;
     GameReset(game);
     for (int n = 1; n <= kPieceCount; ++n) {
-        EXPECT_EQ(game.piece(n).Cells, shapes[static_cast<std::size_t>(n - 1)].Cells);
+        EXPECT_EQ(game.piece(n).Shape.cells, shapes[static_cast<std::size_t>(n - 1)].Shape.cells);
         EXPECT_FALSE(game.piece(n).OnBoard);
         EXPECT_TRUE(raised(n));
     }
@@ -94,22 +96,22 @@ const BoardTransform kTransforms[] = {
          return CellIndex{11 - c, r};
      },
      [](CellPos p, const PieceInfo& i) {
-         return CellPos{static_cast<std::int16_t>(i.Width + 1 - p.x), p.y};
+         return CellPos{static_cast<std::int16_t>(i.Shape.width + 1 - p.x), p.y};
      }},
     {"up-down mirror",
      [](int c, int r) {
          return CellIndex{c, 7 - r};
      },
      [](CellPos p, const PieceInfo& i) {
-         return CellPos{p.x, static_cast<std::int16_t>(i.Height + 1 - p.y)};
+         return CellPos{p.x, static_cast<std::int16_t>(i.Shape.height + 1 - p.y)};
      }},
     {"half turn",
      [](int c, int r) {
          return CellIndex{11 - c, 7 - r};
      },
      [](CellPos p, const PieceInfo& i) {
-         return CellPos{static_cast<std::int16_t>(i.Width + 1 - p.x),
-                        static_cast<std::int16_t>(i.Height + 1 - p.y)};
+         return CellPos{static_cast<std::int16_t>(i.Shape.width + 1 - p.x),
+                        static_cast<std::int16_t>(i.Shape.height + 1 - p.y)};
      }},
 };
 
@@ -134,12 +136,13 @@ TEST_F(PieceLayoutTest, TransformedBoardReDerivesEveryOrientation)
             const PieceInfo& old = before[static_cast<std::size_t>(n - 1)];
             PieceCells expected{};
             for (std::size_t k = 0; k < 5; ++k)
-                expected[k] = t.cell(old.Cells[k], old);
-            EXPECT_EQ(CellSet(game.piece(n).Cells), CellSet(expected));
-            EXPECT_EQ(game.piece(n).Width, old.Width);
-            EXPECT_EQ(game.piece(n).Height, old.Height);
-            if (CellSet(expected) == CellSet(old.Cells)) {
-                EXPECT_EQ(game.piece(n).Cells, old.Cells) << "a shape the transform keeps";
+                expected[k] = t.cell(old.Shape.cells[k], old);
+            EXPECT_EQ(CellSet(game.piece(n).Shape.cells), CellSet(expected));
+            EXPECT_EQ(game.piece(n).Shape.width, old.Shape.width);
+            EXPECT_EQ(game.piece(n).Shape.height, old.Shape.height);
+            if (CellSet(expected) == CellSet(old.Shape.cells)) {
+                EXPECT_EQ(game.piece(n).Shape.cells, old.Shape.cells)
+                    << "a shape the transform keeps";
             }
         }
     }
@@ -177,9 +180,9 @@ TEST_F(PieceLayoutTest, DamagedBoardLeavesTheShortPieceLooseInTheTray)
 
         const PieceInfo& info = game.piece(d.piece);
         EXPECT_FALSE(info.OnBoard);
-        EXPECT_EQ(info.Width, record.Width);
-        EXPECT_EQ(info.Height, record.Height);
-        EXPECT_EQ(info.Cells, record.Cells);
+        EXPECT_EQ(info.Shape.width, record.Shape.width);
+        EXPECT_EQ(info.Shape.height, record.Shape.height);
+        EXPECT_EQ(info.Shape.cells, record.Shape.cells);
         EXPECT_EQ(corner(d.piece), kTrayPositions[static_cast<std::size_t>(d.piece - 1)]);
         EXPECT_TRUE(raised(d.piece));
         EXPECT_FALSE(shadowShown(d.piece));
@@ -198,25 +201,22 @@ TEST_F(PieceLayoutTest, DamagedBoardLeavesTheShortPieceLooseInTheTray)
 TEST_F(PieceLayoutTest, FindPieceReportsTheBoxAndCorner)
 {
     game.board.cells = kSolution;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-    PieceCells cells{};
-    float left = 0;
-    float top = 0;
-    ASSERT_TRUE(BoardFindPiece(game.board, 8, width, height, cells, left, top));
-    EXPECT_EQ(width, 2);
-    EXPECT_EQ(height, 4);
-    EXPECT_EQ(cells, (PieceCells{{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}}));
-    EXPECT_EQ((PointF{left, top}), SnapOf(9, 1));
+    std::optional<FoundPiece> found = BoardFindPiece(game.board, 8);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shape.width, 2);
+    EXPECT_EQ(found->shape.height, 4);
+    EXPECT_EQ(found->shape.cells, (PieceCells{{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}}));
+    EXPECT_EQ(found->corner, SnapOf(9, 1));
 
     // A sixth cell of the piece is not looked at.
     game.board.at(1, 6) = 8;
-    ASSERT_TRUE(BoardFindPiece(game.board, 8, width, height, cells, left, top));
-    EXPECT_EQ(width, 2);
-    EXPECT_EQ((PointF{left, top}), SnapOf(9, 1));
+    found = BoardFindPiece(game.board, 8);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shape.width, 2);
+    EXPECT_EQ(found->corner, SnapOf(9, 1));
 
     game.board.cells = {};
-    EXPECT_FALSE(BoardFindPiece(game.board, 8, width, height, cells, left, top));
+    EXPECT_FALSE(BoardFindPiece(game.board, 8));
 }
 
 } // namespace

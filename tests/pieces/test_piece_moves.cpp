@@ -140,12 +140,12 @@ TEST_F(PieceMovesTest, PressingTheSelectedPieceAgainNeitherRestacksNorLifts)
     ASSERT_TRUE(dropAt(7, SnapOf(1, 1)));
     // The drop leaves the placed piece selected until its caller deselects it.
     ASSERT_EQ(game.SelPiece, 7);
-    int restacks = 0;
-    game.controls.setStackingListener([&] { ++restacks; });
+    const auto stacking = game.controls.stacking();
+    (void)game.controls.takeDamage();
     PointF grip{16, 16};
     PieceSelect(game, 7, grip.x, grip.y);
-    game.controls.setStackingListener({});
-    EXPECT_EQ(restacks, 0);
+    EXPECT_EQ(game.controls.stacking(), stacking);
+    EXPECT_TRUE(game.controls.takeDamage().empty()); // nothing on screen changed either
     EXPECT_EQ(backPiece(), 7);
     EXPECT_TRUE(game.piece(7).OnBoard);
     EXPECT_EQ(grip, (PointF{16, 16}));

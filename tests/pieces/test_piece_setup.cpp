@@ -37,7 +37,7 @@ TEST_F(PieceSetupTest, StartUpLaysEveryPieceOutInTheTray)
         SCOPED_TRACE(t.n);
         const PieceInfo& info = game.piece(t.n);
         EXPECT_EQ(Picture(info), t.picture);
-        EXPECT_TRUE(RowByRow(info.Cells));
+        EXPECT_TRUE(RowByRow(info.Shape.cells));
         EXPECT_FALSE(info.OnBoard);
         EXPECT_EQ(info.Color, TestColour(t.n));
 
@@ -46,8 +46,8 @@ TEST_F(PieceSetupTest, StartUpLaysEveryPieceOutInTheTray)
         EXPECT_EQ(c.top(), t.top);
         EXPECT_EQ(static_cast<float>(c.left() + c.width()), t.right);
         EXPECT_EQ(static_cast<float>(c.top() + c.height()), t.bottom);
-        EXPECT_EQ(c.width(), 32 * info.Width + 10);
-        EXPECT_EQ(c.height(), 32 * info.Height + 10);
+        EXPECT_EQ(c.width(), 32 * info.Shape.width + 10);
+        EXPECT_EQ(c.height(), 32 * info.Shape.height + 10);
         EXPECT_TRUE(c.visible());
         EXPECT_TRUE(c.Enabled());
         EXPECT_TRUE(raised(t.n));
@@ -61,7 +61,7 @@ TEST_F(PieceSetupTest, TrayPiecesDoNotOverlapEachOther)
 {
     std::vector<std::pair<float, float>> cellCorners;
     for (int n = 1; n <= kPieceCount; ++n) {
-        for (const CellPos& cell : game.piece(n).Cells)
+        for (const CellPos& cell : game.piece(n).Shape.cells)
             cellCorners.emplace_back(corner(n).x + static_cast<float>(kPitch * (cell.x - 1)),
                                      corner(n).y + static_cast<float>(kPitch * (cell.y - 1)));
     }
@@ -85,7 +85,7 @@ TEST_F(PieceSetupTest, EachShapeHasItsNumberOfOrientations)
         std::set<std::set<std::pair<int, int>>> seen;
         for (int mirror = 0; mirror < 2; ++mirror) {
             for (int turn = 0; turn < 4; ++turn) {
-                seen.insert(CellSet(game.piece(n).Cells));
+                seen.insert(CellSet(game.piece(n).Shape.cells));
                 PieceRotate(game, n, 0, 0);
             }
             PieceMirror(game, n, 0, 0);

@@ -19,7 +19,7 @@ protected:
     {
         const int x = static_cast<int>(at.x - corner(n).x) / kPitch + 1;
         const int y = static_cast<int>(at.y - corner(n).y) / kPitch + 1;
-        for (const CellPos& c : game.piece(n).Cells) {
+        for (const CellPos& c : game.piece(n).Shape.cells) {
             if (c.x == x && c.y == y)
                 return c;
         }
@@ -42,9 +42,9 @@ TEST_F(PieceTurnTest, TurnOfTheLPieceAboutThePointer)
     PieceRotate(game, 8, 100, 40);
 
     const PieceInfo& info = game.piece(8);
-    EXPECT_EQ(info.Width, 2);
-    EXPECT_EQ(info.Height, 4);
-    EXPECT_EQ(info.Cells, (PieceCells{{{1, 1}, {2, 4}, {2, 3}, {2, 2}, {2, 1}}}));
+    EXPECT_EQ(info.Shape.width, 2);
+    EXPECT_EQ(info.Shape.height, 4);
+    EXPECT_EQ(info.Shape.cells, (PieceCells{{{1, 1}, {2, 4}, {2, 3}, {2, 2}, {2, 1}}}));
     EXPECT_EQ(corner(8), (PointF{447, 371}));
     EXPECT_EQ(control(8).width(), 74);
     EXPECT_EQ(control(8).height(), 138);
@@ -64,9 +64,9 @@ TEST_F(PieceTurnTest, MirrorOfTheLPieceAboutThePointer)
     PieceMirror(game, 8, 100, 40);
 
     const PieceInfo& info = game.piece(8);
-    EXPECT_EQ(info.Width, 4);
-    EXPECT_EQ(info.Height, 2);
-    EXPECT_EQ(info.Cells, (PieceCells{{{1, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 2}}}));
+    EXPECT_EQ(info.Shape.width, 4);
+    EXPECT_EQ(info.Shape.height, 2);
+    EXPECT_EQ(info.Shape.cells, (PieceCells{{{1, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 2}}}));
     EXPECT_EQ(corner(8), (PointF{479, 339}));
     EXPECT_TRUE(control(8).visible());
     EXPECT_TRUE(shadowShown(8));
@@ -78,7 +78,7 @@ TEST_F(PieceTurnTest, FourTurnsAndTwoMirrorsAboutAnyCellGiveThePieceBack)
         select(n);
         const PieceInfo start = game.piece(n);
         const PointF startCorner = corner(n);
-        for (const CellPos& clicked : start.Cells) {
+        for (const CellPos& clicked : start.Shape.cells) {
             SCOPED_TRACE(::testing::Message()
                          << "piece " << n << " cell " << clicked.x << "," << clicked.y);
             // The pointer stays on one screen spot, a few pixels inside the clicked cell.
@@ -120,15 +120,15 @@ TEST_F(PieceTurnTest, CrossTurnedAboutItsCentreStaysPut)
 {
     select(1);
     const PointF start = corner(1);
-    const auto cells = CellSet(game.piece(1).Cells);
+    const auto cells = CellSet(game.piece(1).Shape.cells);
     PieceRotate(game, 1, 48, 48);
     EXPECT_EQ(corner(1), start);
-    EXPECT_EQ(CellSet(game.piece(1).Cells), cells);
+    EXPECT_EQ(CellSet(game.piece(1).Shape.cells), cells);
 
     // About its top cell the cross swings so that cell keeps its place: it becomes the left arm.
     PieceRotate(game, 1, 48, 16);
     EXPECT_EQ(corner(1), (PointF{start.x + 32, start.y - 32}));
-    EXPECT_EQ(CellSet(game.piece(1).Cells), cells);
+    EXPECT_EQ(CellSet(game.piece(1).Shape.cells), cells);
 }
 
 struct PointerCase

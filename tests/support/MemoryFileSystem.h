@@ -118,7 +118,7 @@ public:
             return nullptr;
         auto n = find(path);
         if (!n) {
-            if (mode != Mode::ReadWriteCreate || !mayCreateIn(path))
+            if (mode != Mode::ReadWriteCreate || !makeParents(path))
                 return nullptr;
             n = node(Kind::Regular);
             m_nodes[key(path)] = n;
@@ -131,7 +131,7 @@ public:
     std::unique_ptr<File> createUnique(const std::filesystem::path& target,
                                        std::filesystem::path& created) override
     {
-        if (!call("createUnique") || !mayCreateIn(target))
+        if (!call("createUnique") || !makeParents(target))
             return nullptr;
         std::filesystem::path name;
         do {
@@ -286,6 +286,22 @@ private:
     {
         const auto parent = find(std::filesystem::path(key(path)).parent_path());
         return parent && parent->kind == Kind::Directory && !parent->readOnly;
+    }
+    // As the operating system's files do for a new file: the missing folders above it are made
+    // first, where the nearest existing one takes new names.
+    bool makeParents(const std::filesystem::path& path)
+    {
+        std::vector<std::filesystem::path> missing;
+        std::filesystem::path dir = std::filesystem::path(key(path)).parent_path();
+        while (!find(dir) && dir.has_relative_path()) {
+            missing.push_back(dir);
+            dir = dir.parent_path();
+        }
+        if (missing.empty() || !mayCreateIn(missing.back()))
+            return mayCreateIn(path);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+            m_nodes[key(*it)] = node(Kind::Directory);
+        return true;
     }
     // Counts the call; false when it is to fail.
     bool call(const char* name)

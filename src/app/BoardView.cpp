@@ -1,0 +1,161 @@
+#include "app/BoardView.h"
+
+#include "piece_view/MouseCodes.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace ostrivan {
+
+namespace {
+
+int ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return mouse::kLeft;
+    case Qt::RightButton:
+        return mouse::kRight;
+    case Qt::MiddleButton:
+        return mouse::kMiddle;
+    default:
+        return 0;
+    }
+}
+
+int ButtonsCode(Qt::MouseButtons buttons)
+{
+    return (buttons.testFlag(Qt::LeftButton) ? mouse::kLeft : 0) |
+           (buttons.testFlag(Qt::RightButton) ? mouse::kRight : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? mouse::kMiddle : 0);
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? mouse::kShift : 0) |
+           (modifiers.testFlag(Qt::ControlModifier) ? mouse::kCtrl : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? mouse::kAlt : 0);
+}
+
+// A mouse event in the game's codes.
+struct Input
+{
+    int button;
+    int held;
+    int shift;
+    float x;
+    float y;
+};
+
+Input InputOf(const QMouseEvent& event)
+{
+    const QPointF p = event.position();
+    return {ButtonCode(event.button()), ButtonsCode(event.buttons()), ShiftCode(event.modifiers()),
+            static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+QRect ToQRect(const PixelRect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+} // namespace
+
+BoardView::BoardView(GameState& game, QWidget* parent)
+    : QWidget(parent), m_game(game),
+      m_image(reinterpret_cast<const uchar*>(game.surface.data()), game.surface.width(),
+              game.surface.height(), game.surface.bytesPerLine(), QImage::Format_RGB32)
+{
+    setFixedSize(game.surface.width(), game.surface.height());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button are events of the piece beneath the pointer.
+    setMouseTracking(true);
+}
+
+void BoardView::setOutline(const QRect& outline)
+{
+    update(m_outline);
+    m_outline = outline;
+    update(m_outline);
+}
+
+void BoardView::showChanges()
+{
+    for (const PixelRect& r : m_game.surface.takeDamage())
+        update(ToQRect(r));
+    for (const PixelRect& r : m_game.controls.takeDamage())
+        update(ToQRect(r));
+}
+
+void BoardView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect r = event->rect();
+    // Only the region asked for: the old and new place of a dragged piece, not the box around
+    // both.
+    for (const QRect& part : event->region())
+        painter.drawImage(part, m_image, part);
+    if (!m_outline.isEmpty() && r.intersects(m_outline)) {
+        // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
+        // many times more, and every drag step over the board repaints part of it.
+        const QColor black(0, 0, 0);
+        const QRect& o = m_outline;
+        painter.fillRect(QRect(o.left(), o.top(), o.width(), 1), black);
+        painter.fillRect(QRect(o.left(), o.bottom(), o.width(), 1), black);
+        painter.fillRect(QRect(o.left(), o.top(), 1, o.height()), black);
+        painter.fillRect(QRect(o.right(), o.top(), 1, o.height()), black);
+    }
+    // Back to front, so a later piece covers an earlier one where they overlap.
+    for (const std::int16_t n : m_game.controls.stacking()) {
+        const PieceControlModel& model = m_game.controls[n];
+        if (model.visible() && ToQRect(model.rect()).intersects(r))
+            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, r);
+    }
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event)
+{
+    const Input in = InputOf(*event);
+    const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
+    showChanges();
+    if (out.piece != 0)
+        emit pieceMouseDown(out.piece, in.button, in.shift, out.x, out.y);
+    else
+        emit mouseDown(in.button, in.shift, out.x, out.y);
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A quick second press is still a press for the game.
+    mousePressEvent(event);
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    const Input in = InputOf(*event);
+    const MouseOutcome out = m_router.Move(m_game, in.held, in.shift, in.x, in.y);
+    showChanges();
+    if (out.piece != 0)
+        emit pieceMouseMove(out.piece, in.held, in.shift, out.x, out.y);
+    else
+        emit mouseMove(in.held, in.shift, out.x, out.y);
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Input in = InputOf(*event);
+    const MouseOutcome out = m_router.Release(m_game, in.button, in.held, in.shift, in.x, in.y);
+    showChanges();
+    if (out.piece != 0) {
+        emit pieceMouseUp(out.piece, in.button, in.shift, out.x, out.y);
+        if (out.click)
+            emit pieceClick(out.piece);
+    } else {
+        emit mouseUp(in.button, in.shift, out.x, out.y);
+    }
+    if (out.completionDue)
+        emit completionDue();
+}
+
+} // namespace ostrivan

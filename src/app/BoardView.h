@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/MouseRouting.h"
+#include "piece_view/PiecePainter.h"
+#include "pieces/GameState.h"
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+
+namespace ostrivan {
+
+// The main window's whole client area, as one widget: it shows the board's persistent surface,
+// the board's outline (`ShapeBoard`) and the twelve pieces above them in the stacking order,
+// and it takes every press, move and release over them. Which piece or the window raises an
+// event is decided by the router from the pieces' models; nothing is forwarded between widgets.
+class BoardView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The game outlives the view; the view only reads and plays it.
+    BoardView(GameState& game, QWidget* parent = nullptr);
+
+    // Outline of one pixel along the rectangle's outermost pixel ring; empty for none.
+    void setOutline(const QRect& outline);
+    QRect outline() const { return m_outline; }
+
+    // Repaints what the game has changed since the last call: the rectangles drawn on the
+    // board's surface and, for every piece that changed, its old and new rectangle. The view
+    // calls it after each of its own events; whoever else changes the game calls it after.
+    void showChanges();
+
+    MouseRouter& router() { return m_router; }
+
+signals:
+    // The events as the game's objects raise them (the window's own, or piece n's in that
+    // piece's coordinates), after the game has handled them.
+    void mouseDown(int button, int shift, float x, float y);
+    void mouseMove(int buttons, int shift, float x, float y);
+    void mouseUp(int button, int shift, float x, float y);
+    void pieceMouseDown(int n, int button, int shift, float x, float y);
+    void pieceMouseMove(int n, int buttons, int shift, float x, float y);
+    void pieceMouseUp(int n, int button, int shift, float x, float y);
+    void pieceClick(int n);
+    // A release placed the last loose piece.
+    void completionDue();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    GameState& m_game;
+    MouseRouter m_router;
+    // Shares the surface's pixels; nothing is copied to paint.
+    QImage m_image;
+    QRect m_outline;
+    std::array<PiecePainter, kPieceCount> m_painters;
+};
+
+} // namespace ostrivan

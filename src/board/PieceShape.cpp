@@ -1,0 +1,63 @@
+#include "board/PieceShape.h"
+
+#include <algorithm>
+
+namespace ostrivan {
+
+namespace {
+
+// The smallest coordinates after the turn (x, y) -> (y, -x), both tracked from 1: for a
+// normalised shape of width W they are 1 and -W.
+CellPos TurnMinima(const PieceCells& cells)
+{
+    CellPos least{1, 1};
+    for (const CellPos& c : cells) {
+        least.x = std::min(least.x, c.y);
+        least.y = std::min(least.y, static_cast<std::int16_t>(-c.x));
+    }
+    return least;
+}
+
+// The smallest x after the flip x -> -x, tracked from 0.
+std::int16_t MirrorMinimum(const PieceCells& cells)
+{
+    std::int16_t least = 0;
+    for (const CellPos& c : cells) {
+        least = std::min(least, static_cast<std::int16_t>(-c.x));
+    }
+    return least;
+}
+
+} // namespace
+
+PieceShape PieceShape::rotatedLeft() const
+{
+    PieceShape turned{height, width, cells};
+    for (CellPos& c : turned.cells) {
+        c = rotatedLeft(c);
+    }
+    return turned;
+}
+
+CellPos PieceShape::rotatedLeft(CellPos cell) const
+{
+    const CellPos least = TurnMinima(cells);
+    return {static_cast<std::int16_t>(cell.y - least.x + 1),
+            static_cast<std::int16_t>(1 - least.y - cell.x)};
+}
+
+PieceShape PieceShape::mirrored() const
+{
+    PieceShape flipped = *this;
+    for (CellPos& c : flipped.cells) {
+        c = mirrored(c);
+    }
+    return flipped;
+}
+
+CellPos PieceShape::mirrored(CellPos cell) const
+{
+    return {static_cast<std::int16_t>(1 - MirrorMinimum(cells) - cell.x), cell.y};
+}
+
+} // namespace ostrivan

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ostrivan {
+
+// The game's twelve pieces, numbered 1..12 in the piece table, on the board and in the views.
+inline constexpr int kPieceCount = 12;
+
+constexpr bool IsPieceNumber(int n)
+{
+    return n >= 1 && n <= kPieceCount;
+}
+
+// A cell inside a piece's bounding box, both 1-based.
+struct CellPos
+{
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+using PieceCells = std::array<CellPos, 5>;
+
+// One orientation of a piece: its box in cells and its five cells inside it, in a fixed order.
+// Turning and mirroring give a new value; the order of the cells never changes.
+struct PieceShape
+{
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    PieceCells cells{};
+
+    // A quarter turn to the left on the screen (rows grow downwards), normalised again.
+    PieceShape rotatedLeft() const;
+    // Where a cell of this box lies in the box of rotatedLeft(); a cell one past the box (a
+    // pointer on the shadow) maps the same way.
+    CellPos rotatedLeft(CellPos cell) const;
+    // Left to right, normalised again.
+    PieceShape mirrored() const;
+    CellPos mirrored(CellPos cell) const;
+
+    friend bool operator==(const PieceShape&, const PieceShape&) = default;
+};
+
+} // namespace ostrivan

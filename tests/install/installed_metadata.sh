@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# What `cmake --install` put into the prefix: the program, a menu entry and AppStream metadata
+# that their validators accept without a remark, the icons they name and the manual page.
+set -euo pipefail
+prefix=$1
+id=$2
+fail() { echo "FAIL: $*"; exit 1; }
+
+[ -x "$prefix/bin/ostrivan" ] || fail "no bin/ostrivan"
+
+desktop=$prefix/share/applications/$id.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate remarks: $out"
+grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "categories"
+grep -qx "Icon=$id" "$desktop" || fail "the icon is not named $id"
+grep -qx 'Exec=ostrivan' "$desktop" || fail "Exec"
+grep -q '^Name\[ja\]=' "$desktop" && grep -q '^Comment\[ja\]=' "$desktop" || fail "no Japanese name or comment"
+
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
+
+for size in 16 32 48 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    file -b "$icon" | grep -q "PNG image data, $size x $size" || fail "icon $icon"
+done
+
+page=$prefix/share/man/man6/ostrivan.6.gz
+gzip -t "$page" || fail "manual page not gzip"
+zcat "$page" | grep -q '^\.TH OSTRIVAN 6 ' || fail "manual page not in section 6"
+echo "installed metadata: 1 passed, 0 failed"
