@@ -5,8 +5,8 @@
 namespace ostrivan {
 
 // Draws a history line flush with the list's left edge and asks for no more width than its
-// glyphs cover: the longest line, "2339   2024/04/07  19:05:00" in the fixed-pitch layout font,
-// then fits beside the vertical scroll bar without a horizontal one.
+// glyphs visibly cover: the longest line, "2339   2024/04/07  19:05:00" in the fixed-pitch layout
+// font, then fits beside the vertical scroll bar without a horizontal one.
 class HistoryLineDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

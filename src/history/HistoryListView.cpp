@@ -40,14 +40,20 @@ QModelIndex HistoryListView::row(int r) const
 
 void HistoryListView::doItemsLayout()
 {
-    // One line stands for all: the lines differ only in their text.
+    // The first and the last line stand for all: the lines are alike but for the number,
+    // which is longest at the end.
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QModelIndex first = row(0);
+    const QModelIndex last = row(rows() - 1);
     const QSize line = first.isValid() ? itemDelegateForIndex(first)->sizeHint(option, first)
                                        : QSize(0, fontMetrics().height());
     m_lineHeight = std::max(1, line.height());
     m_lineWidth = line.width();
+    if (last.isValid()) {
+        m_lineWidth =
+            std::max(m_lineWidth, itemDelegateForIndex(last)->sizeHint(option, last).width());
+    }
     // Skips the list view's own layout of every row.
     QAbstractItemView::doItemsLayout();
 }
@@ -62,6 +68,15 @@ void HistoryListView::updateGeometries()
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setRange(0, std::max(0, m_lineWidth - viewport()->width()));
     QAbstractItemView::updateGeometries();
+}
+
+bool HistoryListView::viewportEvent(QEvent* event)
+{
+    // A scroll bar that comes or goes narrows or widens the lines' room: the ranges follow.
+    if (event->type() == QEvent::Resize) {
+        updateGeometries();
+    }
+    return QListView::viewportEvent(event);
 }
 
 QRect HistoryListView::visualRect(const QModelIndex& index) const

@@ -378,6 +378,8 @@ TEST_F(DialogHistTest, LongListReachesItsLastLine)
     EXPECT_EQ(label("Label2"), QStringLiteral(" 1000003"));
     EXPECT_EQ(label("Label3"), QStringLiteral("( 4000012/ 9356)"));
     showDialog();
+    // The lines past the three records have none to show: each says so.
+    test::BoxAnswerer boxes;
     ASSERT_EQ(lineCount(), 1000003);
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_End);
@@ -389,6 +391,21 @@ TEST_F(DialogHistTest, LongListReachesItsLastLine)
     EXPECT_TRUE(list()->viewport()->rect().contains(last.topLeft()));
     EXPECT_GT(last.bottom() + last.height(), list()->viewport()->height());
     EXPECT_EQ(list()->indexAt(last.center()), line(1000002));
+    // Its seven-digit number makes it wider than the list: it scrolls sideways to its end.
+    QScrollBar* across = list()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(across->maximum());
+    QApplication::processEvents();
+    QWidget* viewport = list()->viewport();
+    // The line above, as wide and not drawn selected.
+    const QRect shown = list()->visualRect(line(1000001));
+    const QImage row = viewport->grab(QRect(0, shown.top(), viewport->width(), shown.height()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    const QRect end = Ink(row, 96);
+    EXPECT_LT(end.right(), list()->viewport()->width());
+    EXPECT_GT(end.right(), list()->viewport()->width() - 8) << "the line's end is not in view";
+    across->setValue(0);
     QTest::keyClick(list(), Qt::Key_Home);
     EXPECT_EQ(list()->currentIndex().row(), 0);
     EXPECT_EQ(list()->visualRect(line(0)).top(), 0);
