@@ -136,7 +136,7 @@ QModelIndex HistoryListView::moveCursor(CursorAction action, Qt::KeyboardModifie
     }
     const QModelIndex current = currentIndex();
     if (!current.isValid()) {
-        return row(0);
+        return row(action == MoveEnd ? count - 1 : 0);
     }
     int r = current.row();
     switch (action) {
