@@ -20,7 +20,7 @@ struct Pairing
     double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
 };
 
-constexpr std::array<Pairing, 7> s_pairings = {{
+constexpr std::array<Pairing, 10> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
@@ -30,6 +30,11 @@ constexpr std::array<Pairing, 7> s_pairings = {{
     {"history dialog shown", "BM_HistoryShown", nullptr, nullptr, 0, 0, 30.0},
     {"resident memory with the history shown", "BM_ResidentHistory", nullptr, "rss_kB", 0, 0,
      50.0 * 1024},
+    {"all tilings (n threads)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0, 50.0, 0},
+    {"completion query (n placed)", "BM_CompletionQuery", "BM_CompletionScanBaseline", nullptr, 0,
+     0.1, 0},
+    {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
+     5.0, 0},
 }};
 
 std::string Format(const char* format, double value)
@@ -79,7 +84,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
 void RatioReporter::Finalize()
 {
     std::ostream& out = GetOutputStream();
-    out << "\n| figure | records | game | baseline | ratio | target | met |\n"
+    out << "\n| figure | n | game | baseline | ratio | target | met |\n"
         << "|---|---:|---:|---:|---:|---|---|\n";
     for (const Pairing& p : s_pairings) {
         const auto game = m_figures.find(p.game);
@@ -109,7 +114,8 @@ void RatioReporter::Finalize()
                 met = ratio <= p.maxRatio;
             }
             if (p.maxMillis > 0) {
-                target = Format("<= %.0f ms", p.maxMillis);
+                target = p.maxMillis < 1 ? Format("<= %.0f us", p.maxMillis * 1e3)
+                                         : Format("<= %.0f ms", p.maxMillis);
                 met = gv * 1e3 <= p.maxMillis;
             }
             if (p.maxAbove > 0) {

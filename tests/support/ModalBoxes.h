@@ -43,6 +43,8 @@ public:
     QStringList texts;
     QStringList captions;
     QList<QMessageBox::Icon> icons;
+    // The captions of the last box's buttons.
+    QStringList buttonTexts;
     // Modal windows that were neither a message box nor expected, by class name.
     QStringList unexpected;
 
@@ -82,6 +84,9 @@ private:
         texts << box.text();
         captions << box.windowTitle();
         icons << box.icon();
+        buttonTexts.clear();
+        for (const QAbstractButton* b : box.buttons())
+            buttonTexts << b->text();
         QMessageBox::StandardButton wanted = QMessageBox::Ok;
         if (!m_planned.empty()) {
             wanted = m_planned.front();
