@@ -20,7 +20,7 @@ struct Pairing
     double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
 };
 
-constexpr std::array<Pairing, 10> s_pairings = {{
+constexpr std::array<Pairing, 11> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
@@ -35,6 +35,7 @@ constexpr std::array<Pairing, 10> s_pairings = {{
      0.1, 0},
     {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
      5.0, 0},
+    {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0, 0},
 }};
 
 std::string Format(const char* format, double value)
