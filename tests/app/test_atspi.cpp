@@ -277,17 +277,17 @@ TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
 {
     ASSERT_FALSE(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow).empty());
     AccessibilityEvents events;
-    const WhenShown when(
-        Named("DialogHist"), [](QWidget&) {},
-        [](QWidget& dialog) {
-            // Choosing the first line puts its pattern on the board.
-            auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("ListHist"));
-            ASSERT_NE(list, nullptr);
-            list->setCurrentIndex(list->model()->index(0, 0));
-            dialog.hide();
-        });
+    bool shown = false;
+    m_boxes.onDialog([&shown](QDialog& dialog) {
+        // Choosing the first line puts its pattern on the board.
+        auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("ListHist"));
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        shown = true;
+        dialog.hide();
+    });
     action("MenuPatternRef")->trigger();
-    ASSERT_TRUE(when.seen());
+    ASSERT_TRUE(shown);
     for (int n = 1; n <= kPieceCount; ++n) {
         ASSERT_TRUE(game().pieceOnBoard(n)) << n;
         EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(n))) << n;
