@@ -91,12 +91,20 @@ void BoardView::showChanges()
 void BoardView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect r = event->rect();
     // Only the region asked for: the old and new place of a dragged piece, not the box around
-    // both.
-    for (const QRect& part : event->region())
-        painter.drawImage(part, m_image, part);
-    if (!m_outline.isEmpty() && r.intersects(m_outline)) {
+    // both. Qt clips the painter to that region, and while the clip is more than one rectangle
+    // the raster engine draws every image through its general span path; clipped to one
+    // rectangle of the region at a time, each image is a straight copy or blend.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        paintPart(painter, part);
+    }
+}
+
+void BoardView::paintPart(QPainter& painter, const QRect& part)
+{
+    painter.drawImage(part, m_image, part);
+    if (!m_outline.isEmpty() && part.intersects(m_outline)) {
         // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
         // many times more, and every drag step over the board repaints part of it.
         const QColor black(0, 0, 0);
@@ -109,8 +117,8 @@ void BoardView::paintEvent(QPaintEvent* event)
     // Back to front, so a later piece covers an earlier one where they overlap.
     for (const std::int16_t n : m_game.controls.stacking()) {
         const PieceControlModel& model = m_game.controls[n];
-        if (model.visible() && ToQRect(model.rect()).intersects(r))
-            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, r);
+        if (model.visible() && ToQRect(model.rect()).intersects(part))
+            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, part);
     }
 }
 

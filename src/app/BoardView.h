@@ -10,6 +10,8 @@
 
 #include <array>
 
+class QPainter;
+
 namespace ostrivan {
 
 // The main window's whole client area, as one widget: it shows the board's persistent surface,
@@ -56,6 +58,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Paints one rectangle of a paint event's region, the painter clipped to it.
+    void paintPart(QPainter& painter, const QRect& part);
+
     GameState& m_game;
     MouseRouter m_router;
     // Shares the surface's pixels; nothing is copied to paint.
