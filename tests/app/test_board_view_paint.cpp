@@ -24,8 +24,7 @@ protected:
         }
         const QPoint at = toWindow(QPoint());
         return m_window->screen()
-            ->grabWindow(m_window->winId(), at.x(), at.y(), surface()->width(),
-                         surface()->height())
+            ->grabWindow(m_window->winId(), at.x(), at.y(), surface()->width(), surface()->height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -61,8 +60,7 @@ TEST_F(BoardViewPaint, DragOverPiecesAndTheBoardLeavesWhatAWholePaintShows)
                               QPoint(-30, -30), QPoint(-25, -40), QPoint(11, -37)}) {
         p += step;
         move(p);
-        ASSERT_EQ(differenceFromAWholePaint(), "") << "after the move to " << p.x() << ","
-                                                   << p.y();
+        ASSERT_EQ(differenceFromAWholePaint(), "") << "after the move to " << p.x() << "," << p.y();
     }
     // The drop draws the piece's bands on the board and lays it flat.
     release(p);
