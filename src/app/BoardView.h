@@ -63,7 +63,7 @@ private:
 
     GameState& m_game;
     MouseRouter m_router;
-    // Shares the surface's pixels; nothing is copied to paint.
+    // Shares the stored part of the surface's pixels; nothing is copied to paint.
     QImage m_image;
     QRect m_outline;
     std::array<PiecePainter, kPieceCount> m_painters;

@@ -326,7 +326,7 @@ void PieceControlModel::render(std::uint32_t* pixels, int bytesPerLine) const
                                                 static_cast<std::ptrdiff_t>(y) * bytesPerLine);
     };
     for (int y = 0; y < m_height; ++y) {
-        std::fill_n(row(y), m_width, 0u);
+        FillPixels(row(y), static_cast<std::size_t>(std::max(m_width, 0)), 0u);
     }
     for (const std::uint8_t index : m_stacking) {
         const Element& e = m_elements[index];
@@ -336,7 +336,7 @@ void PieceControlModel::render(std::uint32_t* pixels, int bytesPerLine) const
         const PixelRect r = Clip(elementPixels(index), m_width, m_height);
         const std::uint32_t argb = ColourToArgb(e.fill);
         for (int y = r.y; y < r.y + r.height; ++y) {
-            std::fill_n(row(y) + r.x, r.width, argb);
+            FillPixels(row(y) + r.x, static_cast<std::size_t>(r.width), argb);
         }
     }
 }
