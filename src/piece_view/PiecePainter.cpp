@@ -1,7 +1,8 @@
 #include "piece_view/PiecePainter.h"
 
+#include "board/RectUnion.h"
+
 #include <QPainter>
-#include <QRegion>
 
 #include <algorithm>
 
@@ -20,11 +21,10 @@ void PiecePainter::redraw(const PieceControlModel& model)
                      static_cast<int>(m_image.bytesPerLine()));
     }
     // The render fills exactly the visible elements clipped to the control, which are the hit
-    // rectangles; the region merges their overlaps.
-    QRegion covered;
-    for (const PixelRect& r : model.hitRects())
-        covered += QRect(r.x, r.y, r.width, r.height);
-    m_covered.assign(covered.begin(), covered.end());
+    // rectangles; their union is a few disjoint ones.
+    m_covered.clear();
+    for (const PixelRect& r : DisjointUnion(model.hitRects()))
+        m_covered.emplace_back(r.x, r.y, r.width, r.height);
     m_drawn = model.pictureRevision();
 }
 
