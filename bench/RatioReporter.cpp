@@ -19,12 +19,17 @@ struct Pairing
     double maxMillis;    // 0: no absolute target
 };
 
-constexpr std::array<Pairing, 5> s_pairings = {{
+constexpr std::array<Pairing, 8> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0},
     {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0},
     {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0},
     {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0},
+    {"all tilings (n threads)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0, 50.0},
+    {"completion query (n placed)", "BM_CompletionQuery", "BM_CompletionScanBaseline", nullptr, 0,
+     0.1},
+    {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
+     5.0},
 }};
 
 std::string Format(const char* format, double value)
@@ -74,7 +79,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
 void RatioReporter::Finalize()
 {
     std::ostream& out = GetOutputStream();
-    out << "\n| figure | records | game | baseline | ratio | target | met |\n"
+    out << "\n| figure | n | game | baseline | ratio | target | met |\n"
         << "|---|---:|---:|---:|---:|---|---|\n";
     for (const Pairing& p : s_pairings) {
         const auto game = m_figures.find(p.game);
@@ -104,7 +109,8 @@ void RatioReporter::Finalize()
                 met = ratio <= p.maxRatio;
             }
             if (p.maxMillis > 0) {
-                target = Format("<= %.0f ms", p.maxMillis);
+                target = p.maxMillis < 1 ? Format("<= %.0f us", p.maxMillis * 1e3)
+                                         : Format("<= %.0f ms", p.maxMillis);
                 met = gv * 1e3 <= p.maxMillis;
             }
             out << "| " << p.figure << " | " << records << " | " << Amount(gv, p.counter) << " | "

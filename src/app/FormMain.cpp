@@ -1,6 +1,9 @@
 #include "app/FormMain.h"
 
 #include "app/BoardView.h"
+#include "app/HintAction.h"
+#include "app/SolverStatus.h"
+#include "app/TilingService.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
@@ -52,9 +55,19 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     // The question is modal: let the release finish first.
     connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
             Qt::QueuedConnection);
+    // Presses and releases are what place and lift pieces.
+    connect(m_view, &BoardView::mouseDown, this, &FormMain::positionChanged);
+    connect(m_view, &BoardView::mouseUp, this, &FormMain::positionChanged);
+    connect(m_view, &BoardView::pieceMouseDown, this, &FormMain::positionChanged);
+    connect(m_view, &BoardView::pieceMouseUp, this, &FormMain::positionChanged);
 
+    TilingService& tilings = TilingService::instance();
+    m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
+    m_hint = new HintAction(*this, m_game, m_files, tilings);
     createMenus();
     startUp();
+    positionChanged();
+    tilings.startAfterFirstPaint(m_view);
 }
 
 DialogAbout* FormMain::howToPlayDialog() const
@@ -100,6 +113,12 @@ void FormMain::createMenus()
             connect(action, &QAction::triggered, this, item.slot);
         }
     }
+    // The additions, after the original items.
+    auto* gameMenu = menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
+    gameMenu->addSeparator();
+    gameMenu->addAction(m_hint->action());
+    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
+    menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"))->addAction(m_solverStatus->action());
 }
 
 void FormMain::startUp()
@@ -126,6 +145,7 @@ void FormMain::askCompletion()
 void FormMain::registerPattern()
 {
     const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
+    positionChanged();
     ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
 }
 
@@ -139,6 +159,7 @@ void FormMain::onGameNew()
 {
     GameReset(m_game);
     m_view->showChanges();
+    positionChanged();
 }
 
 void FormMain::onGameExit()
@@ -160,6 +181,7 @@ void FormMain::onPatternRef()
     if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
         connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
+        connect(m_hist, &DialogHist::boardShown, this, &FormMain::positionChanged);
     }
     m_hist->FileLst();
     m_hist->exec();
@@ -188,6 +210,23 @@ void FormMain::onHelpVersion()
 {
     FrmAbout dialog(this);
     dialog.exec();
+}
+
+void FormMain::onHint()
+{
+    const HintAction::Outcome outcome = m_hint->lay();
+    m_view->showChanges();
+    positionChanged();
+    if (outcome == HintAction::Outcome::Completed) {
+        // As after the drop of the last piece: the question follows once this has finished.
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
+    }
+}
+
+void FormMain::positionChanged()
+{
+    m_solverStatus->refresh();
+    m_hint->refresh();
 }
 
 } // namespace ostrivan

@@ -18,6 +18,8 @@ class BoardView;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class HintAction;
+class SolverStatus;
 
 // The main window: the board view, which shows the board and the twelve pieces and takes their
 // mouse input, and the menu bar. It owns the game's state.
@@ -55,6 +57,10 @@ private:
     void onColor();
     void onAppHowto();
     void onHelpVersion();
+    void onHint();
+    // After anything that can change the completions: a move that places or lifts a piece, a
+    // new game, a pattern shown from the history, a registration, a hint.
+    void positionChanged();
 
     GameState m_game;
     ColourStore m_colours;
@@ -62,6 +68,8 @@ private:
     std::function<double()> m_clock;
 
     BoardView* m_view = nullptr;
+    SolverStatus* m_solverStatus = nullptr;
+    HintAction* m_hint = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QImage>
+#include <QKeySequence>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -78,15 +80,25 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
-    const QStringList items = {QStringLiteral("新たに始める(&N)"), QStringLiteral("終了(&X)"),
-                               QStringLiteral("登録(&S)"),         QStringLiteral("参照(&R)"),
-                               QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),      QStringLiteral("遊び方(&P)"),
+    // The original items first, without shortcuts; the additions after them ("" a separator).
+    const QStringList items = {QStringLiteral("新たに始める(&N)"),
+                               QStringLiteral("終了(&X)"),
+                               QString(),
+                               QStringLiteral("ヒント(&H)"),
+                               QStringLiteral("登録(&S)"),
+                               QStringLiteral("参照(&R)"),
+                               QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
+                               QStringLiteral("解の数を表示(&V)"),
+                               QStringLiteral("遊び方(&P)"),
                                QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)")};
+    const QMap<QString, QKeySequence> shortcuts = {
+        {QStringLiteral("ヒント(&H)"), QKeySequence(Qt::CTRL | Qt::Key_H)}};
     QStringList found;
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
             found << item->text();
-            EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+            EXPECT_EQ(item->shortcut(), shortcuts.value(item->text()))
+                << item->text().toStdString();
         }
     }
     EXPECT_EQ(found, items);

@@ -1,0 +1,51 @@
+#include "app/HintAction.h"
+
+#include "app/TilingService.h"
+#include "help/AppInfo.h"
+#include "pieces/Pieces.h"
+#include "platform/MessageBox.h"
+#include "solver/GamePosition.h"
+#include "solver/Hint.h"
+#include "solver/StatusText.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QWidget>
+
+namespace ostrivan {
+
+HintAction::HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service)
+    : QObject(&window), m_window(window), m_game(game), m_files(std::move(files)),
+      m_service(service)
+{
+    m_action = new QAction(QStringLiteral("ヒント(&H)"), this);
+    m_action->setObjectName(QStringLiteral("MenuHint"));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(&m_service, &TilingService::ready, this, &HintAction::refresh);
+    refresh();
+}
+
+void HintAction::refresh()
+{
+    m_action->setEnabled(PieceCountLoose(m_game) > 0 && m_service.tilings() != nullptr);
+}
+
+HintAction::Outcome HintAction::lay()
+{
+    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    // A piece laid under a drag in progress would leave the press without its piece.
+    if (!tilings || PieceCountLoose(m_game) == 0 || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return Outcome::NotAvailable;
+    const std::optional<Hint> hint =
+        ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));
+    if (!hint) {
+        ShowMessage(&m_window, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kNoCompletion));
+        return Outcome::NoCompletion;
+    }
+    if (!HintLay(m_game, *hint))
+        return Outcome::NotAvailable;
+    return PieceCountLoose(m_game) == 0 ? Outcome::Completed : Outcome::Laid;
+}
+
+} // namespace ostrivan

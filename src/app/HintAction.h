@@ -1,0 +1,50 @@
+#pragma once
+
+#include "history/PatternFiles.h"
+#include "pieces/GameState.h"
+#include "solver/RegistrationWatch.h"
+
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+namespace ostrivan {
+
+class TilingService;
+
+// The Game menu's "ヒント(&H)" (Ctrl+H): lays one loose piece where a completion of the position
+// puts it, preferring completions not yet registered. Enabled while a piece is loose and the
+// tilings are ready; they are made within a blink of the first frame, and a hint that waited for
+// them would land on whatever position the player had made meanwhile.
+class HintAction : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome
+    {
+        NotAvailable, // nothing loose, tilings not ready, or a press under way
+        NoCompletion, // the message was shown; nothing changed
+        Laid,
+        Completed // the laid piece was the last loose one
+    };
+
+    HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service);
+
+    QAction* action() const { return m_action; }
+    // The one step that changes the game: lays the hint, or says that there is none.
+    Outcome lay();
+    // Enables the item for the position as it is now.
+    void refresh();
+
+private:
+    QWidget& m_window;
+    GameState& m_game;
+    const HistoryFiles m_files;
+    TilingService& m_service;
+    RegistrationWatch m_registered;
+    QAction* m_action = nullptr;
+};
+
+} // namespace ostrivan

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "history/Pattern.h"
+#include "solver/Tilings.h"
+
+#include <vector>
+
+namespace ostrivan {
+
+// Which tilings the history already holds: a tiling counts as registered when it equals a
+// stored record in any of the record's four forms, the rule registration refuses duplicates by.
+class RegisteredTilings
+{
+public:
+    // None registered.
+    RegisteredTilings() = default;
+    explicit RegisteredTilings(const Tilings& tilings) : m_marks(tilings.size(), false) {}
+
+    // Marks the record's four forms. A record that shows no tiling of the game's pieces
+    // (damaged, or numbered otherwise) marks nothing.
+    void mark(const Tilings& tilings, const Pattern& record);
+
+    bool contains(std::size_t tiling) const { return tiling < m_marks.size() && m_marks[tiling]; }
+    int count() const { return m_count; }
+
+private:
+    std::vector<bool> m_marks;
+    int m_count = 0;
+};
+
+} // namespace ostrivan

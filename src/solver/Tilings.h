@@ -1,0 +1,48 @@
+#pragma once
+
+#include "history/Pattern.h"
+#include "pieces/PieceInfo.h"
+#include "solver/PlacementTable.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace ostrivan {
+
+// One tiling of the board: the placement of each piece, index n - 1.
+using Tiling = std::array<PlacementId, kPieceCount>;
+using TilingIndex = std::uint16_t;
+
+// Every tiling of the board, in ascending order of their placements, indexed by placement so a
+// position's completions are found without a scan of them all. Immutable once made, so one may
+// be shared between threads.
+class Tilings
+{
+public:
+    Tilings(PlacementTable placements, std::vector<Tiling> tilings);
+
+    std::size_t size() const { return m_tilings.size(); }
+    const Tiling& operator[](std::size_t i) const { return m_tilings[i]; }
+    const PlacementTable& placements() const { return m_placements; }
+
+    // The tilings in which that placement occurs, ascending.
+    std::span<const TilingIndex> containing(PlacementId id) const
+    {
+        return {m_members.data() + m_offsets[id], m_members.data() + m_offsets[id + 1u]};
+    }
+
+    Pattern pattern(std::size_t i) const;
+    // The tiling this pattern shows, numbered as the game's pieces; nothing for any other bytes.
+    std::optional<TilingIndex> find(const Pattern& pattern) const;
+
+private:
+    PlacementTable m_placements;
+    std::vector<Tiling> m_tilings;
+    std::vector<std::uint32_t> m_offsets;
+    std::vector<TilingIndex> m_members;
+};
+
+} // namespace ostrivan
