@@ -16,9 +16,9 @@ void PiecePainter::redraw(const PieceControlModel& model)
         m_image = QImage(w, h, QImage::Format_RGB32);
     if (!m_image.isNull()) {
         // The model writes 0xFFRRGGBB where it covers a pixel, which is what RGB32 holds; the
-        // zeros it writes elsewhere are never shown.
-        model.render(reinterpret_cast<std::uint32_t*>(m_image.bits()),
-                     static_cast<int>(m_image.bytesPerLine()));
+        // other pixels are never shown, so they are not cleared either.
+        model.renderCovered(reinterpret_cast<std::uint32_t*>(m_image.bits()),
+                            static_cast<int>(m_image.bytesPerLine()));
     }
     // The render fills exactly the visible elements clipped to the control, which are the hit
     // rectangles; their union is a few disjoint ones.
