@@ -19,7 +19,7 @@ struct Pairing
     double maxMillis;    // 0: no absolute target
 };
 
-constexpr std::array<Pairing, 8> s_pairings = {{
+constexpr std::array<Pairing, 9> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0},
     {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0},
@@ -30,6 +30,7 @@ constexpr std::array<Pairing, 8> s_pairings = {{
      0.1},
     {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
      5.0},
+    {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0},
 }};
 
 std::string Format(const char* format, double value)

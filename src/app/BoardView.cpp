@@ -2,9 +2,13 @@
 
 #include "piece_view/MouseCodes.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <optional>
 
 namespace ostrivan {
 
@@ -55,6 +59,40 @@ Input InputOf(const QMouseEvent& event)
             static_cast<float>(p.x()), static_cast<float>(p.y())};
 }
 
+std::optional<KeyAction> KeyActionFor(int key, int shift)
+{
+    // Ctrl and Alt belong to the menus' shortcuts and access keys.
+    if ((shift & ~mouse::kShift) != 0)
+        return std::nullopt;
+    const bool nudge = shift == mouse::kShift;
+    switch (key) {
+    case Qt::Key_Tab:
+        return nudge ? KeyAction::Previous : KeyAction::Next;
+    case Qt::Key_Backtab:
+        return KeyAction::Previous;
+    case Qt::Key_Left:
+        return nudge ? KeyAction::NudgeLeft : KeyAction::Left;
+    case Qt::Key_Right:
+        return nudge ? KeyAction::NudgeRight : KeyAction::Right;
+    case Qt::Key_Up:
+        return nudge ? KeyAction::NudgeUp : KeyAction::Up;
+    case Qt::Key_Down:
+        return nudge ? KeyAction::NudgeDown : KeyAction::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyAction::Release;
+    case Qt::Key_R:
+    case Qt::Key_Space:
+        return KeyAction::Turn;
+    case Qt::Key_M:
+        return KeyAction::Mirror;
+    case Qt::Key_Escape:
+        return KeyAction::Deselect;
+    default:
+        return std::nullopt;
+    }
+}
+
 QRect ToQRect(const PixelRect& r)
 {
     return {r.x, r.y, r.width, r.height};
@@ -68,6 +106,7 @@ BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button are events of the piece beneath the pointer.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardView::setOutline(const QRect& outline)
@@ -158,8 +197,14 @@ void BoardView::paintPart(QPainter& painter, const QRect& part)
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event);
+    // Before the router decides where the press goes: a keyboard drag still holds the pieces
+    // disabled, and is let go first.
+    const bool letGoComplete = m_steps.MouseDown(in.held == in.button);
     const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
     showChanges();
+    emit stepsChanged();
+    if (letGoComplete)
+        emit completionDue();
     if (out.piece != 0)
         emit pieceMouseDown(out.piece, in.button, in.shift, out.x, out.y);
     else
@@ -187,7 +232,9 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event);
     const MouseOutcome out = m_router.Release(m_game, in.button, in.held, in.shift, in.x, in.y);
+    m_steps.MouseUp(in.held == 0);
     showChanges();
+    emit stepsChanged();
     if (out.piece != 0) {
         emit pieceMouseUp(out.piece, in.button, in.shift, out.x, out.y);
         if (out.click)
@@ -197,6 +244,27 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (out.completionDue)
         emit completionDue();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<KeyAction> action =
+        KeyActionFor(event->key(), ShiftCode(event->modifiers()));
+    if (!action) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
+    const bool complete = m_steps.Key(*action, held);
+    showChanges();
+    emit stepsChanged();
+    if (complete)
+        emit completionDue();
+}
+
+bool BoardView::focusNextPrevChild(bool /*next*/)
+{
+    return false;
 }
 
 } // namespace ostrivan

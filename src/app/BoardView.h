@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MouseRouting.h"
+#include "app/PlaySteps.h"
 #include "piece_view/PiecePainter.h"
 #include "pieces/GameState.h"
 
@@ -36,6 +37,8 @@ public:
     void showChanges();
 
     MouseRouter& router() { return m_router; }
+    // Play cut into undo steps; the mouse and the keys of this view go through it.
+    PlaySteps& steps() { return m_steps; }
 
 signals:
     // The events as the game's objects raise them (the window's own, or piece n's in that
@@ -49,6 +52,8 @@ signals:
     void pieceClick(int n);
     // A release placed the last loose piece.
     void completionDue();
+    // An event of this view may have opened, closed or dropped undo steps.
+    void stepsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +61,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The keys play as the mouse does (see KeyDriver).
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are keys of the game here, not a way to move the focus away.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Paints one rectangle of a paint event's region, the painter clipped to it.
@@ -63,6 +72,7 @@ private:
 
     GameState& m_game;
     MouseRouter m_router;
+    PlaySteps m_steps{m_game, m_router};
     // Shares the stored part of the surface's pixels; nothing is copied to paint.
     QImage m_image;
     QRect m_outline;

@@ -10,6 +10,7 @@
 #include "help/FrmAbout.h"
 #include "history/DialogHist.h"
 #include "history/OleDate.h"
+#include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
 #include "platform/LocalClock.h"
@@ -17,6 +18,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -31,6 +34,11 @@ double LocalNowOleDate()
     const QDate d = now.date();
     const QTime t = now.time();
     return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+}
+
+bool MouseHeld()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 } // namespace
@@ -55,17 +63,17 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     // The question is modal: let the release finish first.
     connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
             Qt::QueuedConnection);
-    // Presses and releases are what place and lift pieces.
-    connect(m_view, &BoardView::mouseDown, this, &FormMain::positionChanged);
-    connect(m_view, &BoardView::mouseUp, this, &FormMain::positionChanged);
-    connect(m_view, &BoardView::pieceMouseDown, this, &FormMain::positionChanged);
-    connect(m_view, &BoardView::pieceMouseUp, this, &FormMain::positionChanged);
+    // Every press, release and key of the view may have moved pieces and opened or closed a
+    // step.
+    connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
+    connect(m_view, &BoardView::stepsChanged, this, &FormMain::positionChanged);
 
     TilingService& tilings = TilingService::instance();
     m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
     m_hint = new HintAction(*this, m_game, m_files, tilings);
     createMenus();
     startUp();
+    m_view->setFocus();
     positionChanged();
     tilings.startAfterFirstPaint(m_view);
 }
@@ -112,13 +120,50 @@ void FormMain::createMenus()
             action->setObjectName(QString::fromLatin1(item.name));
             connect(action, &QAction::triggered, this, item.slot);
         }
+        if (qstrcmp(m.name, "MenuGame") == 0)
+            createPlayItems(menu);
     }
-    // The additions, after the original items.
-    auto* gameMenu = menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
-    gameMenu->addSeparator();
-    gameMenu->addAction(m_hint->action());
-    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"))->addAction(m_solverStatus->action());
+}
+
+void FormMain::createPlayItems(QMenu* game)
+{
+    // After the specified items, so their order and access keys stay as they are.
+    game->addSeparator();
+    const auto add = [this, game](const char* name, const char* caption,
+                                  const QList<QKeySequence>& keys, void (FormMain::*slot)()) {
+        QAction* action = game->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_undo =
+        add("MenuUndo", "元に戻す(&U)", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &FormMain::onUndo);
+    m_redo =
+        add("MenuRedo", "やり直し(&R)",
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+            &FormMain::onRedo);
+    game->addAction(m_hint->action());
+    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
+    add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
+    updatePlayItems();
+}
+
+void FormMain::updatePlayItems()
+{
+    m_undo->setEnabled(m_view->steps().CanUndo());
+    m_redo->setEnabled(m_view->steps().CanRedo());
+}
+
+void FormMain::recordStep(const std::function<void()>& action)
+{
+    const bool complete = m_view->steps().Command(action, MouseHeld());
+    m_view->showChanges();
+    updatePlayItems();
+    positionChanged();
+    if (complete)
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
 }
 
 void FormMain::startUp()
@@ -157,9 +202,7 @@ void FormMain::closeEvent(QCloseEvent* event)
 
 void FormMain::onGameNew()
 {
-    GameReset(m_game);
-    m_view->showChanges();
-    positionChanged();
+    recordStep([this] { GameReset(m_game); });
 }
 
 void FormMain::onGameExit()
@@ -181,7 +224,9 @@ void FormMain::onPatternRef()
     if (!m_hist) {
         m_hist = new DialogHist(m_game, m_files, this);
         connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
-        connect(m_hist, &DialogHist::boardShown, this, &FormMain::positionChanged);
+        // The runner keeps each pattern shown as one step and refreshes what depends on the
+        // position.
+        m_hist->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
     }
     m_hist->FileLst();
     m_hist->exec();
@@ -212,11 +257,38 @@ void FormMain::onHelpVersion()
     dialog.exec();
 }
 
+void FormMain::travel(bool (PlaySteps::*direction)())
+{
+    // Not in the middle of a gesture of the mouse.
+    if (MouseHeld())
+        return;
+    (m_view->steps().*direction)();
+    m_view->showChanges();
+    updatePlayItems();
+    positionChanged();
+}
+
+void FormMain::onUndo()
+{
+    travel(&PlaySteps::Undo);
+}
+
+void FormMain::onRedo()
+{
+    travel(&PlaySteps::Redo);
+}
+
+void FormMain::onTidy()
+{
+    if (MouseHeld())
+        return;
+    recordStep([this] { PieceTidy(m_game); });
+}
+
 void FormMain::onHint()
 {
-    const HintAction::Outcome outcome = m_hint->lay();
-    m_view->showChanges();
-    positionChanged();
+    HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
+    recordStep([this, &outcome] { outcome = m_hint->lay(); });
     if (outcome == HintAction::Outcome::Completed) {
         // As after the drop of the last piece: the question follows once this has finished.
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);

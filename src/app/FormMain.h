@@ -11,10 +11,12 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 
 namespace ostrivan {
 
 class BoardView;
+class PlaySteps;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
@@ -41,11 +43,18 @@ public:
     BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
 
+    // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
+    void recordStep(const std::function<void()>& action);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenus();
+    void createPlayItems(QMenu* game);
+    void updatePlayItems();
+    // Undo or redo, unless a mouse button is held.
+    void travel(bool (PlaySteps::*direction)());
     void startUp();
     void askCompletion();
     void registerPattern();
@@ -57,6 +66,9 @@ private:
     void onColor();
     void onAppHowto();
     void onHelpVersion();
+    void onUndo();
+    void onRedo();
+    void onTidy();
     void onHint();
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
@@ -73,6 +85,8 @@ private:
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };
 
 } // namespace ostrivan

@@ -1,5 +1,6 @@
 #include "app/MouseRouting.h"
 
+#include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
 
 namespace ostrivan {
@@ -53,12 +54,20 @@ void MouseRouter::PieceMouseUp(GameState& game, int n, int button, int shift, fl
         PieceMirror(game, n, x, y);
     else
         PieceRotate(game, n, x, y);
+    // A turn near an edge must not slide the piece out of reach, under the menu bar or off the
+    // window.
+    if (n == game.SelPiece)
+        PieceKeepInside(game, n);
 }
 
 void MouseRouter::WindowMouseDown(GameState& game, int /*button*/, int /*shift*/, float /*x*/,
                                   float /*y*/)
 {
+    // A piece still selected here may have been dragged out and let go where the window never
+    // heard of it; once deselected it could not be reached again.
+    const int selected = game.SelPiece;
     PieceRelease(game);
+    PieceKeepInside(game, selected);
 }
 
 void MouseRouter::WindowMouseMove(GameState& game, int buttons, int /*shift*/, float x, float y)
@@ -71,6 +80,15 @@ bool MouseRouter::WindowMouseUp(GameState& game, int button, int /*shift*/, floa
 {
     if (button != mouse::kLeft)
         return false;
+    const bool complete = ReleaseSequence(game, x, y);
+    // A piece let go partly outside the window stays loose; it is brought wholly inside so that
+    // it can always be taken again.
+    PieceKeepInside(game, game.SelPiece);
+    return complete;
+}
+
+bool MouseRouter::ReleaseSequence(GameState& game, float x, float y)
+{
     PieceDragEnd(game);
     if (PieceIsLifted(game))
         return false;

@@ -43,6 +43,8 @@ public:
     float GripY = 0;
 
 private:
+    bool ReleaseSequence(GameState& game, float x, float y);
+
     PointerRoute m_route;
 };
 

@@ -137,9 +137,7 @@ void DialogHist::showRecord(int row)
 {
     Pattern pattern{};
     if (FileGet(m_files, row + 1, pattern)) {
-        BoardShow(m_game.board, m_game.surface, pattern);
-        PieceLayoutFromBoard(m_game);
-        emit boardShown();
+        putOnBoard(pattern);
         return;
     }
     // Shown once the list has finished with the click or key that got here.
@@ -157,8 +155,19 @@ void DialogHist::onCommand(int index)
     const Pattern turned = index == 0   ? PatternMirrorLR(shown)
                            : index == 1 ? PatternMirrorUD(shown)
                                         : PatternRotate180(shown);
-    BoardShow(m_game.board, m_game.surface, turned);
-    PieceLayoutFromBoard(m_game);
+    putOnBoard(turned);
+}
+
+void DialogHist::putOnBoard(const Pattern& pattern)
+{
+    const auto put = [this, &pattern] {
+        BoardShow(m_game.board, m_game.surface, pattern);
+        PieceLayoutFromBoard(m_game);
+    };
+    if (m_runStep)
+        m_runStep(put);
+    else
+        put();
     emit boardShown();
 }
 

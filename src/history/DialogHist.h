@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -25,6 +26,11 @@ public:
     // Refills the list and the two labels from the list file.
     void FileLst();
 
+    // What puts a pattern on the board goes through `runner`, so the main window can keep it as
+    // a step of its own; without one it simply runs.
+    using StepRunner = std::function<void(const std::function<void()>&)>;
+    void setStepRunner(StepRunner runner) { m_runStep = std::move(runner); }
+
 signals:
     // A pattern now lies on the board, and the pieces on its cells.
     void boardShown();
@@ -36,9 +42,11 @@ private:
     void onSelectionChanged();
     void showRecord(int row);
     void onCommand(int index);
+    void putOnBoard(const Pattern& pattern);
 
     GameState& m_game;
     HistoryFiles m_files;
+    StepRunner m_runStep;
 
     std::array<QLabel*, 3> m_labels{};
     QListWidget* m_list = nullptr;

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QImage>
 #include <QKeySequence>
-#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -80,25 +79,34 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
-    // The original items first, without shortcuts; the additions after them ("" a separator).
-    const QStringList items = {QStringLiteral("新たに始める(&N)"),
-                               QStringLiteral("終了(&X)"),
-                               QString(),
-                               QStringLiteral("ヒント(&H)"),
-                               QStringLiteral("登録(&S)"),
-                               QStringLiteral("参照(&R)"),
-                               QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
-                               QStringLiteral("解の数を表示(&V)"),
-                               QStringLiteral("遊び方(&P)"),
-                               QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)")};
-    const QMap<QString, QKeySequence> shortcuts = {
-        {QStringLiteral("ヒント(&H)"), QKeySequence(Qt::CTRL | Qt::Key_H)}};
+    // The specified items have no shortcut keys; the additions come after them, past a
+    // separator ("-"), each with its keys after a tab.
+    const QStringList items = {
+        QStringLiteral("新たに始める(&N)"),
+        QStringLiteral("終了(&X)"),
+        QStringLiteral("-"),
+        QStringLiteral("元に戻す(&U)\tCtrl+Z"),
+        QStringLiteral("やり直し(&R)\tCtrl+Y, Ctrl+Shift+Z"),
+        QStringLiteral("ヒント(&H)\tCtrl+H"),
+        QStringLiteral("ピースを片付ける(&T)"),
+        QStringLiteral("登録(&S)"),
+        QStringLiteral("参照(&R)"),
+        QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
+        QStringLiteral("解の数を表示(&V)"),
+        QStringLiteral("遊び方(&P)"),
+        QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
+    };
     QStringList found;
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
-            found << item->text();
-            EXPECT_EQ(item->shortcut(), shortcuts.value(item->text()))
-                << item->text().toStdString();
+            if (item->isSeparator()) {
+                found << QStringLiteral("-");
+                continue;
+            }
+            QStringList keys;
+            for (const QKeySequence& key : item->shortcuts())
+                keys << key.toString(QKeySequence::PortableText);
+            found << item->text() + (keys.isEmpty() ? QString() : "\t" + keys.join(", "));
         }
     }
     EXPECT_EQ(found, items);

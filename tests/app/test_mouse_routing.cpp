@@ -1,5 +1,4 @@
-#include "app/MouseRouting.h"
-#include "pieces/GameFixture.h"
+#include "app/PlayFixture.h"
 
 #include <functional>
 #include <optional>
@@ -8,36 +7,10 @@
 namespace ostrivan::testing {
 namespace {
 
-class MouseRoutingTest : public GameFixture
+// The router alone, driven as the main window drives it.
+class MouseRoutingTest : public PlayFixture
 {
 protected:
-    // A left press on piece n at `grip` inside its control; the pointer is then at corner + grip.
-    void press(int n, PointF grip)
-    {
-        m_pointer = {corner(n).x + grip.x, corner(n).y + grip.y};
-        router.PieceMouseDown(game, n, mouse::kLeft, 0, grip.x, grip.y);
-    }
-    void press(int n) { press(n, firstCellGrip(n)); }
-    void moveTo(PointF at, int buttons = mouse::kLeft)
-    {
-        m_pointer = at;
-        router.WindowMouseMove(game, buttons, 0, at.x, at.y);
-    }
-    // Moves the pointer so that the dragged piece's corner goes to `to`.
-    void moveCornerTo(PointF to) { moveTo({to.x + router.GripX, to.y + router.GripY}); }
-    bool release(int button = mouse::kLeft)
-    {
-        return router.WindowMouseUp(game, button, 0, m_pointer.x, m_pointer.y);
-    }
-    void windowPress(int button)
-    {
-        router.WindowMouseDown(game, button, 0, m_pointer.x, m_pointer.y);
-    }
-    void rightClick(int n, PointF at, int shift = 0)
-    {
-        router.PieceMouseDown(game, n, mouse::kRight, shift, at.x, at.y);
-        router.PieceMouseUp(game, n, mouse::kRight, shift, at.x, at.y);
-    }
     std::set<int> placed() const
     {
         std::set<int> on;
@@ -47,9 +20,6 @@ protected:
         }
         return on;
     }
-
-    MouseRouter router;
-    PointF m_pointer{};
 };
 
 struct Expected
@@ -290,7 +260,9 @@ TEST_F(MouseRoutingTest, AnyModifierMirrorsAndNoneTurns)
         press(8, {112, 16});
         release();
         router.PieceMouseUp(game, 8, mouse::kRight, m.shift, 100, 40);
-        EXPECT_EQ(corner(8), (m.mirrors ? PointF{479, 339} : PointF{447, 371}));
+        // The turn about the pointer puts the piece at (479, 339) or (447, 371), partly off the
+        // window's right or bottom edge; it comes back just inside.
+        EXPECT_EQ(corner(8), (m.mirrors ? PointF{451, 339} : PointF{447, 290}));
         EXPECT_EQ(Picture(game.piece(8)), m.mirrors ? "#... / ####" : "## / .# / .# / .#");
         if (m.mirrors) {
             router.PieceMouseUp(game, 8, mouse::kRight, m.shift, 16, 40);

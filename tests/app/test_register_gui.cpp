@@ -1,5 +1,6 @@
 // Registration end to end on the real main window: a whole solution laid with real right clicks
 // and drags, the completion question, the menu's registration and the history dialog.
+#include "app/PatternPlacement.h"
 #include "app/PlayWindowFixture.h"
 #include "history/DialogHist.h"
 #include "history/Pattern.h"
@@ -29,64 +30,6 @@ const QString kTitle = QStringLiteral("Ostrivan Packing");
 // 36586.5 as a little-endian double.
 const std::vector<std::uint8_t> kFixedNowBytes = {0x00, 0x00, 0x00, 0x00, 0x50, 0xDD, 0xE1, 0x40};
 
-using Shape = std::set<std::pair<int, int>>;
-
-struct Orientation
-{
-    std::int16_t width;
-    std::int16_t height;
-    PieceCells cells;
-};
-
-Shape ShapeOf(const PieceCells& cells)
-{
-    Shape s;
-    for (const CellPos& c : cells)
-        s.emplace(c.x, c.y);
-    return s;
-}
-
-// What a right click does to a shape, worked out from the turn's and the mirror's rules.
-Orientation TurnedLeft(const Orientation& o)
-{
-    Orientation t{o.height, o.width, o.cells};
-    for (CellPos& c : t.cells)
-        c = {c.y, static_cast<std::int16_t>(o.width + 1 - c.x)};
-    return t;
-}
-Orientation Mirrored(const Orientation& o)
-{
-    Orientation m = o;
-    for (CellPos& c : m.cells)
-        c.x = static_cast<std::int16_t>(o.width + 1 - c.x);
-    return m;
-}
-
-struct Placement
-{
-    Shape shape; // normalised
-    int column;  // of the box's top-left cell
-    int row;
-};
-
-Placement PlacementOf(const Pattern& pattern, int n)
-{
-    int minColumn = kColumns;
-    int minRow = kRows;
-    for (int k = 0; k < kCellCount; ++k) {
-        if (pattern[static_cast<std::size_t>(k)] == n) {
-            minColumn = std::min(minColumn, k % kColumns + 1);
-            minRow = std::min(minRow, k / kColumns + 1);
-        }
-    }
-    Placement p{{}, minColumn, minRow};
-    for (int k = 0; k < kCellCount; ++k) {
-        if (pattern[static_cast<std::size_t>(k)] == n)
-            p.shape.emplace(k % kColumns + 1 - minColumn + 1, k / kColumns + 1 - minRow + 1);
-    }
-    return p;
-}
-
 class Registration : public PlayWindow
 {
 protected:
@@ -98,32 +41,30 @@ protected:
             SCOPED_TRACE("piece " + std::to_string(n));
             const Placement place = PlacementOf(pattern, n);
             const PieceInfo& piece = game().piece(n);
-            std::optional<std::pair<bool, int>> clicks; // mirror first?, then how many turns
-            for (const bool mirror : {false, true}) {
-                Orientation o{piece.Shape.width, piece.Shape.height, piece.Shape.cells};
-                if (mirror)
-                    o = Mirrored(o);
-                for (int turns = 0; turns < 4 && !clicks; ++turns) {
-                    if (ShapeOf(o.cells) == place.shape)
-                        clicks = std::pair(mirror, turns);
-                    o = TurnedLeft(o);
-                }
-            }
+            const std::optional<std::pair<bool, int>> clicks = ClicksFor(piece, place.shape);
             ASSERT_TRUE(clicks.has_value());
 
-            const QPoint at = pointOn(n);
+            QPoint at = pointOn(n);
             ASSERT_FALSE(at.isNull());
+            // The clicked cell stays under the pointer, unless a turn at the window's edge
+            // moved the piece back inside.
+            const auto stillOn = [&] {
+                if (game().controls.PieceAt(float(at.x()), float(at.y())) != n)
+                    at = pointOn(n);
+                return !at.isNull();
+            };
             if (clicks->first || clicks->second > 0) {
                 click(at);
                 ASSERT_EQ(game().SelPiece, n);
                 if (clicks->first)
                     click(at, Qt::RightButton, Qt::ShiftModifier);
-                for (int t = 0; t < clicks->second; ++t)
+                for (int t = 0; t < clicks->second; ++t) {
+                    ASSERT_TRUE(stillOn());
                     click(at, Qt::RightButton);
+                }
                 ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
-                // The clicked cell stays under the pointer, so the same point still holds it.
-                ASSERT_EQ(game().controls.PieceAt(float(at.x()), float(at.y())), n);
             }
+            ASSERT_TRUE(stillOn());
             dragFrom(n, at, SnapPoint(place.column, place.row));
             ASSERT_TRUE(piece.OnBoard);
         }

@@ -1,0 +1,81 @@
+#include "undo/PositionSnapshot.h"
+
+#include "pieces/Pieces.h"
+
+namespace ostrivan {
+
+namespace {
+
+bool ShadowShown(const PieceControlModel& control)
+{
+    return control.element(ElementArray::ShapeShadow, 0).visible;
+}
+
+// A flat piece shows no bevel bar at all; a raised one shows at least the bars of its outer
+// edges.
+bool Raised(const PieceControlModel& control)
+{
+    for (int k = 0; k < 5; ++k) {
+        if (control.element(ElementArray::FaceR, k).visible ||
+            control.element(ElementArray::FaceB, k).visible)
+            return true;
+    }
+    return false;
+}
+
+void RestoreBoard(GameState& game, const CellArray& cells)
+{
+    // Every operation on the board keeps its surface a function of the cells (grid, empty
+    // colour, and a band wherever an occupied cell casts one), so drawing afresh gives the same
+    // pixels as the moves that led there.
+    BoardClear(game.board, game.surface);
+    game.board.cells = cells;
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            if (game.board.at(column, row) != 0)
+                BoardDrawBands(game.board, game.surface, column, row);
+        }
+    }
+}
+
+} // namespace
+
+PositionSnapshot PositionCapture(const GameState& game)
+{
+    PositionSnapshot position;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        const PieceInfo& info = game.piece(n);
+        const PieceControlModel& control = game.controls[n];
+        position.pieces[static_cast<std::size_t>(n - 1)] = {info.Shape,      info.OnBoard,
+                                                            control.left(),  control.top(),
+                                                            Raised(control), ShadowShown(control)};
+    }
+    position.stacking = game.controls.stacking();
+    position.cells = game.board.cells;
+    position.selected = game.SelPiece;
+    return position;
+}
+
+void PositionRestore(GameState& game, const PositionSnapshot& position)
+{
+    RestoreBoard(game, position.cells);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        const PieceSnapshot& piece = position.pieces[static_cast<std::size_t>(n - 1)];
+        PieceInfo& info = game.piece(n);
+        info.Shape = piece.shape;
+        info.OnBoard = piece.onBoard;
+        // Format lays the cells out in the raised look; a piece on the board then goes flat.
+        PieceFormat(game, n);
+        if (!piece.raised)
+            game.controls[n].D2();
+        PieceShow(game, n, piece.left, piece.top, piece.shadowed);
+    }
+    // Bringing each to the front in turn, back to front, rebuilds the order exactly.
+    for (const std::int16_t n : position.stacking)
+        game.controls.BringToFront(n);
+    game.SelPiece = position.selected;
+    game.Lifted = false;
+    game.controls.SetAllEnabled(true);
+}
+
+} // namespace ostrivan

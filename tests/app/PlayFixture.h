@@ -1,0 +1,138 @@
+#pragma once
+
+// A started game driven as the main window drives it: mouse gestures and keys through the
+// router, each gesture one step of the undo history, and the window's picture composed from the
+// board surface and the piece controls in their stacking order.
+
+#include "app/KeyDriver.h"
+#include "app/MouseRouting.h"
+#include "pieces/GameFixture.h"
+#include "undo/PositionSnapshot.h"
+#include "undo/UndoHistory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ostrivan::testing {
+
+class PlayFixture : public GameFixture
+{
+public:
+    using GameFixture::firstCellGrip;
+    using GameFixture::game;
+
+    // A left press on piece n at `grip` inside its control; the pointer is then corner + grip.
+    void press(int n, PointF grip)
+    {
+        m_pointer = {corner(n).x + grip.x, corner(n).y + grip.y};
+        router.PieceMouseDown(game, n, mouse::kLeft, 0, grip.x, grip.y);
+    }
+    void press(int n) { press(n, firstCellGrip(n)); }
+    void moveTo(PointF at, int buttons = mouse::kLeft)
+    {
+        m_pointer = at;
+        router.WindowMouseMove(game, buttons, 0, at.x, at.y);
+    }
+    void moveCornerTo(PointF to) { moveTo({to.x + router.GripX, to.y + router.GripY}); }
+    bool release(int button = mouse::kLeft)
+    {
+        return router.WindowMouseUp(game, button, 0, m_pointer.x, m_pointer.y);
+    }
+    void windowPress(int button = mouse::kLeft)
+    {
+        router.WindowMouseDown(game, button, 0, m_pointer.x, m_pointer.y);
+    }
+    void click(int n)
+    {
+        press(n);
+        release();
+    }
+    // Drags piece n by its first cell so its corner goes to `to`, and lets go there.
+    bool dragTo(int n, PointF to)
+    {
+        press(n);
+        moveCornerTo(to);
+        return release();
+    }
+    void rightClick(int n, PointF at, int shift = 0)
+    {
+        router.PieceMouseDown(game, n, mouse::kRight, shift, at.x, at.y);
+        router.PieceMouseUp(game, n, mouse::kRight, shift, at.x, at.y);
+    }
+    int cellsOf(int n) const
+    {
+        return static_cast<int>(std::count(game.board.cells.begin(), game.board.cells.end(), n));
+    }
+    bool key(KeyAction action) { return keys.Act(game, router, action); }
+    void type(std::initializer_list<KeyAction> actions)
+    {
+        for (const KeyAction a : actions)
+            key(a);
+    }
+
+    // The action as one step; true when it was recorded.
+    bool step(const std::function<void()>& act)
+    {
+        undo.Begin(PositionCapture(game));
+        act();
+        return undo.End(PositionCapture(game));
+    }
+    bool undoStep()
+    {
+        const auto back = undo.Undo(PositionCapture(game));
+        if (back)
+            PositionRestore(game, *back);
+        return back.has_value();
+    }
+    bool redoStep()
+    {
+        const auto forward = undo.Redo(PositionCapture(game));
+        if (forward)
+            PositionRestore(game, *forward);
+        return forward.has_value();
+    }
+
+    // What the window shows: the surface, then every shown control back to front.
+    std::vector<std::uint32_t> screen() const
+    {
+        const Surface& s = game.surface;
+        const int width = s.width();
+        const int height = s.height();
+        // The background everywhere, then the part the surface stores.
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(width) *
+                                           static_cast<std::size_t>(height),
+                                       ColourToArgb(s.background()));
+        const PixelRect stored = s.stored();
+        for (int y = 0; y < stored.height; ++y) {
+            const std::uint32_t* row = s.data() + static_cast<std::ptrdiff_t>(y) * stored.width;
+            std::copy(row, row + stored.width,
+                      out.begin() + static_cast<std::ptrdiff_t>(stored.y + y) * width + stored.x);
+        }
+        for (const std::int16_t n : game.controls.stacking()) {
+            const PieceControlModel& c = game.controls[n];
+            if (!c.visible())
+                continue;
+            std::vector<std::uint32_t> piece(static_cast<std::size_t>(c.width() * c.height()));
+            c.render(piece.data(), c.width() * 4);
+            for (int y = 0; y < c.height(); ++y) {
+                for (int x = 0; x < c.width(); ++x) {
+                    const std::uint32_t p = piece[static_cast<std::size_t>(y * c.width() + x)];
+                    const int sx = c.pixelLeft() + x;
+                    const int sy = c.pixelTop() + y;
+                    if (p != 0 && sx >= 0 && sy >= 0 && sx < width && sy < height)
+                        out[static_cast<std::size_t>(sy * width + sx)] = p;
+                }
+            }
+        }
+        return out;
+    }
+
+    MouseRouter router;
+    KeyDriver keys;
+    UndoHistory undo;
+    PointF m_pointer{};
+};
+
+} // namespace ostrivan::testing

@@ -1,0 +1,267 @@
+// Additions to play on the real main window, through real key and mouse events: a whole game by
+// keyboard, undo and redo from the menu and its keys, tidying the tray, and pieces let go
+// outside the window brought back inside.
+#include "app/PatternPlacement.h"
+#include "app/PlayWindowFixture.h"
+#include "history/PatternFiles.h"
+#include "pieces/GameFixture.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace ostrivan::test {
+namespace {
+
+const Pattern kSolved = ostrivan::testing::kSolution;
+using ostrivan::testing::Picture;
+
+class KeyboardPlay : public PlayWindow
+{
+protected:
+    void SetUp() override
+    {
+        PlayWindow::SetUp();
+        activate();
+    }
+    void activate()
+    {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(surface(), k, m);
+    }
+    void keys(Qt::Key k, int times, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        for (int i = 0; i < times; ++i)
+            key(k, m);
+    }
+    // Arrow keys that drag the selected piece's corner by (dx, dy): whole cells with the arrows,
+    // what is left pixel by pixel with Shift.
+    void dragBy(int dx, int dy)
+    {
+        keys(dx > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(dx) / kPitchPx);
+        keys(dx > 0 ? Qt::Key_Right : Qt::Key_Left, std::abs(dx) % kPitchPx, Qt::ShiftModifier);
+        keys(dy > 0 ? Qt::Key_Down : Qt::Key_Up, std::abs(dy) / kPitchPx);
+        keys(dy > 0 ? Qt::Key_Down : Qt::Key_Up, std::abs(dy) % kPitchPx, Qt::ShiftModifier);
+    }
+
+    // Each piece in turn: Tab to it, M and R as its place needs, the arrows to its cells, Enter.
+    void playByKeys(const Pattern& pattern)
+    {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            SCOPED_TRACE("piece " + std::to_string(n));
+            key(Qt::Key_Tab);
+            ASSERT_EQ(game().SelPiece, n);
+            const Placement place = PlacementOf(pattern, n);
+            const PieceInfo& piece = game().piece(n);
+            const auto clicks = ClicksFor(piece, place.shape);
+            ASSERT_TRUE(clicks.has_value());
+            if (clicks->first)
+                key(Qt::Key_M);
+            keys(clicks->second % 2 == 0 ? Qt::Key_R : Qt::Key_Space, clicks->second);
+            ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
+            const QPoint to = SnapPoint(place.column, place.row) - corner(n);
+            dragBy(to.x(), to.y());
+            ASSERT_EQ(corner(n), SnapPoint(place.column, place.row));
+            key(n % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter);
+            ASSERT_TRUE(piece.OnBoard);
+            ASSERT_EQ(QApplication::focusWidget(), surface());
+        }
+        ASSERT_EQ(game().board.cells, pattern);
+    }
+
+    bool enabled(const char* name) { return action(name)->isEnabled(); }
+};
+
+TEST_F(KeyboardPlay, AWholeSolutionLaidByKeysAloneIsRegistered)
+{
+    m_boxes.plan(QMessageBox::Ok); // the completion question
+    m_boxes.plan(QMessageBox::Ok); // the outcome
+    playByKeys(kSolved);
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    EXPECT_EQ(m_boxes.texts,
+              (QStringList{QString::fromUtf8(messages::kCompleteQuestion),
+                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+    const std::vector<std::uint8_t> record = ReadBytes(m_dir.path() / kRecordFileName);
+    const std::vector<std::uint8_t> list = ReadBytes(m_dir.path() / kListFileName);
+    EXPECT_EQ(record, std::vector<std::uint8_t>(kSolved.begin(), kSolved.end()));
+    EXPECT_EQ(list.size(), 8u);
+
+    // Taking the last piece back leaves the registration as it was written; replaying it asks
+    // nothing again.
+    ASSERT_TRUE(enabled("MenuUndo"));
+    // The offscreen platform does not hand the activation back when a box closes.
+    activate();
+    ASSERT_EQ(QApplication::focusWidget(), surface());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(game().piece(12).OnBoard);
+    EXPECT_EQ(game().SelPiece, 12);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(game().board.cells, kSolved);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(game().piece(12).OnBoard);
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(game().board.cells, kSolved);
+    EXPECT_EQ(PieceCountLoose(game()), 0);
+    QTest::qWait(20);
+    EXPECT_EQ(m_boxes.texts.size(), 2);
+    EXPECT_EQ(ReadBytes(m_dir.path() / kRecordFileName), record);
+    EXPECT_EQ(ReadBytes(m_dir.path() / kListFileName), list);
+}
+
+TEST_F(KeyboardPlay, TabStaysOnTheBoardAndSelectsByNumber)
+{
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(game().SelPiece, 2);
+    EXPECT_EQ(QApplication::focusWidget(), surface());
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Backtab);
+    EXPECT_EQ(game().SelPiece, 12);
+    EXPECT_EQ(QApplication::focusWidget(), surface());
+    key(Qt::Key_Escape);
+    EXPECT_EQ(game().SelPiece, 0);
+    EXPECT_FALSE(shadowShown(12));
+}
+
+TEST_F(KeyboardPlay, KeysDoNothingWhileAMouseButtonIsHeld)
+{
+    const QPoint at = pointOn(5);
+    press(at);
+    ASSERT_EQ(game().SelPiece, 5);
+    const QPoint was = corner(5);
+    for (const Qt::Key k : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_R, Qt::Key_Return, Qt::Key_Escape})
+        key(k);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().SelPiece, 5);
+    EXPECT_EQ(corner(5), was);
+    EXPECT_EQ(Picture(game().piece(5)), "##. / .#. / .##");
+    release(at);
+    EXPECT_EQ(game().SelPiece, 5);
+}
+
+TEST_F(KeyboardPlay, TheMouseWorksAfterAKeyboardDrag)
+{
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Up); // piece 2 held up one cell, the pieces disabled as in a drag
+    click(cellCentre(7, 0));
+    EXPECT_EQ(game().SelPiece, 7);
+    EXPECT_EQ(corner(2), QPoint(13, 226));
+    EXPECT_FALSE(shadowShown(2));
+    drag(7, SnapPoint(1, 1));
+    EXPECT_TRUE(game().piece(7).OnBoard);
+    EXPECT_TRUE(allEnabled(true));
+}
+
+TEST_F(KeyboardPlay, UndoAndRedoAreEnabledOnlyWithSomethingToTakeBackOrReplay)
+{
+    EXPECT_FALSE(enabled("MenuUndo"));
+    EXPECT_FALSE(enabled("MenuRedo"));
+    EXPECT_TRUE(enabled("MenuTidy"));
+
+    const QImage start = grabSurface();
+    drag(3, SnapPoint(2, 2));
+    ASSERT_TRUE(game().piece(3).OnBoard);
+    const QImage placed = grabSurface();
+    EXPECT_TRUE(enabled("MenuUndo"));
+    EXPECT_FALSE(enabled("MenuRedo"));
+
+    action("MenuUndo")->trigger();
+    EXPECT_FALSE(game().piece(3).OnBoard);
+    EXPECT_EQ(grabSurface(), start);
+    EXPECT_FALSE(enabled("MenuUndo"));
+    EXPECT_TRUE(enabled("MenuRedo"));
+
+    action("MenuRedo")->trigger();
+    EXPECT_EQ(grabSurface(), placed);
+    EXPECT_TRUE(enabled("MenuUndo"));
+    EXPECT_FALSE(enabled("MenuRedo"));
+
+    // A new action after an undo drops what could have been replayed.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    click(pointOn(9));
+    EXPECT_FALSE(enabled("MenuRedo"));
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(game().piece(3).OnBoard);
+}
+
+TEST_F(KeyboardPlay, TidyingPutsLoosePiecesBackInTheirStartingShapes)
+{
+    drag(2, SnapPoint(1, 1));
+    click(pointOn(8));
+    click(pointOn(8), Qt::RightButton); // turned upright near the bottom edge
+    drag(11, {300, 350});
+    const QImage played = grabSurface();
+    action("MenuTidy")->trigger();
+    EXPECT_TRUE(game().piece(2).OnBoard);
+    EXPECT_EQ(corner(2), SnapPoint(1, 1));
+    EXPECT_EQ(corner(8), QPoint(383, 339));
+    EXPECT_EQ(Picture(game().piece(8)), "...# / ####");
+    EXPECT_EQ(corner(11), QPoint(273, 304));
+    EXPECT_EQ(game().SelPiece, 0);
+    for (int n = 1; n <= kPieceCount; ++n)
+        EXPECT_FALSE(shadowShown(n)) << n;
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grabSurface(), played);
+}
+
+TEST_F(KeyboardPlay, AHintIsOneStepToTakeBack)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enabled("MenuHint"); }, 120000));
+    drag(2, SnapPoint(1, 1));
+    const QImage before = grabSurface();
+    const CellArray cells = game().board.cells;
+    action("MenuHint")->trigger();
+    ASSERT_EQ(PieceCountLoose(game()), kPieceCount - 2);
+    const CellArray hinted = game().board.cells;
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(game().board.cells, cells);
+    EXPECT_EQ(grabSurface(), before);
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(game().board.cells, hinted);
+}
+
+struct EdgeCase
+{
+    const char* name;
+    QPoint letGo; // corner of piece 5 (106 x 106) at the release
+    QPoint lies;
+};
+
+const EdgeCase kEdges[] = {
+    {"Left", {-60, 250}, {0, 250}},
+    {"Top", {20, -45}, {20, 0}},
+    {"Right", {540, 300}, {483, 300}},
+    {"Bottom", {300, 390}, {300, 322}},
+};
+
+class ReleaseOutsideEdge : public PlayWindow, public ::testing::WithParamInterface<EdgeCase>
+{
+};
+
+TEST_P(ReleaseOutsideEdge, BringsThePieceWhollyInside)
+{
+    const EdgeCase& c = GetParam();
+    const QPoint at = cellCentre(5, 0);
+    dragFrom(5, at, c.letGo);
+    EXPECT_EQ(corner(5), c.lies);
+    EXPECT_EQ(game().SelPiece, 5);
+    EXPECT_TRUE(surface()->rect().contains(rectOf(5)));
+    // Still within reach of the mouse.
+    click(pointOn(5));
+    EXPECT_EQ(game().SelPiece, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ReleaseOutsideEdge, ::testing::ValuesIn(kEdges),
+                         [](const ::testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
+
+} // namespace
+} // namespace ostrivan::test
