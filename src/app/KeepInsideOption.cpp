@@ -15,9 +15,9 @@ constexpr const char* kKeepInsideKey = "Options/KeepPiecesInside";
 
 QAction* NewKeepInsideOption(BoardView& view, const std::filesystem::path& dataDirectory)
 {
-    QAction* action = NewOptionAction(&view, "MenuKeepInside",
-                                      QStringLiteral("ピースを窓の中に収める(&K)"), dataDirectory,
-                                      kKeepInsideKey);
+    QAction* action =
+        NewOptionAction(&view, "MenuKeepInside", QStringLiteral("ピースを窓の中に収める(&K)"),
+                        dataDirectory, kKeepInsideKey);
     MouseRouter& router = view.router();
     router.setKeepWhollyInside(action->isChecked());
     QObject::connect(action, &QAction::toggled, &view,
