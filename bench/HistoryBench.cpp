@@ -7,6 +7,8 @@
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
 
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QListWidget>
 #include <QStringList>
 
@@ -98,7 +100,7 @@ void BM_FileLst(benchmark::State& state)
     const HistoryDirectory dir(records);
     GameState game;
     DialogHist dialog(game, HistoryFiles{dir.path()}, nullptr);
-    const auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListHist"));
+    const auto* list = dialog.findChild<QListView*>(QStringLiteral("ListHist"));
     if (list == nullptr) {
         state.SkipWithError("the history dialog has no list");
         return;
@@ -107,7 +109,7 @@ void BM_FileLst(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         dialog.FileLst();
         const Clock::time_point end = Clock::now();
-        if (static_cast<std::size_t>(list->count()) != records) {
+        if (static_cast<std::size_t>(list->model()->rowCount()) != records) {
             state.SkipWithError("the list was not filled");
             break;
         }

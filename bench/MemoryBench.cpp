@@ -1,6 +1,7 @@
 // Resident memory after start-up, each window alone in a fresh process of this same binary.
 #include "BenchArgs.h"
 #include "HistoryDirectory.h"
+#include "HistoryListDirectory.h"
 #include "ResidentMemory.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,11 @@
 namespace ostrivan::bench {
 namespace {
 
-void Resident(benchmark::State& state, const char* kind)
+void Resident(benchmark::State& state, const char* kind, const std::filesystem::path& data)
 {
-    const HistoryDirectory dir(static_cast<std::size_t>(state.range(0)));
     const QStringList arguments = {QLatin1String(kResidentOption) + QLatin1String(kind),
                                    QLatin1String(kDataOption) +
-                                       QString::fromStdString(dir.path().string())};
+                                       QString::fromStdString(data.string())};
     double kilobytes = 0;
     for (auto _ : state) {
         QProcess child;
@@ -36,16 +36,29 @@ void Resident(benchmark::State& state, const char* kind)
 
 void BM_ResidentGame(benchmark::State& state)
 {
-    Resident(state, "game");
+    const HistoryDirectory dir(static_cast<std::size_t>(state.range(0)));
+    Resident(state, "game", dir.path());
 }
 void BM_ResidentBaseline(benchmark::State& state)
 {
-    Resident(state, "baseline");
+    const HistoryDirectory dir(static_cast<std::size_t>(state.range(0)));
+    Resident(state, "baseline", dir.path());
+}
+// The history dialog filled and shown, over lists of every length; measured against the same
+// with an empty list.
+void BM_ResidentHistory(benchmark::State& state)
+{
+    const HistoryListDirectory dir(state.range(0));
+    Resident(state, "history", dir.path());
 }
 
 // One process per iteration is figure enough; repetitions give the spread.
 BENCHMARK(BM_ResidentGame)->Apply(HistorySizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentBaseline)->Apply(HistorySizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentHistory)
+    ->Apply(HistoryListSizes)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ostrivan::bench

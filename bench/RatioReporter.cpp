@@ -13,24 +13,29 @@ struct Pairing
 {
     const char* figure;
     const char* game;
-    const char* baseline;
-    const char* counter; // compared instead of the time when set
-    double maxRatio;     // 0: no ratio target
-    double maxMillis;    // 0: no absolute target
+    const char* baseline; // nullptr: the game's own figure for an empty history
+    const char* counter;  // compared instead of the time when set
+    double maxRatio;      // 0: no ratio target
+    double maxMillis;     // 0: no absolute target
+    double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
 };
 
-constexpr std::array<Pairing, 9> s_pairings = {{
-    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0},
-    {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0},
-    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0},
-    {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0},
-    {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0},
-    {"all tilings (n threads)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0, 50.0},
+constexpr std::array<Pairing, 11> s_pairings = {{
+    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
+    {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
+     0},
+    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0, 0},
+    {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0, 0},
+    {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0, 0},
+    {"history dialog shown", "BM_HistoryShown", nullptr, nullptr, 0, 0, 30.0},
+    {"resident memory with the history shown", "BM_ResidentHistory", nullptr, "rss_kB", 0, 0,
+     50.0 * 1024},
+    {"all tilings (n threads)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0, 50.0, 0},
     {"completion query (n placed)", "BM_CompletionQuery", "BM_CompletionScanBaseline", nullptr, 0,
-     0.1},
+     0.1, 0},
     {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
-     5.0},
-    {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0},
+     5.0, 0},
+    {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0, 0},
 }};
 
 std::string Format(const char* format, double value)
@@ -84,12 +89,12 @@ void RatioReporter::Finalize()
         << "|---|---:|---:|---:|---:|---|---|\n";
     for (const Pairing& p : s_pairings) {
         const auto game = m_figures.find(p.game);
-        const auto base = m_figures.find(p.baseline);
+        const auto base = m_figures.find(p.baseline != nullptr ? p.baseline : p.game);
         if (game == m_figures.end() || base == m_figures.end()) {
             continue;
         }
         for (const auto& [records, g] : game->second) {
-            const auto b = base->second.find(records);
+            const auto b = base->second.find(p.baseline != nullptr ? records : 0);
             if (b == base->second.end()) {
                 continue;
             }
@@ -113,6 +118,13 @@ void RatioReporter::Finalize()
                 target = p.maxMillis < 1 ? Format("<= %.0f us", p.maxMillis * 1e3)
                                          : Format("<= %.0f ms", p.maxMillis);
                 met = gv * 1e3 <= p.maxMillis;
+            }
+            if (p.maxAbove > 0) {
+                const double above = p.counter != nullptr ? gv - bv : (gv - bv) * 1e3;
+                target = Format(p.counter != nullptr ? "<= %.0f kB above empty"
+                                                     : "<= %.0f ms above empty",
+                                p.maxAbove);
+                met = above <= p.maxAbove;
             }
             out << "| " << p.figure << " | " << records << " | " << Amount(gv, p.counter) << " | "
                 << Amount(bv, p.counter) << " | " << Format("%.2f", ratio) << " | " << target

@@ -5,6 +5,7 @@
 
 #include "app/BoardView.h"
 #include "app/FormMain.h"
+#include "history/DialogHist.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -75,6 +76,13 @@ std::optional<int> RunResidentMode(const QStringList& arguments)
     if (kind == QLatin1String("game") && !data.isEmpty()) {
         FormMain window(std::filesystem::path(data.toStdString()));
         return Report(window, *window.surface());
+    }
+    if (kind == QLatin1String("history") && !data.isEmpty()) {
+        // The history dialog as "参照(&R)" opens it: filled, then shown.
+        GameState game;
+        DialogHist dialog(game, HistoryFiles{std::filesystem::path(data.toStdString())}, nullptr);
+        dialog.FileLst();
+        return Report(dialog, dialog);
     }
     if (kind == QLatin1String("baseline")) {
         BaselineWindow window;

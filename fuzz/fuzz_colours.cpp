@@ -12,12 +12,12 @@ using namespace ostrivan;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::EmptyScratch();
-    const std::filesystem::path file = fuzz::ScratchDirectory::path() / kColourFileName;
-    fuzz::WriteFile(file, data, size);
+    fuzz::MemoryFolder folder;
+    const std::filesystem::path file = folder.path / kColourFileName;
+    folder.disk.put(file, {data, data + size});
     const std::vector<std::uint8_t> old(data, data + size);
 
-    ColourStore store(file);
+    ColourStore store(file, &folder.disk);
     store.ColorInit();
     for (int n = 1; n <= 12; ++n) {
         FUZZ_CHECK(store.StdColor(n) == kStandardColours[static_cast<std::size_t>(n - 1)]);
@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(store.UsrColor(n) == expected);
     }
     // Reading never changes the file, whatever its length.
-    FUZZ_CHECK(fuzz::ReadFile(file) == old);
+    FUZZ_CHECK(folder.read(file) == old);
 
     // A second read over a table already filled leaves it alone when the file is refused.
-    ColourStore other(file);
+    ColourStore other(file, &folder.disk);
     for (int n = 1; n <= 12; ++n) {
         other.setUsrColor(n, static_cast<Colour>(0x01020300 + n));
     }
@@ -46,20 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Saving over whatever was there leaves exactly the 48 bytes of the table, and nothing else
     // beside them.
     FUZZ_CHECK(store.SetUsrColor());
-    const std::vector<std::uint8_t> saved = fuzz::ReadFile(file);
+    const std::vector<std::uint8_t> saved = folder.read(file);
     FUZZ_CHECK(saved.size() == static_cast<std::size_t>(kColourFileSize));
     for (int n = 1; n <= 12; ++n) {
         const auto v = static_cast<std::uint32_t>(store.UsrColor(n));
         FUZZ_CHECK(fuzz::LittleEndian(saved.data() + 4 * (n - 1), 4) == v);
     }
-    std::size_t filesThere = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(fuzz::ScratchDirectory::path())) {
-        ++filesThere;
-    }
-    FUZZ_CHECK(filesThere == 1);
+    FUZZ_CHECK(folder.disk.names() ==
+               (std::vector<std::string>{"/", folder.path.string(), file.string()}));
 
-    ColourStore reread(file);
+    ColourStore reread(file, &folder.disk);
     reread.ColorInit();
     for (int n = 1; n <= 12; ++n) {
         FUZZ_CHECK(reread.PieceColor(n) == store.PieceColor(n));

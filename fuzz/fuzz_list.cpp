@@ -50,9 +50,9 @@ std::string ExpectedDateText(double date)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::EmptyScratch();
-    const HistoryFiles files{fuzz::ScratchDirectory::path()};
-    fuzz::WriteFile(files.listFile(), data, size);
+    fuzz::MemoryFolder folder;
+    const HistoryFiles files{folder.path, &folder.disk};
+    folder.disk.put(files.listFile(), {data, data + size});
 
     const std::size_t whole = size / kEntrySize;
     const std::vector<double> entries = ReadListEntries(files);
@@ -73,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(listing.coverage == "( " + std::to_string(4 * count) + "/ 9356)");
 
     // Listing never changes the file.
-    FUZZ_CHECK(fuzz::ReadFile(files.listFile()) == std::vector<std::uint8_t>(data, data + size));
+    FUZZ_CHECK(folder.read(files.listFile()) == std::vector<std::uint8_t>(data, data + size));
     return 0;
 }

@@ -18,9 +18,9 @@ constexpr std::uint8_t kUntouched = 0xEE;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzz::EmptyScratch();
-    const HistoryFiles files{fuzz::ScratchDirectory::path()};
-    fuzz::WriteFile(files.recordFile(), data, size);
+    fuzz::MemoryFolder folder;
+    const HistoryFiles files{folder.path, &folder.disk};
+    folder.disk.put(files.recordFile(), {data, data + size});
 
     const auto whole = static_cast<std::int64_t>(size / kRecordSize);
     const auto readBack = [&files](std::int64_t n, Pattern& p) {
@@ -52,6 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Reading never changes the file.
-    FUZZ_CHECK(fuzz::ReadFile(files.recordFile()) == std::vector<std::uint8_t>(data, data + size));
+    FUZZ_CHECK(folder.read(files.recordFile()) == std::vector<std::uint8_t>(data, data + size));
     return 0;
 }

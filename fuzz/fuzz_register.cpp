@@ -48,6 +48,17 @@ std::vector<std::uint8_t> Bytes(const std::uint8_t* begin, std::size_t size)
     return {begin, begin + size};
 }
 
+// `old` with `put` written at `offset`, growing it as far as needed.
+std::vector<std::uint8_t> Overwritten(std::vector<std::uint8_t> old, std::size_t offset,
+                                      const std::vector<std::uint8_t>& put)
+{
+    if (old.size() < offset + put.size()) {
+        old.resize(offset + put.size());
+    }
+    std::copy(put.begin(), put.end(), old.begin() + static_cast<std::ptrdiff_t>(offset));
+    return old;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -55,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < kHeader) {
         return 0;
     }
-    fuzz::EmptyScratch();
-    const HistoryFiles files{fuzz::ScratchDirectory::path()};
+    fuzz::MemoryFolder folder;
+    const HistoryFiles files{folder.path, &folder.disk};
 
     const Pattern board = ChooseBoard(data[0]);
     const std::uint64_t nowBits = fuzz::LittleEndian(data + 1, 8);
@@ -67,14 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> oldRecords = Bytes(data + kHeader, recordBytes);
     const std::vector<std::uint8_t> oldList =
         Bytes(data + kHeader + recordBytes, rest - recordBytes);
-    fuzz::WriteFile(files.recordFile(), oldRecords.data(), oldRecords.size());
-    fuzz::WriteFile(files.listFile(), oldList.data(), oldList.size());
+    folder.disk.put(files.recordFile(), oldRecords);
+    folder.disk.put(files.listFile(), oldList);
 
     // What registration must answer: the first stored record equal to any of the four forms,
-    // tried in their fixed order, or else a new record after the whole ones.
+    // tried in their fixed order, or else a new record after the last one that has its entry.
     const std::array<Pattern, 4> forms = {board, PatternMirrorLR(board), PatternRotate180(board),
                                           PatternMirrorUD(board)};
-    const std::size_t whole = oldRecords.size() / kRecordSize;
+    const std::size_t whole =
+        std::min(oldRecords.size() / kRecordSize, oldList.size() / kEntrySize);
     std::string expected =
         NumberText(static_cast<long long>(whole) + 1) + "番目の新しいパターンとして登録しました";
     bool duplicate = false;
@@ -92,25 +104,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FUZZ_CHECK(FileSave(files, board, now) == expected);
 
-    const std::vector<std::uint8_t> records = fuzz::ReadFile(files.recordFile());
-    const std::vector<std::uint8_t> list = fuzz::ReadFile(files.listFile());
+    const std::vector<std::uint8_t> records = folder.read(files.recordFile());
+    const std::vector<std::uint8_t> list = folder.read(files.listFile());
     if (duplicate) {
         FUZZ_CHECK(records == oldRecords);
         FUZZ_CHECK(list == oldList);
         return 0;
     }
 
-    // Every earlier whole record and entry stays where it was; the new ones follow them, over
-    // any fragment a broken write left at the end.
-    std::vector<std::uint8_t> wantRecords(
-        oldRecords.begin(), oldRecords.begin() + static_cast<std::ptrdiff_t>(whole * kRecordSize));
-    wantRecords.insert(wantRecords.end(), board.begin(), board.end());
-    const std::size_t entries = oldList.size() / kEntrySize;
-    std::vector<std::uint8_t> wantList(
-        oldList.begin(), oldList.begin() + static_cast<std::ptrdiff_t>(entries * kEntrySize));
-    for (std::size_t i = 0; i < kEntrySize; ++i) {
-        wantList.push_back(data[1 + i]);
-    }
+    // Every earlier record with its entry stays where it was; the new pair follows them, over
+    // a fragment, or a record or entry that lost its partner; anything further on stays.
+    std::vector<std::uint8_t> wantRecords =
+        Overwritten(oldRecords, whole * kRecordSize, {board.begin(), board.end()});
+    std::vector<std::uint8_t> wantList =
+        Overwritten(oldList, whole * kEntrySize, Bytes(data + 1, kEntrySize));
+    const std::size_t entries = wantList.size() / kEntrySize;
     FUZZ_CHECK(records == wantRecords);
     FUZZ_CHECK(list == wantList);
 
@@ -118,15 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(FileGet(files, static_cast<std::int64_t>(whole) + 1, readBack));
     FUZZ_CHECK(readBack == board);
     const std::vector<double> dates = ReadListEntries(files);
-    FUZZ_CHECK(dates.size() == entries + 1);
-    FUZZ_CHECK(std::bit_cast<std::uint64_t>(dates.back()) == nowBits);
+    FUZZ_CHECK(dates.size() == entries);
+    FUZZ_CHECK(std::bit_cast<std::uint64_t>(dates[whole]) == nowBits);
 
     // The same board again is now a duplicate of the record just written, whatever form it is.
     const Pattern again = forms[data[0] % forms.size()];
     const std::string second = FileSave(files, again, now);
     FUZZ_CHECK(second == "登録パターン(" + NumberText(static_cast<long long>(whole) + 1) +
                              s_duplicateSuffixes[data[0] % forms.size()]);
-    FUZZ_CHECK(fuzz::ReadFile(files.recordFile()) == wantRecords);
-    FUZZ_CHECK(fuzz::ReadFile(files.listFile()) == wantList);
+    FUZZ_CHECK(folder.read(files.recordFile()) == wantRecords);
+    FUZZ_CHECK(folder.read(files.listFile()) == wantList);
     return 0;
 }

@@ -1,10 +1,8 @@
 #include "colours/ColourStore.h"
 
-#include <unistd.h>
-
 #include <cstdint>
-#include <fstream>
-#include <system_error>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace ostrivan {
@@ -16,30 +14,28 @@ const std::array<Colour, kPieceCount> kStandardColours = {
     RgbColour(32, 160, 32),   RgbColour(192, 192, 64), RgbColour(192, 192, 192),
 };
 
-ColourStore::ColourStore(std::filesystem::path settingsFile) : m_file(std::move(settingsFile)) {}
+ColourStore::ColourStore(std::filesystem::path settingsFile, FileSystem* system)
+    : m_file(std::move(settingsFile)), m_system(system)
+{
+}
 
 bool ColourStore::GetUsrColor()
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(m_file, ec) ||
-        std::filesystem::file_size(m_file, ec) != static_cast<std::uintmax_t>(kColourFileSize) ||
-        ec) {
+    const std::unique_ptr<File> in = fileSystem().open(m_file, FileSystem::Mode::ReadOnly);
+    if (!in || in->size() != kColourFileSize) {
         return false;
     }
-    std::ifstream in(m_file, std::ios::binary);
-    std::array<char, kColourFileSize> bytes{};
-    if (!in.read(bytes.data(), kColourFileSize) || in.gcount() != kColourFileSize) {
-        return false;
-    }
-    // A 49th byte means the file grew between the size check and the read: not ours to trust.
-    if (in.peek() != std::ifstream::traits_type::eof()) {
+    // One byte more than the file should hold: a file that grew since its size was taken is
+    // not ours to trust.
+    std::array<unsigned char, kColourFileSize + 1> bytes{};
+    const std::optional<std::size_t> got = in->readAt(0, bytes.data(), bytes.size());
+    if (got != static_cast<std::size_t>(kColourFileSize)) {
         return false;
     }
     for (std::size_t n = 0; n < m_usr.size(); ++n) {
         std::uint32_t v = 0;
         for (std::size_t b = 0; b < 4; ++b) {
-            v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[4 * n + b]))
-                 << (8 * b);
+            v |= static_cast<std::uint32_t>(bytes[4 * n + b]) << (8 * b);
         }
         m_usr[n] = static_cast<Colour>(v);
     }
@@ -48,51 +44,39 @@ bool ColourStore::GetUsrColor()
 
 bool ColourStore::SetUsrColor() const
 {
-    std::error_code ec;
+    FileSystem& system = fileSystem();
     // The file is replaced by a rename, which would quietly get round a file the player made
     // read-only; honour that as a plain overwrite would.
-    if (std::filesystem::exists(m_file, ec) && ::access(m_file.c_str(), W_OK) != 0) {
+    if (!system.mayReplace(m_file)) {
         return false;
     }
 
-    std::array<char, kColourFileSize> bytes{};
+    std::array<unsigned char, kColourFileSize> bytes{};
     for (std::size_t n = 0; n < m_usr.size(); ++n) {
         const auto v = static_cast<std::uint32_t>(m_usr[n]);
         for (std::size_t b = 0; b < 4; ++b) {
-            bytes[4 * n + b] = static_cast<char>((v >> (8 * b)) & 0xFFu);
+            bytes[4 * n + b] = static_cast<unsigned char>((v >> (8 * b)) & 0xFFu);
         }
     }
 
-    // Written aside and renamed over the old file, so a failure half way never leaves a
-    // settings file of the wrong length behind.
-    // An installed copy's data directory is made by the first file written into it.
-    if (m_file.has_parent_path()) {
-        std::filesystem::create_directories(m_file.parent_path(), ec);
-    }
-    std::filesystem::path temp = m_file;
-    temp += ".tmp";
+    // Written aside under a name of its own, on disk, then renamed over the old file: a failure
+    // half way never leaves a settings file of the wrong length behind, and a file or link
+    // someone put at a fixed temporary name is never opened.
+    std::filesystem::path temp;
     bool written = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), kColourFileSize);
-            out.flush();
-            written = static_cast<bool>(out);
-            out.close();
-            written = written && !out.fail();
-        }
+    if (const std::unique_ptr<File> out = system.createUnique(m_file, temp)) {
+        written = out->writeAt(0, bytes.data(), bytes.size()) && out->sync();
+    } else {
+        return false;
     }
-    if (written) {
-        std::filesystem::rename(temp, m_file, ec);
-        if (!ec) {
-            return true;
-        }
+    if (written && system.rename(temp, m_file)) {
+        // The rename itself lasting is what makes the new colours stay; a folder that cannot
+        // be synced still holds them now.
+        system.syncDirectory(m_file.parent_path().empty() ? "." : m_file.parent_path());
+        return true;
     }
-    std::error_code ignored;
-    // Only a regular file is ours to remove: a directory of that name was there before us.
-    if (std::filesystem::is_regular_file(temp, ignored)) {
-        std::filesystem::remove(temp, ignored);
-    }
+    // Created exclusively above, so the name is ours to remove.
+    system.remove(temp);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/Colour.h"
 #include "board/PieceShape.h"
+#include "files/FileSystem.h"
 
 #include <array>
 #include <filesystem>
@@ -19,7 +20,8 @@ extern const std::array<Colour, kPieceCount> kStandardColours;
 class ColourStore
 {
 public:
-    explicit ColourStore(std::filesystem::path settingsFile);
+    // `system`: the operating system's files unless a test puts others in their place.
+    explicit ColourStore(std::filesystem::path settingsFile, FileSystem* system = nullptr);
 
     Colour PieceColor(int n) const { return m_usr[index(n)]; }
     // Loads the user table from the settings file; false (table untouched) unless the file holds
@@ -44,7 +46,10 @@ public:
 private:
     static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
 
+    FileSystem& fileSystem() const { return m_system != nullptr ? *m_system : SystemFiles(); }
+
     std::filesystem::path m_file;
+    FileSystem* m_system = nullptr;
     std::array<Colour, kPieceCount> m_usr{};
     std::array<Colour, kPieceCount> m_std{};
 };

@@ -1,6 +1,9 @@
 #include "history/DialogHist.h"
 
 #include "help/AppInfo.h"
+#include "history/HistoryLineDelegate.h"
+#include "history/HistoryListModel.h"
+#include "history/HistoryListView.h"
 #include "history/Pattern.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"
@@ -8,8 +11,9 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -28,6 +32,8 @@ constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label2", "0", {72, 16, 33, 17}},
     {"Label3", "", {120, 16, 73, 17}},
 }};
+// Label3's longest text once every arrangement has been found.
+constexpr const char* kWidestCoverage = "( 9356/ 9356)";
 constexpr QRect kList{16, 48, 177, 280};
 constexpr std::array<ControlPlace, 3> kCommands = {{
     {"Command1_0", "⇔", {16, 344, 25, 25}},
@@ -70,13 +76,26 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_labels[i] = label;
     }
+    // The layout's 73 pixels cut the closing parenthesis off the coverage from 250 records on.
+    QLabel* coverage = m_labels[2];
+    const int wide =
+        coverage->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestCoverage));
+    coverage->resize(std::max(coverage->width(), wide + 2 * coverage->margin()),
+                     coverage->height());
 
-    m_list = new QListWidget(this);
+    m_model = new HistoryListModel(m_files, this);
+    m_list = new HistoryListView(this);
     m_list->setObjectName(QStringLiteral("ListHist"));
     m_list->setGeometry(kList);
+    // Fixed-pitch like the labels, so the numbers, dates and times stand in columns.
+    m_list->setFont(LayoutFont());
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setItemDelegate(new HistoryLineDelegate(m_list));
+    m_list->setModel(m_model);
     m_list->viewport()->installEventFilter(this);
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &DialogHist::onSelectionChanged);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DialogHist::onSelectionChanged);
 
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         m_commands[i] = MakeButton(this, kCommands[i]);
@@ -101,12 +120,9 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
 
 void DialogHist::FileLst()
 {
-    m_list->clear();
-    const HistoryListing listing = ostrivan::FileLst(m_files);
-    for (const std::string& line : listing.lines)
-        m_list->addItem(QString::fromStdString(line));
-    m_labels[1]->setText(QString::fromStdString(listing.count));
-    m_labels[2]->setText(QString::fromStdString(listing.coverage));
+    const std::int64_t entries = m_model->reload();
+    m_labels[1]->setText(QString::fromStdString(CountText(entries)));
+    m_labels[2]->setText(QString::fromStdString(CoverageText(entries)));
     // Each opening starts with the close button, as the first in the keyboard order.
     m_cancel->setFocus();
 }
@@ -128,9 +144,14 @@ bool DialogHist::eventFilter(QObject* watched, QEvent* event)
 
 void DialogHist::onSelectionChanged()
 {
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
     if (selected.size() == 1)
-        showRecord(m_list->row(selected.front()));
+        showRecord(selected.front().row());
+}
+
+bool DialogHist::hasSelection() const
+{
+    return m_list->selectionModel()->hasSelection();
 }
 
 void DialogHist::showRecord(int row)
@@ -149,7 +170,7 @@ void DialogHist::showRecord(int row)
 
 void DialogHist::onCommand(int index)
 {
-    if (m_list->selectedItems().isEmpty())
+    if (!hasSelection())
         return;
     const Pattern shown = BoardGet(m_game.board);
     const Pattern turned = index == 0   ? PatternMirrorLR(shown)

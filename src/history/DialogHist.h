@@ -9,10 +9,12 @@
 #include <functional>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace ostrivan {
+
+class HistoryListModel;
 
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
 // mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
@@ -40,6 +42,7 @@ protected:
 
 private:
     void onSelectionChanged();
+    bool hasSelection() const;
     void showRecord(int row);
     void onCommand(int index);
     void putOnBoard(const Pattern& pattern);
@@ -49,7 +52,8 @@ private:
     StepRunner m_runStep;
 
     std::array<QLabel*, 3> m_labels{};
-    QListWidget* m_list = nullptr;
+    HistoryListModel* m_model = nullptr;
+    QListView* m_list = nullptr;
     std::array<QPushButton*, 3> m_commands{};
     QPushButton* m_cancel = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "history/PatternFiles.h"
 
-#include "history/FileHandle.h"
 #include "history/OleDate.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace ostrivan {
@@ -49,75 +49,89 @@ double decodeDate(const unsigned char* bytes)
     return std::bit_cast<double>(bits);
 }
 
-// The bytes from `offset` to the end: a fragment left by a write that never finished. Kept so
-// that a failed write over it can put the file back exactly as it was.
-std::optional<std::vector<unsigned char>> readTail(const FileHandle& file, std::int64_t offset,
-                                                   std::int64_t size)
+// The bytes a write of `length` at `offset` is about to cover, as far as the file reaches.
+// Kept so that a failed write over them can put the file back exactly as it was.
+std::optional<std::vector<unsigned char>> Covered(File& file, std::int64_t offset,
+                                                  std::int64_t length, std::int64_t size)
 {
-    std::vector<unsigned char> tail(static_cast<std::size_t>(size > offset ? size - offset : 0));
-    if (tail.empty()) {
-        return tail;
+    std::vector<unsigned char> old(
+        static_cast<std::size_t>(std::clamp<std::int64_t>(size - offset, 0, length)));
+    if (old.empty()) {
+        return old;
     }
-    const std::optional<std::size_t> got = file.readAt(offset, tail.data(), tail.size());
-    if (!got || *got != tail.size()) {
+    const std::optional<std::size_t> got = file.readAt(offset, old.data(), old.size());
+    if (!got || *got != old.size()) {
         return std::nullopt;
     }
-    return tail;
+    return old;
 }
 
-// Undoes a failed or abandoned write at `offset`: the old length and the old fragment.
-void restore(FileHandle& file, std::int64_t offset, const std::vector<unsigned char>& tail,
+// Undoes a failed or abandoned write at `offset`: the old length and the old bytes.
+void Restore(File& file, std::int64_t offset, const std::vector<unsigned char>& old,
              std::int64_t oldSize)
 {
     file.truncate(oldSize);
-    if (!tail.empty()) {
-        file.writeAt(offset, tail.data(), tail.size());
+    if (!old.empty()) {
+        file.writeAt(offset, old.data(), old.size());
     }
 }
 
-// The list file opened as every access opens it; read-only when that is all it allows.
-FileHandle openForReading(const std::filesystem::path& path)
+// A history file opened as every access opens it; read-only when that is all it allows.
+std::unique_ptr<File> OpenForReading(FileSystem& system, const std::filesystem::path& path)
 {
-    FileHandle readWrite(path, FileHandle::Mode::ReadWriteCreate);
-    if (readWrite.isOpen()) {
+    if (std::unique_ptr<File> readWrite = system.open(path, FileSystem::Mode::ReadWriteCreate)) {
         return readWrite;
     }
-    return FileHandle(path, FileHandle::Mode::ReadOnly);
+    return system.open(path, FileSystem::Mode::ReadOnly);
 }
 
 } // namespace
 
 std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double now)
 {
+    FileSystem& system = files.fileSystem();
     const std::filesystem::path recordPath = files.recordFile();
     const std::filesystem::path listPath = files.listFile();
 
-    // Both files are opened before anything is written, so a list file that cannot be opened
-    // never leaves a record without its date.
-    FileHandle records(recordPath, FileHandle::Mode::ReadWriteCreate);
-    if (!records.isOpen()) {
+    const std::unique_ptr<File> records =
+        system.open(recordPath, FileSystem::Mode::ReadWriteCreate);
+    if (!records) {
         return cantOpen(recordPath);
     }
-    FileHandle list(listPath, FileHandle::Mode::ReadWriteCreate);
-    if (!list.isOpen()) {
+    // One registration at a time: another copy of the game over the same folder waits until
+    // this one has read both files and has both writes on disk, and then sees its record.
+    // Where the file system keeps no locks, registration goes on as it always did.
+    if (records->lock(files.lockPatience) == File::Lock::Busy) {
+        return messages::kRegistrationBusy;
+    }
+    // Both files are opened before anything is written, so a list file that cannot be opened
+    // never leaves a record without its date.
+    const std::unique_ptr<File> list = system.open(listPath, FileSystem::Mode::ReadWriteCreate);
+    if (!list) {
         return cantOpen(listPath);
     }
-    const std::optional<std::int64_t> recordSize = records.size();
+    const std::optional<std::int64_t> recordSize = records->size();
     if (!recordSize) {
         return cantOpen(recordPath);
     }
-    const std::optional<std::int64_t> listSize = list.size();
+    const std::optional<std::int64_t> listSize = list->size();
     if (!listSize) {
         return cantOpen(listPath);
     }
 
+    // Only a record with its entry is stored: one without (a crash between the two writes) or
+    // an entry without a record is written over like a fragment, so record n and entry n always
+    // belong together.
+    const std::int64_t paired = std::min(*recordSize / kRecordSize, *listSize / kEntrySize);
     const std::array<Pattern, 4> forms = {pattern, PatternMirrorLR(pattern),
                                           PatternRotate180(pattern), PatternMirrorUD(pattern)};
-    std::vector<unsigned char> block(static_cast<std::size_t>(kRecordsPerRead * kRecordSize));
+    std::vector<unsigned char> block(
+        static_cast<std::size_t>(std::min(paired, kRecordsPerRead) * kRecordSize));
     std::int64_t count = 0;
-    for (;;) {
-        const std::optional<std::size_t> got =
-            records.readAt(count * kRecordSize, block.data(), block.size());
+    while (count < paired) {
+        const std::int64_t want = std::min(kRecordsPerRead, paired - count);
+        const std::optional<std::size_t> got = records->readAt(
+            count * kRecordSize, block.data(), static_cast<std::size_t>(want * kRecordSize));
         if (!got) {
             return cantOpen(recordPath);
         }
@@ -133,35 +147,34 @@ std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double n
                 }
             }
         }
-        if (*got < block.size()) {
-            break;
+        if (whole < static_cast<std::size_t>(want)) {
+            break; // the file ended early after all
         }
     }
 
-    // A fragment after the last whole record or entry is written over, so record n always stays
-    // at 60 x (n - 1) and entry n at 8 x (n - 1).
     const std::int64_t recordOffset = count * kRecordSize;
-    const std::int64_t listOffset = *listSize / kEntrySize * kEntrySize;
-    const std::optional<std::vector<unsigned char>> recordTail =
-        readTail(records, recordOffset, *recordSize);
-    if (!recordTail) {
+    const std::int64_t listOffset = count * kEntrySize;
+    const std::optional<std::vector<unsigned char>> recordOld =
+        Covered(*records, recordOffset, kRecordSize, *recordSize);
+    if (!recordOld) {
         return cantOpen(recordPath);
     }
-    const std::optional<std::vector<unsigned char>> listTail =
-        readTail(list, listOffset, *listSize);
-    if (!listTail) {
+    const std::optional<std::vector<unsigned char>> listOld =
+        Covered(*list, listOffset, kEntrySize, *listSize);
+    if (!listOld) {
         return cantOpen(listPath);
     }
 
-    if (!records.writeAt(recordOffset, pattern.data(), pattern.size())) {
-        restore(records, recordOffset, *recordTail, *recordSize);
+    if (!records->writeAt(recordOffset, pattern.data(), pattern.size()) || !records->sync()) {
+        Restore(*records, recordOffset, *recordOld, *recordSize);
         return cantOpen(recordPath);
     }
     const std::array<unsigned char, kEntrySize> entry = encodeDate(now);
-    if (!list.writeAt(listOffset, entry.data(), entry.size())) {
-        restore(list, listOffset, *listTail, *listSize);
+    // On disk before the player is told it was registered.
+    if (!list->writeAt(listOffset, entry.data(), entry.size()) || !list->sync()) {
+        Restore(*list, listOffset, *listOld, *listSize);
         // Take the record back too: the two files must stay in step.
-        restore(records, recordOffset, *recordTail, *recordSize);
+        Restore(*records, recordOffset, *recordOld, *recordSize);
         return cantOpen(listPath);
     }
     return NumberText(count + 1) + "番目の新しいパターンとして登録しました";
@@ -169,13 +182,20 @@ std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double n
 
 bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern)
 {
-    if (n < 1 || n - 1 > std::numeric_limits<std::int64_t>::max() / kRecordSize) {
+    if (n < 1 || n > std::numeric_limits<std::int64_t>::max() / kRecordSize) {
         return false;
     }
-    const FileHandle records = openForReading(files.recordFile());
+    const std::unique_ptr<File> records = OpenForReading(files.fileSystem(), files.recordFile());
+    if (!records) {
+        return false;
+    }
+    const std::optional<std::int64_t> size = records->size();
+    if (!size || *size < n * kRecordSize) {
+        return false;
+    }
     Pattern read{};
     const std::optional<std::size_t> got =
-        records.readAt((n - 1) * kRecordSize, read.data(), read.size());
+        records->readAt((n - 1) * kRecordSize, read.data(), read.size());
     // A record that registration could not have written is as unreadable as a missing one.
     if (!got || *got != read.size() || !PatternIsComplete(read)) {
         return false;
@@ -184,27 +204,82 @@ bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern)
     return true;
 }
 
-std::vector<double> ReadListEntries(const HistoryFiles& files)
+namespace {
+
+// The list file and its whole entries as they were at the open: whatever it grows by later is
+// never read, so a file without end costs nothing.
+struct OpenList
+{
+    std::unique_ptr<File> file;
+    std::int64_t entries = 0;
+};
+
+OpenList OpenListFile(const HistoryFiles& files)
+{
+    OpenList list{OpenForReading(files.fileSystem(), files.listFile()), 0};
+    if (list.file) {
+        list.entries = list.file->size().value_or(0) / kEntrySize;
+    }
+    return list;
+}
+
+std::vector<double> ReadEntries(File& file, std::int64_t first, std::int64_t count)
 {
     std::vector<double> entries;
-    const FileHandle list = openForReading(files.listFile());
-    if (!list.isOpen()) {
-        return entries;
-    }
-    std::vector<unsigned char> block(static_cast<std::size_t>(kEntriesPerRead * kEntrySize));
-    for (;;) {
-        const std::int64_t offset = static_cast<std::int64_t>(entries.size()) * kEntrySize;
-        const std::optional<std::size_t> got = list.readAt(offset, block.data(), block.size());
+    std::vector<unsigned char> block(
+        static_cast<std::size_t>(std::min(count, kEntriesPerRead) * kEntrySize));
+    while (static_cast<std::int64_t>(entries.size()) < count) {
+        const std::int64_t done = static_cast<std::int64_t>(entries.size());
+        const std::int64_t want = std::min(kEntriesPerRead, count - done);
+        const std::optional<std::size_t> got = file.readAt(
+            (first + done) * kEntrySize, block.data(), static_cast<std::size_t>(want * kEntrySize));
         if (!got) {
             return entries;
         }
         for (std::size_t i = 0; i + kEntrySize <= *got; i += kEntrySize) {
             entries.push_back(decodeDate(block.data() + i));
         }
-        if (*got < block.size()) {
+        if (*got < static_cast<std::size_t>(want * kEntrySize)) {
             return entries;
         }
     }
+    return entries;
+}
+
+} // namespace
+
+std::vector<double> ReadListEntries(const HistoryFiles& files)
+{
+    const OpenList list = OpenListFile(files);
+    if (!list.file) {
+        return {};
+    }
+    return ReadEntries(*list.file, 0, list.entries);
+}
+
+std::vector<double> ReadListEntries(const HistoryFiles& files, std::int64_t first,
+                                    std::int64_t count)
+{
+    const OpenList list = OpenListFile(files);
+    if (!list.file || first < 0 || count <= 0 || first >= list.entries) {
+        return {};
+    }
+    return ReadEntries(*list.file, first, std::min(count, list.entries - first));
+}
+
+std::int64_t ListEntryCount(const HistoryFiles& files)
+{
+    return OpenListFile(files).entries;
+}
+
+std::string CountText(std::int64_t entries)
+{
+    return NumberText(entries);
+}
+
+std::string CoverageText(std::int64_t entries)
+{
+    return "(" + NumberText(4 * entries) + "/" + NumberText(kArrangements) + ")";
 }
 
 HistoryListing FileLst(const HistoryFiles& files)
@@ -215,9 +290,9 @@ HistoryListing FileLst(const HistoryFiles& files)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         listing.lines.push_back(HistoryLine(static_cast<long long>(i) + 1, entries[i]));
     }
-    const auto lines = static_cast<long long>(listing.lines.size());
-    listing.count = NumberText(lines);
-    listing.coverage = "(" + NumberText(4 * lines) + "/" + NumberText(kArrangements) + ")";
+    const auto lines = static_cast<std::int64_t>(listing.lines.size());
+    listing.count = CountText(lines);
+    listing.coverage = CoverageText(lines);
     return listing;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "files/FileSystem.h"
 #include "history/Pattern.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,6 +21,12 @@ inline constexpr int kArrangements = 9356;
 struct HistoryFiles
 {
     std::filesystem::path directory;
+    // The operating system's files unless a test puts others in their place.
+    FileSystem* system = nullptr;
+    // How long a registration waits for another one over the same files to finish.
+    std::chrono::milliseconds lockPatience{3000};
+
+    FileSystem& fileSystem() const { return system != nullptr ? *system : SystemFiles(); }
     std::filesystem::path recordFile() const { return directory / kRecordFileName; }
     std::filesystem::path listFile() const { return directory / kListFileName; }
 };
@@ -34,6 +42,16 @@ bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern);
 // The whole registration dates of the list file, in file order; creates the file when missing.
 // Silently gives what it could read.
 std::vector<double> ReadListEntries(const HistoryFiles& files);
+// Up to `count` dates from entry `first` + 1 on (`first` 0-based), fewer at the end of the file.
+std::vector<double> ReadListEntries(const HistoryFiles& files, std::int64_t first,
+                                    std::int64_t count);
+// The number of whole entries in the list file; creates the file when missing, 0 when it
+// cannot be read.
+std::int64_t ListEntryCount(const HistoryFiles& files);
+
+// The two labels of the history: `Label2` " 5" and `Label3` "( 20/ 9356)" for five entries.
+std::string CountText(std::int64_t entries);
+std::string CoverageText(std::int64_t entries);
 
 struct HistoryListing
 {
@@ -49,6 +67,9 @@ inline constexpr const char* kFileCantOpen = "File Can't Open :";
 inline constexpr const char* kRecordGetError = "Record Data Get Error!";
 inline constexpr const char* kIncomplete = "未完成です";
 inline constexpr const char* kCompleteQuestion = "完成です。ﾊﾟﾀｰﾝを登録しますか？";
+// Another copy of the game kept the files locked for longer than a registration waits.
+inline constexpr const char* kRegistrationBusy =
+    "ほかのプログラムが登録中です。しばらくしてからもう一度登録してください";
 } // namespace messages
 
 } // namespace ostrivan

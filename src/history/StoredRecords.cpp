@@ -1,34 +1,33 @@
 #include "history/StoredRecords.h"
 
-#include "history/FileHandle.h"
-
 #include <algorithm>
-#include <system_error>
+#include <memory>
 #include <vector>
 
 namespace ostrivan {
 
 namespace {
 
-constexpr std::size_t kRecordsPerBlock = 1024;
+constexpr std::int64_t kRecordsPerBlock = 1024;
 
 } // namespace
 
 void ForEachStoredRecord(const HistoryFiles& files,
                          const std::function<void(const Pattern&)>& visit)
 {
-    const std::filesystem::path path = files.recordFile();
-    // Opening a pipe or a device to read could wait for ever.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // Only a regular file opens, and a pipe or a device is never waited on.
+    const std::unique_ptr<File> records =
+        files.fileSystem().open(files.recordFile(), FileSystem::Mode::ReadOnly);
+    if (!records)
         return;
-    const FileHandle records(path, FileHandle::Mode::ReadOnly);
-    if (!records.isOpen())
-        return;
-    std::vector<unsigned char> block(kRecordsPerBlock * kRecordSize);
-    std::int64_t offset = 0;
-    for (;;) {
-        const std::optional<std::size_t> got = records.readAt(offset, block.data(), block.size());
+    // No further than the file reached when it was opened.
+    const std::int64_t whole = records->size().value_or(0) / kRecordSize;
+    std::vector<unsigned char> block(
+        static_cast<std::size_t>(std::min(whole, kRecordsPerBlock) * kRecordSize));
+    for (std::int64_t done = 0; done < whole;) {
+        const std::int64_t want = std::min(kRecordsPerBlock, whole - done);
+        const std::optional<std::size_t> got = records->readAt(
+            done * kRecordSize, block.data(), static_cast<std::size_t>(want * kRecordSize));
         if (!got)
             return;
         for (std::size_t i = 0; i + kRecordSize <= *got; i += kRecordSize) {
@@ -37,9 +36,9 @@ void ForEachStoredRecord(const HistoryFiles& files,
                         record.begin());
             visit(record);
         }
-        if (*got < block.size())
+        if (*got < static_cast<std::size_t>(want * kRecordSize))
             return;
-        offset += static_cast<std::int64_t>(*got);
+        done += want;
     }
 }
 

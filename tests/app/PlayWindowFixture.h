@@ -7,6 +7,7 @@
 #include "app/FormMain.h"
 #include "board/Board.h"
 #include "pieces/Pieces.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -15,12 +16,10 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -63,54 +62,6 @@ inline QPoint SnapPoint(int column, int row)
 {
     return {kBoardX + kPitchPx * (column - 1), kBoardY + kPitchPx * (row - 1)};
 }
-
-// Answers the modal message boxes as they come, from inside their own event loops: each box's
-// text is noted and the next planned button pressed; a box nobody planned for gets OK (or its
-// only button) so a test can fail on the texts instead of hanging.
-class BoxAnswerer
-{
-public:
-    BoxAnswerer()
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start();
-    }
-
-    void plan(QMessageBox::StandardButton button) { m_planned.push_back(button); }
-    bool waitForTexts(qsizetype count, int timeoutMs = 5000)
-    {
-        return QTest::qWaitFor([&] { return texts.size() >= count; }, timeoutMs);
-    }
-
-    QStringList texts;
-    QStringList captions;
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || m_answering == box)
-            return;
-        m_answering = box;
-        texts << box->text();
-        captions << box->windowTitle();
-        QMessageBox::StandardButton wanted = QMessageBox::Ok;
-        if (!m_planned.empty()) {
-            wanted = m_planned.front();
-            m_planned.pop_front();
-        }
-        QAbstractButton* button = box->button(wanted);
-        if (button == nullptr)
-            button = box->buttons().value(0);
-        if (button != nullptr)
-            button->click();
-    }
-
-    QTimer m_timer;
-    std::deque<QMessageBox::StandardButton> m_planned;
-    QMessageBox* m_answering = nullptr;
-};
 
 // Counts the events of one kind that piece n raises in the view, as a signal spy on that
 // piece's own control would.

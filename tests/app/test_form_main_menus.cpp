@@ -6,6 +6,7 @@
 #include "help/DialogAbout.h"
 #include "history/DialogHist.h"
 #include "pieces/Pieces.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -47,18 +48,6 @@ bool RunUntilQuit(const std::function<void()>& step)
     return !timedOut && rc == 0;
 }
 
-// Clicks the named button of the active modal dialog as soon as it is up.
-void ClickInModal(const QString& buttonName)
-{
-    QTimer::singleShot(0, [buttonName] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        auto* button = modal->findChild<QPushButton*>(buttonName);
-        ASSERT_NE(button, nullptr) << buttonName.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    });
-}
-
 class MenuTest : public ::testing::Test
 {
 protected:
@@ -85,11 +74,17 @@ TEST_F(MenuTest, ExitEndsTheProgramWhileHowToPlayIsOpen)
 
 TEST_F(MenuTest, ClosingTheMainWindowEndsTheProgramAfterDialogsWereHidden)
 {
+    // The colour and history dialogs, each hidden with its "閉じる" as soon as it is shown.
+    test::BoxAnswerer boxes;
+    boxes.onDialog([](QDialog& dialog) {
+        const QString name = QString::fromLatin1(
+            qobject_cast<DialogColor*>(&dialog) != nullptr ? "BtnClose" : "CancelButton");
+        auto* button = dialog.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
     EXPECT_TRUE(RunUntilQuit([this] {
-        // The colour and history dialogs, opened and hidden with their "閉じる".
-        ClickInModal(QStringLiteral("BtnClose"));
         Item(*m_window, "MenuColor")->trigger();
-        ClickInModal(QStringLiteral("CancelButton"));
         Item(*m_window, "MenuPatternRef")->trigger();
         Item(*m_window, "MenuAppHowto")->trigger();
         m_window->close();
@@ -145,17 +140,11 @@ TEST_F(MenuTest, NewGameReturnsEveryPieceToTheTray)
 
 TEST_F(MenuTest, RegisteringAnIncompleteBoardSaysSo)
 {
-    QString text;
-    QTimer::singleShot(0, [&text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        text = box->text();
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("Ostrivan Packing"));
-        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-        box->button(QMessageBox::Ok)->click();
-    });
+    test::BoxAnswerer boxes;
     Item(*m_window, "MenuPatternSave")->trigger();
-    EXPECT_EQ(text, QStringLiteral("未完成です"));
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("未完成です")});
+    EXPECT_EQ(boxes.captions, QStringList{QStringLiteral("Ostrivan Packing")});
+    EXPECT_EQ(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
     EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "Ostrivan.rec"));
 }
 

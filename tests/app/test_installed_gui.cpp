@@ -9,6 +9,7 @@
 #include "pieces/Pieces.h"
 #include "platform/QtTranslation.h"
 #include "platform/UserDataDir.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -32,38 +33,14 @@ namespace fs = std::filesystem;
 constexpr int kPitch = 32;
 const QPoint kBoardCorner{128, 40};
 
-// Answers every message box when it is shown: notes its text and the captions of its buttons,
-// then presses the planned button once the box's own event loop runs.
-class BoxAnswerer : public QObject
+// Answers every message box with the same button.
+class SameAnswer : public BoxAnswerer
 {
 public:
-    explicit BoxAnswerer(QMessageBox::StandardButton answer) : m_answer(answer)
+    explicit SameAnswer(QMessageBox::StandardButton answer)
     {
-        qApp->installEventFilter(this);
+        choose([answer](const QMessageBox&) { return answer; });
     }
-
-    QStringList texts;
-    QStringList buttonTexts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            texts << box->text();
-            buttonTexts.clear();
-            for (QAbstractButton* b : box->buttons())
-                buttonTexts << b->text();
-            QAbstractButton* button = box->button(m_answer);
-            if (button == nullptr)
-                button = box->buttons().value(0);
-            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QMessageBox::StandardButton m_answer;
 };
 
 std::size_t EntryCount(const fs::path& dir)
@@ -139,7 +116,7 @@ TEST_F(InstalledWindow, RegistrationLandsInTheDataDirectoryMadeByTheFirstWrite)
     EXPECT_EQ(m_data, xdg() / "ostrivan");
     EXPECT_FALSE(fs::exists(xdg())) << "made at start-up";
 
-    BoxAnswerer boxes(QMessageBox::Ok);
+    SameAnswer boxes(QMessageBox::Ok);
     layOutSolution();
     choose("MenuPatternSave");
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral(" 1番目の新しいパターンとして登録しました")});
@@ -152,7 +129,7 @@ TEST_F(InstalledWindow, PortableCopyWritesBesideItself)
 {
     start(true);
     EXPECT_EQ(m_data, m_program);
-    BoxAnswerer boxes(QMessageBox::Ok);
+    SameAnswer boxes(QMessageBox::Ok);
     layOutSolution();
     choose("MenuPatternSave");
     EXPECT_EQ(fs::file_size(m_program / kRecordFileName), 60u);
@@ -165,7 +142,7 @@ TEST_F(InstalledWindow, MessageNamesTheDataDirectoryThatCouldNotBeMade)
     // A file where the data directory's parent should be: not even root can make it.
     WriteBytes(xdg(), {0});
     start(false);
-    BoxAnswerer boxes(QMessageBox::Ok);
+    SameAnswer boxes(QMessageBox::Ok);
     layOutSolution();
     choose("MenuPatternSave");
     const fs::path record = xdg() / "ostrivan" / kRecordFileName;
@@ -195,7 +172,7 @@ TEST_F(JapaneseQtTexts, CompletionQuestionOffersOkAndJapaneseCancel)
 {
     start(true);
     layOutSolution();
-    BoxAnswerer boxes(QMessageBox::Cancel);
+    SameAnswer boxes(QMessageBox::Cancel);
     // A click lifts piece 3 off cell (2, 1); the next puts it back and completes the board.
     clickCell(2, 1);
     ASSERT_FALSE(m_window->game().piece(3).OnBoard);

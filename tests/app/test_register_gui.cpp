@@ -1,13 +1,12 @@
 // Registration end to end on the real main window: a whole solution laid with real right clicks
 // and drags, the completion question, the menu's registration and the history dialog.
-#include "app/PatternPlacement.h"
-#include "app/PlayWindowFixture.h"
+#include "app/PatternPlayer.h"
 #include "history/DialogHist.h"
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -30,39 +29,9 @@ const QString kTitle = QStringLiteral("Ostrivan Packing");
 // 36586.5 as a little-endian double.
 const std::vector<std::uint8_t> kFixedNowBytes = {0x00, 0x00, 0x00, 0x00, 0x50, 0xDD, 0xE1, 0x40};
 
-class Registration : public PlayWindow
+class Registration : public PatternPlayer
 {
 protected:
-    // Lays the whole pattern with real events: each piece is selected, mirrored with Shift and
-    // a right click and turned with plain right clicks as its place needs, then dragged there.
-    void playPattern(const Pattern& pattern)
-    {
-        for (int n = 1; n <= kPieceCount; ++n) {
-            SCOPED_TRACE("piece " + std::to_string(n));
-            const Placement place = PlacementOf(pattern, n);
-            const PieceInfo& piece = game().piece(n);
-            const std::optional<std::pair<bool, int>> clicks = ClicksFor(piece, place.shape);
-            ASSERT_TRUE(clicks.has_value());
-
-            const QPoint at = pointOn(n);
-            ASSERT_FALSE(at.isNull());
-            if (clicks->first || clicks->second > 0) {
-                click(at);
-                ASSERT_EQ(game().SelPiece, n);
-                if (clicks->first)
-                    click(at, Qt::RightButton, Qt::ShiftModifier);
-                for (int t = 0; t < clicks->second; ++t)
-                    click(at, Qt::RightButton);
-                ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
-                // The clicked cell stays under the pointer, so the same point still holds it.
-                ASSERT_EQ(game().controls.PieceAt(float(at.x()), float(at.y())), n);
-            }
-            dragFrom(n, at, SnapPoint(place.column, place.row));
-            ASSERT_TRUE(piece.OnBoard);
-        }
-        ASSERT_EQ(game().board.cells, pattern);
-    }
-
     void choose(const char* action) { this->action(action)->trigger(); }
 
     // Runs `body` inside the history dialog's own modal loop once "参照(&R)" has shown it, then
@@ -70,32 +39,25 @@ protected:
     void withHistory(const std::function<void(DialogHist&)>& body)
     {
         bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<DialogHist*>(QApplication::activeModalWidget());
-            if (ran || dialog == nullptr || !dialog->isVisible())
-                return;
+        m_boxes.onDialog([&](QDialog& shown) {
+            auto* dialog = qobject_cast<DialogHist*>(&shown);
+            ASSERT_NE(dialog, nullptr);
             ran = true;
             body(*dialog);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("CancelButton")),
                               Qt::LeftButton);
         });
-        poll.start();
-        QTimer::singleShot(10000, m_window.get(), [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
         choose("MenuPatternRef");
+        m_boxes.onDialog({});
         EXPECT_TRUE(ran);
     }
 
     static void clickLine(DialogHist& dialog, int line)
     {
-        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ListHist"));
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("ListHist"));
         ASSERT_NE(list, nullptr);
-        ASSERT_GE(list->count(), line);
-        const QRect r = list->visualItemRect(list->item(line - 1));
+        ASSERT_GE(list->model()->rowCount(), line);
+        const QRect r = list->visualRect(list->model()->index(line - 1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     static void command(DialogHist& dialog, int index)

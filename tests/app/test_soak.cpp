@@ -13,15 +13,14 @@
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
+#include "support/ModalBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -74,57 +73,37 @@ const char* ButtonName(Qt::MouseButton b)
     }
 }
 
-// Answers every modal box the game opens, as a player would, from inside the box's own event
-// loop: the completion question with Cancel or (now and then) OK, any other box with OK. It also
-// tells the test which boxes came up, so the test can judge whether each was due.
-class BoxAnswerer : public QObject
+// Answers every modal box the game opens, as a player would: the completion question with
+// Cancel or (now and then) OK, any other box with OK. It also tells the test which boxes came
+// up, so the test can judge whether each was due.
+class BoxAnswerer
 {
 public:
-    explicit BoxAnswerer(std::uint64_t seed) : m_rng(seed) { qApp->installEventFilter(this); }
-    ~BoxAnswerer() override { qApp->removeEventFilter(this); }
-
-    int questions = 0;
-    int registrations = 0;
-    int unexpected = 0;
-    QString unexpectedNames;
-    std::function<void()> onQuestion;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    explicit BoxAnswerer(std::uint64_t seed) : m_rng(seed)
     {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box == nullptr) {
-            if (auto* widget = static_cast<QWidget*>(watched); widget->isModal()) {
-                ++unexpected;
-                unexpectedNames += QString::fromLatin1(widget->metaObject()->className()) +
-                                   QLatin1Char(' ') + widget->objectName() + QLatin1Char(';');
-                QTimer::singleShot(0, widget, [widget] { widget->close(); });
-            }
-            return false;
-        }
-        const bool question = box->text() == QString::fromUtf8(messages::kCompleteQuestion);
-        QAbstractButton* answer = box->button(QMessageBox::Ok);
-        if (question) {
+        m_boxes.choose([this](const QMessageBox& box) {
+            if (box.text() != QString::fromUtf8(messages::kCompleteQuestion))
+                return QMessageBox::Ok;
             ++questions;
             if (onQuestion)
                 onQuestion();
             // Mostly Cancel; sometimes OK, so registration runs in the middle of play too.
             if (std::uniform_int_distribution<int>(0, 3)(m_rng) != 0)
-                answer = box->button(QMessageBox::Cancel);
-            else
-                ++registrations;
-        }
-        QPointer<QAbstractButton> button(answer);
-        QTimer::singleShot(0, box, [button] {
-            if (button)
-                button->click();
+                return QMessageBox::Cancel;
+            ++registrations;
+            return QMessageBox::Ok;
         });
-        return false;
     }
 
+    int unexpected() const { return static_cast<int>(m_boxes.unexpected.size()); }
+    QString unexpectedNames() const { return m_boxes.unexpected.join(QLatin1Char(';')); }
+
+    int questions = 0;
+    int registrations = 0;
+    std::function<void()> onQuestion;
+
 private:
+    test::BoxAnswerer m_boxes;
     std::mt19937_64 m_rng;
 };
 
@@ -483,9 +462,9 @@ TEST_F(SoakTest, RandomMouseEventsKeepTheGameWhole)
             m_problem = "the release of a drag reached nobody";
         if (wasDragging && m_sentLeftMove && !m_leftMoveOnSurface && m_problem.empty())
             m_problem = "a move of a drag reached nobody";
-        if (boxes.unexpected != 0 && m_problem.empty())
+        if (boxes.unexpected() != 0 && m_problem.empty())
             m_problem = "a dialog other than the game's message boxes opened: " +
-                        boxes.unexpectedNames.toStdString();
+                        boxes.unexpectedNames().toStdString();
         std::string problem = m_problem.empty() ? checkGame() : m_problem;
         if (!problem.empty())
             failure = "event " + std::to_string(i) + ": " + problem;

@@ -9,7 +9,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -224,32 +224,6 @@ TEST_F(SolverWindow, AHintInTheMiddleOfADragDoesNothing)
     EXPECT_TRUE(m_boxes.texts.isEmpty());
 }
 
-// Acts on the history dialog when it is shown, from inside its own modal loop.
-class OnHistoryShown : public QObject
-{
-public:
-    explicit OnHistoryShown(std::function<void(QDialog&)> act) : m_act(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~OnHistoryShown() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog != nullptr &&
-            dialog->objectName() == QLatin1String("DialogHist")) {
-            QMetaObject::invokeMethod(
-                dialog, [this, dialog] { m_act(*dialog); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QDialog&)> m_act;
-};
-
 TEST_F(SolverWindow, APatternShownFromTheHistoryIsCountedAtOnce)
 {
     showCounts();
@@ -261,12 +235,14 @@ TEST_F(SolverWindow, APatternShownFromTheHistoryIsCountedAtOnce)
     EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 9356 通り (未登録 9352)"));
 
     QString whileShown;
-    const OnHistoryShown act([&](QDialog& dialog) {
-        dialog.findChild<QListWidget*>(QStringLiteral("ListHist"))->setCurrentRow(0);
+    m_boxes.onDialog([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("ListHist"));
+        list->setCurrentIndex(list->model()->index(0, 0));
         whileShown = statusText()->text();
         dialog.reject();
     });
     action("MenuPatternRef")->trigger();
+    m_boxes.onDialog({});
     EXPECT_EQ(game().board.cells, stored);
     EXPECT_EQ(whileShown, QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
 }

@@ -7,6 +7,7 @@
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
 #include "pieces/Pieces.h"
+#include "support/ModalBoxes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,32 +27,6 @@
 using namespace ostrivan;
 
 namespace {
-
-// Answers each message box with OK and keeps its text.
-class BoxRecorder : public QObject
-{
-public:
-    BoxRecorder() { qApp->installEventFilter(this); }
-    ~BoxRecorder() override { qApp->removeEventFilter(this); }
-
-    std::vector<std::string> texts;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                texts.push_back(box->text().toStdString());
-                QPointer<QAbstractButton> ok(box->button(QMessageBox::Ok));
-                QTimer::singleShot(0, box, [ok] {
-                    if (ok)
-                        ok->click();
-                });
-            }
-        }
-        return false;
-    }
-};
 
 class TwoWindowsTest : public ::testing::Test
 {
@@ -76,15 +50,15 @@ protected:
     {
         BoardShow(window.game().board, window.game().surface, board);
         PieceLayoutFromBoard(window.game());
-        const std::size_t before = m_boxes.texts.size();
+        const qsizetype before = m_boxes.texts.size();
         window.findChild<QAction*>(QStringLiteral("MenuPatternSave"))->trigger();
         if (m_boxes.texts.size() != before + 1)
             return "(no message)";
-        return m_boxes.texts.back();
+        return m_boxes.texts.back().toStdString();
     }
 
     QTemporaryDir m_dir;
-    BoxRecorder m_boxes;
+    test::BoxAnswerer m_boxes;
     std::unique_ptr<FormMain> m_first;
     std::unique_ptr<FormMain> m_second;
 };

@@ -1,15 +1,17 @@
 // The colour settings file when it cannot be had: its name taken by a directory, a data
-// directory that is a regular file, a read-only directory, a full disk. Saving answers false
-// and reading answers false or the colours saved before, with no message; the table in memory,
-// a settings file saved earlier and whatever held the name stay as they were, and saving works
-// again once the fault is gone.
+// directory that is a regular file, a read-only directory or file, a full disk, any one call
+// failing. Saving answers false and reading answers false or the colours saved before, with no
+// message; the table in memory, a settings file saved earlier and whatever held the name stay
+// as they were, and saving works again once the fault is gone.
+//
+// The faults are made in files held in memory, so every case runs whoever runs the tests; one
+// full disk, a real tmpfs, checks the whole way down to the operating system.
 #include "colours/ColourStore.h"
+#include "support/MemoryFileSystem.h"
 #include "support/TempDir.h"
 #include "support/TinyDisk.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using Disk = test::MemoryFileSystem;
 
 Colour Saved(int n)
 {
@@ -34,15 +37,17 @@ Colour Changed(int n)
     return RgbColour(3 * n, 5 * n, 200 + n);
 }
 
+const fs::path s_dir = "/home/game";
+const fs::path s_file = s_dir / kColourFileName;
+const fs::path s_aside = fs::path(s_file) += ".aside";
+
 struct ColourFault
 {
     const char* name;
-    bool savedBefore;      // a settings file was saved before the fault
-    bool needsPermissions; // root is not stopped by this one
-    bool stillReadable;    // the file saved before still reads back while the fault stands
-    bool mountsDisk;       // a full tmpfs
-    std::function<void(const fs::path& dir)> make;
-    std::function<void(const fs::path& dir)> undo;
+    bool savedBefore;   // a settings file was saved before the fault
+    bool stillReadable; // the file saved before still reads back while the fault stands
+    std::function<void(Disk&)> make;
+    std::function<void(Disk&)> undo;
 };
 
 std::ostream& operator<<(std::ostream& os, const ColourFault& f)
@@ -50,124 +55,107 @@ std::ostream& operator<<(std::ostream& os, const ColourFault& f)
     return os << f.name;
 }
 
-void Aside(const fs::path& p)
+void NameTaken(Disk& disk)
 {
-    fs::rename(p, fs::path(p) += ".aside");
+    if (const auto old = disk.contents(s_file))
+        disk.put(s_aside, *old);
+    disk.erase(s_file);
+    disk.makeDirectory(s_file);
 }
-
-void Back(const fs::path& p)
+void NameFreed(Disk& disk)
 {
-    fs::rename(fs::path(p) += ".aside", p);
+    EXPECT_EQ(disk.kindOf(s_file), Disk::Kind::Directory);
+    disk.erase(s_file);
+    if (const auto old = disk.contents(s_aside))
+        disk.put(s_file, *old);
+    disk.erase(s_aside);
 }
-
-void ReadOnly(const fs::path& dir)
+void DirIsFile(Disk& disk)
 {
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    NameTaken(disk);
+    disk.erase(s_file);
+    disk.erase(s_dir);
+    disk.put(s_dir, Bytes{'x'});
 }
-
-void Writable(const fs::path& dir)
+void DirIsDir(Disk& disk)
 {
-    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(disk.contents(s_dir), Bytes{'x'});
+    disk.erase(s_dir);
+    disk.makeDirectory(s_dir);
+    disk.makeDirectory(s_file);
+    NameFreed(disk);
 }
-
-const auto s_nameTaken = [](const fs::path& dir) {
-    if (fs::exists(dir / kColourFileName))
-        Aside(dir / kColourFileName);
-    fs::create_directory(dir / kColourFileName);
-    test::WriteBytes(dir / kColourFileName / "kept", Bytes{42});
-};
-const auto s_nameFreed = [](const fs::path& dir) {
-    EXPECT_EQ(test::ReadBytes(dir / kColourFileName / "kept"), Bytes{42});
-    fs::remove_all(dir / kColourFileName);
-    if (fs::exists(fs::path(dir / kColourFileName) += ".aside"))
-        Back(dir / kColourFileName);
-};
-const auto s_dirIsFile = [](const fs::path& dir) {
-    Aside(dir);
-    test::WriteBytes(dir, Bytes{'x'});
-};
-const auto s_dirIsDir = [](const fs::path& dir) {
-    EXPECT_EQ(test::ReadBytes(dir), Bytes{'x'});
-    fs::remove(dir);
-    Back(dir);
-};
-const auto s_nothing = [](const fs::path&) {};
 
 const ColourFault s_faults[] = {
-    {"NameTakenByADirectory", false, false, false, false, s_nameTaken, s_nameFreed},
-    {"NameTakenByADirectoryAfterASave", true, false, false, false, s_nameTaken, s_nameFreed},
-    {"DataDirectoryIsARegularFile", true, false, false, false, s_dirIsFile, s_dirIsDir},
-    {"ReadOnlyDirectory", false, true, false, false, ReadOnly, Writable},
-    {"ReadOnlyDirectoryAfterASave", true, true, true, false, ReadOnly, Writable},
-    {"FullDisk", false, false, false, true, s_nothing, s_nothing},
-    {"FullDiskAfterASave", true, false, true, true, s_nothing, s_nothing},
+    {"NameTakenByADirectory", false, false, NameTaken, NameFreed},
+    {"NameTakenByADirectoryAfterASave", true, false, NameTaken, NameFreed},
+    {"DataDirectoryIsARegularFile", true, false, DirIsFile, DirIsDir},
+    {"ReadOnlyDirectory", false, false, [](Disk& d) { d.setReadOnly(s_dir, true); },
+     [](Disk& d) { d.setReadOnly(s_dir, false); }},
+    {"ReadOnlyDirectoryAfterASave", true, true, [](Disk& d) { d.setReadOnly(s_dir, true); },
+     [](Disk& d) { d.setReadOnly(s_dir, false); }},
+    {"ReadOnlyFile", true, true, [](Disk& d) { d.setReadOnly(s_file, true); },
+     [](Disk& d) { d.setReadOnly(s_file, false); }},
+    {"FullDisk", false, false, [](Disk& d) { d.fillAfter(0); }, [](Disk& d) { d.clearFaults(); }},
+    {"FullDiskAfterASave", true, true, [](Disk& d) { d.fillAfter(20); },
+     [](Disk& d) { d.clearFaults(); }},
 };
 
 class ColourFaultTest : public ::testing::TestWithParam<ColourFault>
 {
 protected:
-    fs::path dataDir() const { return m_tmp.path() / "game"; }
-    fs::path file() const { return dataDir() / kColourFileName; }
+    void SetUp() override
+    {
+        for (const char* dir : {"/", "/home", "/home/game"})
+            m_disk.makeDirectory(dir);
+    }
 
-    test::TempDir m_tmp;
-    std::unique_ptr<test::TinyDisk> m_disk;
+    // Nothing beside the settings file: no half-written file, no leftover temporary one.
+    void expectNoStrayNames()
+    {
+        for (const std::string& name : m_disk.names()) {
+            EXPECT_TRUE(name == "/" || name == "/home" || name == s_dir.string() ||
+                        name == s_file.string() || name == s_aside.string())
+                << "stray file " << name;
+        }
+    }
+
+    Disk m_disk;
 };
 
 TEST_P(ColourFaultTest, FailsSilentlyAndLosesNothing)
 {
     const ColourFault& fault = GetParam();
-    if (fault.needsPermissions && ::geteuid() == 0) {
-        GTEST_SKIP() << "running as root: directory permissions do not stop root (the directory "
-                        "and regular-file variants cover root)";
-    }
-    if (fault.mountsDisk) {
-        std::string whyNot;
-        m_disk = test::TinyDisk::Mount(dataDir(), 64 * 1024, whyNot);
-        if (!m_disk)
-            GTEST_SKIP() << "no full disk to test with: " << whyNot;
-    } else {
-        fs::create_directories(dataDir());
-    }
-
-    ColourStore store(file());
+    ColourStore store(s_file, &m_disk);
     store.ColorInit();
     Bytes savedBytes;
     if (fault.savedBefore) {
         for (int n = 1; n <= 12; ++n)
             store.setUsrColor(n, Saved(n));
         ASSERT_TRUE(store.SetUsrColor());
-        savedBytes = test::ReadBytes(file());
+        savedBytes = *m_disk.contents(s_file);
         ASSERT_EQ(savedBytes.size(), 48u);
     }
-    fault.make(dataDir());
-    if (m_disk)
-        m_disk->Fill();
+    fault.make(m_disk);
 
     for (int n = 1; n <= 12; ++n)
         store.setUsrColor(n, Changed(n));
     EXPECT_FALSE(store.SetUsrColor());
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(store.UsrColor(n), Changed(n)) << "a failed save keeps the table";
-    // No half-written settings file and no leftover beside it.
-    for (const auto& entry :
-         fs::directory_iterator(fs::is_directory(dataDir()) ? dataDir() : m_tmp.path())) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == kColourFileName || name == ".filler" || name == "game" ||
-                    name.ends_with(".aside"))
-            << "stray file " << name;
-    }
+    expectNoStrayNames();
     if (fault.stillReadable) {
-        EXPECT_EQ(test::ReadBytes(file()), savedBytes);
+        EXPECT_EQ(m_disk.contents(s_file), savedBytes);
     }
 
     // Reading back answers the colours saved before, or false with the table untouched.
-    ColourStore reader(file());
+    ColourStore reader(s_file, &m_disk);
     for (int n = 1; n <= 12; ++n)
         reader.setUsrColor(n, Changed(n));
     EXPECT_EQ(reader.GetUsrColor(), fault.stillReadable);
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(reader.UsrColor(n), fault.stillReadable ? Saved(n) : Changed(n));
-    ColourStore restarted(file());
+    ColourStore restarted(s_file, &m_disk);
     restarted.ColorInit();
     for (int n = 1; n <= 12; ++n) {
         EXPECT_EQ(restarted.PieceColor(n), fault.stillReadable
@@ -175,14 +163,12 @@ TEST_P(ColourFaultTest, FailsSilentlyAndLosesNothing)
                                                : kStandardColours[static_cast<std::size_t>(n - 1)]);
     }
 
-    fault.undo(dataDir());
-    if (m_disk)
-        m_disk->Empty();
+    fault.undo(m_disk);
     if (fault.savedBefore) {
-        EXPECT_EQ(test::ReadBytes(file()), savedBytes) << "the earlier save survives the fault";
+        EXPECT_EQ(m_disk.contents(s_file), savedBytes) << "the earlier save survives the fault";
     }
     EXPECT_TRUE(store.SetUsrColor());
-    ColourStore afterwards(file());
+    ColourStore afterwards(s_file, &m_disk);
     afterwards.ColorInit();
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(afterwards.PieceColor(n), Changed(n));
@@ -190,6 +176,65 @@ TEST_P(ColourFaultTest, FailsSilentlyAndLosesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Faults, ColourFaultTest, ::testing::ValuesIn(s_faults),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// Any one call of a save failing: the save answers false and the old file stays whole, or,
+// when only the folder could not be synced, the new colours stand.
+TEST(ColourFaults, AnyOneFailingCallKeepsAWholeFile)
+{
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE("call " + std::to_string(k));
+        Disk disk;
+        for (const char* dir : {"/", "/home", "/home/game"})
+            disk.makeDirectory(dir);
+        ColourStore store(s_file, &disk);
+        store.ColorInit();
+        for (int n = 1; n <= 12; ++n)
+            store.setUsrColor(n, Saved(n));
+        ASSERT_TRUE(store.SetUsrColor());
+        const Bytes saved = *disk.contents(s_file);
+        for (int n = 1; n <= 12; ++n)
+            store.setUsrColor(n, Changed(n));
+        disk.failAtCall(disk.calls() + k);
+        const bool ok = store.SetUsrColor();
+        const std::string failed = disk.callLog()[disk.callLog().size() - 5 + (ok ? k - 1 : 0)];
+        ColourStore reader(s_file, &disk);
+        ASSERT_TRUE(reader.GetUsrColor());
+        EXPECT_EQ(reader.UsrColor(7), ok ? Changed(7) : Saved(7));
+        EXPECT_EQ(ok, k == 5) << "only the folder's sync may fail unnoticed, not " << failed;
+        if (!ok) {
+            EXPECT_EQ(*disk.contents(s_file), saved);
+        }
+        EXPECT_EQ(disk.names().size(), 4u) << "no leftover beside the settings file";
+    }
+}
+
+// The whole way down: a tmpfs that is really full (needs root to mount).
+TEST(ColourRealFullDisk, KeepsTheFileSavedBefore)
+{
+    test::TempDir tmp;
+    std::string whyNot;
+    const fs::path dir = tmp.path() / "game";
+    const std::unique_ptr<test::TinyDisk> disk = test::TinyDisk::Mount(dir, 64 * 1024, whyNot);
+    if (!disk)
+        GTEST_SKIP() << "no full disk to test with: " << whyNot;
+    ColourStore store(dir / kColourFileName);
+    store.ColorInit();
+    for (int n = 1; n <= 12; ++n)
+        store.setUsrColor(n, Saved(n));
+    ASSERT_TRUE(store.SetUsrColor());
+    const Bytes saved = test::ReadBytes(dir / kColourFileName);
+    disk->Fill();
+    for (int n = 1; n <= 12; ++n)
+        store.setUsrColor(n, Changed(n));
+    EXPECT_FALSE(store.SetUsrColor());
+    EXPECT_EQ(test::ReadBytes(dir / kColourFileName), saved);
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir))
+        ++names;
+    EXPECT_EQ(names, 2u) << "the settings file and the filler only";
+    disk->Empty();
+    EXPECT_TRUE(store.SetUsrColor());
+}
 
 } // namespace
 } // namespace ostrivan

@@ -1,11 +1,14 @@
 #include "colours/ColourStore.h"
 #include "support/FileSizeLimit.h"
+#include "support/MemoryFileSystem.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -37,7 +40,15 @@ class ColourStoreTest : public ::testing::Test
 {
 protected:
     std::filesystem::path file() const { return m_dir.path() / kColourFileName; }
-    std::filesystem::path tempFile() const { return m_dir.path() / "Ostrivan.env.tmp"; }
+    // Every name in the data directory: nothing left over beside the settings file.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
+            out.push_back(entry.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     test::TempDir m_dir;
 };
@@ -163,7 +174,69 @@ TEST_F(ColourStoreTest, SaveWritesTheDocumentedBytes)
     store.ColorInit();
     ASSERT_TRUE(store.SetUsrColor());
     EXPECT_EQ(ReadBytes(file()), s_standardBytes);
-    EXPECT_FALSE(std::filesystem::exists(tempFile()));
+    EXPECT_EQ(names(), std::vector<std::string>{kColourFileName});
+}
+
+// Names another program could have put beside the settings file, among them the fixed temporary
+// name of earlier versions: none is ever opened, followed or left changed.
+struct PlantedName
+{
+    const char* name;
+    void (*plant)(const std::filesystem::path& where, const std::filesystem::path& victim);
+};
+
+class ColourStorePlanted : public ColourStoreTest, public ::testing::WithParamInterface<PlantedName>
+{
+};
+
+TEST_P(ColourStorePlanted, IsLeftAloneBySaving)
+{
+    const std::filesystem::path victim = m_dir.path() / "victim";
+    WriteBytes(victim, countingBytes(100));
+    const std::filesystem::path planted = m_dir.path() / "Ostrivan.env.tmp";
+    GetParam().plant(planted, victim);
+    ColourStore store(file());
+    store.ColorInit();
+    store.setUsrColor(3, RgbColour(1, 2, 3));
+
+    EXPECT_TRUE(store.SetUsrColor());
+    EXPECT_EQ(ReadBytes(victim), countingBytes(100));
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    ASSERT_TRUE(std::filesystem::is_regular_file(file()));
+    EXPECT_EQ(std::filesystem::file_size(file()), 48u);
+    ColourStore restarted(file());
+    restarted.ColorInit();
+    EXPECT_EQ(restarted.PieceColor(3), RgbColour(1, 2, 3));
+    EXPECT_EQ(names(), (std::vector<std::string>{kColourFileName, "Ostrivan.env.tmp", "victim"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColourStorePlanted,
+    ::testing::Values(
+        PlantedName{"LinkToAnotherFile",
+                    [](const std::filesystem::path& where, const std::filesystem::path& victim) {
+                        std::filesystem::create_symlink(victim, where);
+                    }},
+        PlantedName{"Fifo",
+                    [](const std::filesystem::path& where, const std::filesystem::path&) {
+                        ASSERT_EQ(::mkfifo(where.c_str(), 0666), 0);
+                    }}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ColourStoreTest, SaveSyncsTheFileBeforeTheRenameAndTheFolderAfter)
+{
+    test::MemoryFileSystem disk;
+    disk.makeDirectory("/");
+    disk.makeDirectory("/game");
+    ColourStore store("/game/Ostrivan.env", &disk);
+    store.ColorInit();
+    const auto before = static_cast<std::ptrdiff_t>(disk.callLog().size());
+    ASSERT_TRUE(store.SetUsrColor());
+    EXPECT_EQ(
+        std::vector<std::string>(disk.callLog().begin() + before, disk.callLog().end()),
+        (std::vector<std::string>{"createUnique", "writeAt", "sync", "rename", "syncDirectory"}));
+    EXPECT_EQ(disk.names(), (std::vector<std::string>{"/", "/game", "/game/Ostrivan.env"}));
+    EXPECT_EQ(disk.contents("/game/Ostrivan.env"), s_standardBytes);
 }
 
 TEST_F(ColourStoreTest, SaveOverALongerFileLeavesExactlyFortyEightBytes)
@@ -208,7 +281,7 @@ TEST_F(ColourStoreTest, FailedWriteKeepsTheOldFile)
         EXPECT_FALSE(store.SetUsrColor());
     }
     EXPECT_EQ(ReadBytes(file()), countingBytes(48));
-    EXPECT_FALSE(std::filesystem::exists(tempFile())) << "the partial file must be removed";
+    EXPECT_EQ(names(), std::vector<std::string>{kColourFileName}) << "the partial file stays";
     EXPECT_EQ(store.UsrColor(5), 0x777777);
 }
 
@@ -232,7 +305,7 @@ TEST_F(ColourStoreTest, DirectoryOfTheFilesNameIsNotReplaced)
     EXPECT_FALSE(store.SetUsrColor());
     EXPECT_TRUE(std::filesystem::is_directory(file()));
     EXPECT_EQ(ReadBytes(file() / "inside"), (std::vector<std::uint8_t>{9}));
-    EXPECT_FALSE(std::filesystem::exists(tempFile()));
+    EXPECT_EQ(names(), std::vector<std::string>{kColourFileName});
 }
 
 TEST_F(ColourStoreTest, ReadOnlyDirectoryOrFileAnswersFalse)

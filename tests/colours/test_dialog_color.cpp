@@ -5,6 +5,7 @@
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
 #include "support/DialogChecks.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -356,7 +357,8 @@ TEST_F(DialogColorTest, SaveWritesTheTableWithColoursNeverApplied)
 TEST_F(DialogColorTest, CloseButtonEndsTheModalShowingAndTheNextOpeningStartsAtPieceOne)
 {
     m_dialog->PieceSet(1);
-    QTimer::singleShot(0, m_dialog, [this] {
+    test::BoxAnswerer inside;
+    inside.onDialog([this](QDialog&) {
         QTest::mouseClick(button("BtnPiece_1"), Qt::LeftButton);
         QTest::mouseClick(button("BtnPiece_1"), Qt::LeftButton);
         click("BtnClose");

@@ -3,6 +3,7 @@
 #include "help/HowToPlayText.h"
 #include "platform/AppIcon.h"
 #include "support/DialogChecks.h"
+#include "support/ModalBoxes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -255,7 +256,8 @@ TEST_P(FrmAboutKeys, KeyClosesTheModalShowing)
     QWidget parent;
     FrmAbout dialog(&parent);
     bool pressed = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    test::BoxAnswerer inside;
+    inside.onDialog([&](QDialog&) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &dialog;
         QTest::keyClick(target, GetParam().key);
         pressed = true;
@@ -280,9 +282,9 @@ TEST(FrmAbout, OkClickClosesTheModalShowing)
 {
     QWidget parent;
     FrmAbout dialog(&parent);
-    QTimer::singleShot(0, &dialog, [&] {
-        QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
-    });
+    test::BoxAnswerer inside;
+    inside.onDialog(
+        [&](QDialog&) { QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton); });
     QTimer::singleShot(3000, &dialog, [&] { dialog.done(-1); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }

@@ -4,17 +4,21 @@
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
+#include "pieces/MoreSolutions.h"
 #include "pieces/Pieces.h"
 #include "support/DialogChecks.h"
+#include "support/ModalBoxes.h"
 #include "support/TempDir.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -29,22 +33,8 @@ namespace {
 // Three solutions of the 10 x 6 board, none a mirror or turn of another.
 // The main tests' packing of the twelve pieces.
 constexpr Pattern kSolution1 = testing::kSolution;
-constexpr Pattern kSolution2 = {
-    2,  3,  6,  6,  6, 4, 4, 1, 8,  8,  //
-    2,  3,  3,  3,  6, 4, 1, 1, 1,  8,  //
-    2,  3,  11, 11, 6, 4, 4, 1, 10, 8,  //
-    2,  12, 11, 11, 7, 7, 5, 5, 10, 8,  //
-    2,  12, 12, 11, 9, 7, 7, 5, 10, 10, //
-    12, 12, 9,  9,  9, 9, 7, 5, 5,  10, //
-};
-constexpr Pattern kSolution3 = {
-    2,  3,  8,  8,  8, 8, 6, 6,  6,  9, //
-    2,  3,  3,  3,  1, 8, 6, 10, 9,  9, //
-    2,  3,  12, 1,  1, 1, 6, 10, 10, 9, //
-    2,  12, 12, 12, 1, 7, 5, 5,  10, 9, //
-    2,  11, 11, 12, 7, 7, 5, 4,  10, 4, //
-    11, 11, 11, 7,  7, 5, 5, 4,  4,  4, //
-};
+constexpr Pattern kSolution2 = testing::kSolution2;
+constexpr Pattern kSolution3 = testing::kSolution3;
 
 const DateTimeParts kDates[] = {
     {2000, 3, 1, 9, 5, 0},
@@ -58,28 +48,6 @@ template <typename T> T* Child(QWidget& parent, const char* name)
     EXPECT_NE(child, nullptr) << name;
     return child;
 }
-
-// Answers the game's next message box: records its caption and text and presses OK.
-struct MessageAnswers
-{
-    QStringList texts;
-    QStringList captions;
-
-    void answerNext(int triesLeft = 200)
-    {
-        QTimer::singleShot(10, [this, triesLeft] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                if (triesLeft > 0)
-                    answerNext(triesLeft - 1);
-                return;
-            }
-            texts << box->text();
-            captions << box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-        });
-    }
-};
 
 class DialogHistTest : public ::testing::Test
 {
@@ -105,7 +73,11 @@ protected:
         ASSERT_EQ(std::filesystem::file_size(m_files.listFile()), 3u * kEntrySize);
     }
 
-    QListWidget* list() { return Child<QListWidget>(*m_dialog, "ListHist"); }
+    QListView* list() { return Child<QListView>(*m_dialog, "ListHist"); }
+    int lineCount() { return list()->model()->rowCount(); }
+    QModelIndex line(int row) { return list()->model()->index(row, 0); }
+    QString lineText(int row) { return line(row).data().toString(); }
+    bool anySelected() { return list()->selectionModel()->hasSelection(); }
     QPushButton* command(int i)
     {
         return Child<QPushButton>(*m_dialog, QStringLiteral("Command1_%1").arg(i).toLatin1());
@@ -119,8 +91,8 @@ protected:
     }
     void clickLine(int line)
     {
-        QListWidget* l = list();
-        const QRect r = l->visualItemRect(l->item(line - 1));
+        QListView* l = list();
+        const QRect r = l->visualRect(this->line(line - 1));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     }
     void expectShown(const Pattern& pattern)
@@ -145,7 +117,7 @@ TEST_F(DialogHistTest, WithoutFilesListsNothingAndButtonsDoNothing)
 {
     ASSERT_FALSE(std::filesystem::exists(m_files.listFile()));
     m_dialog->FileLst();
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(lineCount(), 0);
     EXPECT_EQ(label("Label2"), QStringLiteral(" 0"));
     EXPECT_EQ(label("Label3"), QStringLiteral("( 0/ 9356)"));
     ASSERT_TRUE(std::filesystem::exists(m_files.listFile()));
@@ -164,20 +136,20 @@ TEST_F(DialogHistTest, ListsEachRegistrationWithNumberDateAndTime)
 {
     registerThree();
     m_dialog->FileLst();
-    ASSERT_EQ(list()->count(), 3);
-    EXPECT_EQ(list()->item(0)->text(), QStringLiteral("1   2000/03/01  09:05:00"));
-    EXPECT_EQ(list()->item(1)->text(), QStringLiteral("2   2024/12/31  23:59:58"));
-    EXPECT_EQ(list()->item(2)->text(), QStringLiteral("3   2025/01/02  00:00:07"));
+    ASSERT_EQ(lineCount(), 3);
+    EXPECT_EQ(lineText(0), QStringLiteral("1   2000/03/01  09:05:00"));
+    EXPECT_EQ(lineText(1), QStringLiteral("2   2024/12/31  23:59:58"));
+    EXPECT_EQ(lineText(2), QStringLiteral("3   2025/01/02  00:00:07"));
     EXPECT_EQ(label("Label1"), QString::fromUtf8("登録数"));
     EXPECT_EQ(label("Label2"), QStringLiteral(" 3"));
     EXPECT_EQ(label("Label3"), QStringLiteral("( 12/ 9356)"));
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_TRUE(!anySelected());
 
     // A second filling starts afresh: no doubled lines, no selection left over.
-    list()->setCurrentRow(1);
+    list()->setCurrentIndex(line(1));
     m_dialog->FileLst();
-    EXPECT_EQ(list()->count(), 3);
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_EQ(lineCount(), 3);
+    EXPECT_TRUE(!anySelected());
 }
 
 TEST_F(DialogHistTest, ClickingALineShowsItsRecordAndTheButtonsTurnTheBoard)
@@ -191,7 +163,7 @@ TEST_F(DialogHistTest, ClickingALineShowsItsRecordAndTheButtonsTurnTheBoard)
 
     QTest::mouseClick(command(2), Qt::LeftButton);
     expectShown(PatternRotate180(kSolution3));
-    EXPECT_EQ(list()->currentRow(), 2) << "the selection stays";
+    EXPECT_EQ(list()->currentIndex().row(), 2) << "the selection stays";
 
     // The same line again: the record itself, though the selection did not change.
     clickLine(3);
@@ -234,7 +206,7 @@ TEST_F(DialogHistTest, KeyboardSelectionShowsTheRecord)
     m_dialog->FileLst();
     showDialog();
     list()->setFocus();
-    list()->setCurrentRow(0);
+    list()->setCurrentIndex(line(0));
     expectShown(kSolution1);
     QTest::keyClick(list(), Qt::Key_Down);
     expectShown(kSolution2);
@@ -253,16 +225,15 @@ TEST_F(DialogHistTest, ListLongerThanRecordsReportsTheMissingRecord)
         out.write(reinterpret_cast<const char*>(&date), sizeof date);
     }
     m_dialog->FileLst();
-    ASSERT_EQ(list()->count(), 4);
+    ASSERT_EQ(lineCount(), 4);
     EXPECT_EQ(label("Label2"), QStringLiteral(" 4"));
     showDialog();
     clickLine(1);
     expectShown(kSolution1);
 
-    MessageAnswers answers;
-    answers.answerNext();
+    test::BoxAnswerer answers;
     clickLine(4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 3000));
+    ASSERT_TRUE(answers.waitForTexts(1));
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Record Data Get Error!")});
     EXPECT_EQ(answers.captions, QStringList{QStringLiteral("Ostrivan Packing")});
     expectShown(kSolution1);
@@ -284,10 +255,10 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
         const char* caption;
     };
     constexpr Place places[] = {
-        {"Label1", {24, 16, 41, 17}, "登録数"}, {"Label2", {72, 16, 33, 17}, nullptr},
-        {"Label3", {120, 16, 73, 17}, nullptr}, {"ListHist", {16, 48, 177, 280}, nullptr},
-        {"Command1_0", {16, 344, 25, 25}, "⇔"}, {"Command1_1", {48, 344, 25, 25}, nullptr},
-        {"Command1_2", {80, 344, 25, 25}, "Ζ"}, {"CancelButton", {128, 344, 65, 25}, "閉じる"},
+        {"Label1", {24, 16, 41, 17}, "登録数"},         {"Label2", {72, 16, 33, 17}, nullptr},
+        {"ListHist", {16, 48, 177, 280}, nullptr},      {"Command1_0", {16, 344, 25, 25}, "⇔"},
+        {"Command1_1", {48, 344, 25, 25}, nullptr},     {"Command1_2", {80, 344, 25, 25}, "Ζ"},
+        {"CancelButton", {128, 344, 65, 25}, "閉じる"},
     };
     for (const Place& p : places) {
         QWidget* w = Child<QWidget>(*m_dialog, p.name);
@@ -300,8 +271,150 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
                 << p.name;
         }
     }
+    // The coverage label starts where the layout puts it, and reaches as far as its longest text.
+    auto* coverage = Child<QLabel>(*m_dialog, "Label3");
+    EXPECT_EQ(coverage->pos(), QPoint(120, 16));
+    EXPECT_EQ(coverage->height(), 17);
+    EXPECT_GE(coverage->width(), 73);
+    EXPECT_GE(coverage->width(),
+              coverage->fontMetrics().horizontalAdvance(QStringLiteral("( 9356/ 9356)")));
+    EXPECT_LE(coverage->geometry().right(), m_dialog->width() - 1);
     EXPECT_EQ(QString::fromUtf8("Ζ"), QString(QChar(0x0396)));
     EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// Writes a list file of `entries` dates, all the same, straight as registration would have.
+void WriteList(const std::filesystem::path& file, std::size_t entries, double date,
+               std::ios::openmode mode = std::ios::trunc)
+{
+    std::ofstream out(file, std::ios::binary | mode);
+    for (std::size_t i = 0; i < entries; ++i)
+        out.write(reinterpret_cast<const char*>(&date), sizeof date);
+}
+
+// The columns of a grabbed widget that hold dark pixels, left to right.
+QRect Ink(const QImage& image, int darkerThan = 128)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < darkerThan)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(DialogHistTest, CoverageLabelShowsItsWholeLongestText)
+{
+    WriteList(m_files.listFile(), 2339, OleDateFromParts({2024, 4, 7, 19, 5, 0}));
+    m_dialog->FileLst();
+    showDialog();
+    auto* coverage = Child<QLabel>(*m_dialog, "Label3");
+    ASSERT_EQ(coverage->text(), QStringLiteral("( 9356/ 9356)"));
+    // The same text with all the room it wants: its closing parenthesis must be drawn alike.
+    QLabel free(coverage->text());
+    free.setFont(coverage->font());
+    free.setAlignment(coverage->alignment());
+    free.resize(300, coverage->height());
+    const QRect wanted = Ink(free.grab().toImage());
+    const QRect drawn = Ink(coverage->grab().toImage());
+    ASSERT_FALSE(wanted.isEmpty());
+    EXPECT_EQ(drawn.right(), wanted.right()) << "the text is cut";
+    EXPECT_EQ(drawn.left(), wanted.left());
+}
+
+TEST_F(DialogHistTest, LinesStandInColumnsAndFitWithoutSideScrolling)
+{
+    WriteList(m_files.listFile(), 2339, OleDateFromParts({2024, 4, 7, 19, 5, 0}));
+    m_dialog->FileLst();
+    showDialog();
+    ASSERT_EQ(lineCount(), 2339);
+    EXPECT_EQ(lineText(2338), QStringLiteral("2339   2024/04/07  19:05:00"));
+    EXPECT_TRUE(list()->font().fixedPitch());
+    EXPECT_EQ(list()->font().family(), Child<QLabel>(*m_dialog, "Label1")->font().family());
+    list()->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(list()->horizontalScrollBar()->maximum(), 0) << "the longest line does not fit";
+    EXPECT_FALSE(list()->horizontalScrollBar()->isVisible());
+    // Every line's date begins in the same pixel column: the numbers of one to four digits are
+    // padded by blanks of the digits' width.
+    const QFontMetrics metrics(list()->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("2339   ")),
+              metrics.horizontalAdvance(QStringLiteral("2339")) +
+                  3 * metrics.horizontalAdvance(QStringLiteral("0")));
+    const QRect last = list()->visualRect(line(2338));
+    const QImage image = list()->viewport()->grab(last).toImage();
+    const QRect ink = Ink(image);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LT(ink.right(), list()->viewport()->width()) << "the longest line is cut";
+}
+
+TEST_F(DialogHistTest, LinesAreReadableThroughAccessibility)
+{
+    registerThree();
+    m_dialog->FileLst();
+    showDialog();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::List);
+    ASSERT_EQ(iface->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->text(QAccessible::Name), lineText(i));
+        EXPECT_EQ(child->rect().center(),
+                  list()->viewport()->mapToGlobal(list()->visualRect(line(i)).center()));
+    }
+}
+
+// A list far longer than any history, as a damaged file may be: every line is still there, by
+// mouse and by keyboard, in the right place.
+TEST_F(DialogHistTest, LongListReachesItsLastLine)
+{
+    registerThree();
+    WriteList(m_files.listFile(), 1000000, OleDateFromParts({2024, 4, 7, 19, 5, 0}), std::ios::app);
+    m_dialog->FileLst();
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 1000003"));
+    EXPECT_EQ(label("Label3"), QStringLiteral("( 4000012/ 9356)"));
+    showDialog();
+    // The lines past the three records have none to show: each says so.
+    test::BoxAnswerer boxes;
+    ASSERT_EQ(lineCount(), 1000003);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_End);
+    ASSERT_EQ(list()->currentIndex().row(), 1000002);
+    EXPECT_EQ(lineText(1000002), QStringLiteral("1000003   2024/04/07  19:05:00"));
+    EXPECT_EQ(lineText(2), QStringLiteral("3   2025/01/02  00:00:07"));
+    // The last line is on screen, at the bottom, where a click finds it.
+    const QRect last = list()->visualRect(line(1000002));
+    EXPECT_TRUE(list()->viewport()->rect().contains(last.topLeft()));
+    EXPECT_GT(last.bottom() + last.height(), list()->viewport()->height());
+    EXPECT_EQ(list()->indexAt(last.center()), line(1000002));
+    // Its seven-digit number makes it wider than the list: it scrolls sideways to its end.
+    QScrollBar* across = list()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    across->setValue(across->maximum());
+    QApplication::processEvents();
+    QWidget* viewport = list()->viewport();
+    // The line above, as wide and not drawn selected.
+    const QRect shown = list()->visualRect(line(1000001));
+    const QImage row = viewport->grab(QRect(0, shown.top(), viewport->width(), shown.height()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    const QRect end = Ink(row, 96);
+    EXPECT_LT(end.right(), list()->viewport()->width());
+    EXPECT_GT(end.right(), list()->viewport()->width() - 8) << "the line's end is not in view";
+    across->setValue(0);
+    QTest::keyClick(list(), Qt::Key_Home);
+    EXPECT_EQ(list()->currentIndex().row(), 0);
+    EXPECT_EQ(list()->visualRect(line(0)).top(), 0);
+    QTest::keyClick(list(), Qt::Key_PageDown);
+    const int page = list()->currentIndex().row();
+    EXPECT_GT(page, 5);
+    EXPECT_TRUE(list()->viewport()->rect().contains(list()->visualRect(line(page)).center()));
+    clickLine(2);
+    EXPECT_EQ(list()->currentIndex().row(), 1);
 }
 
 // The box around the dark pixels of a button's face: the glyph or picture it shows.
@@ -353,7 +466,8 @@ TEST_F(DialogHistTest, CloseButtonEndsTheModalShowingAndLeavesThePattern)
 {
     registerThree();
     m_dialog->FileLst();
-    QTimer::singleShot(0, m_dialog, [this] {
+    test::BoxAnswerer inside;
+    inside.onDialog([this](QDialog&) {
         clickLine(2);
         QTest::mouseClick(command(0), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>(*m_dialog, "CancelButton"), Qt::LeftButton);
@@ -366,8 +480,8 @@ TEST_F(DialogHistTest, CloseButtonEndsTheModalShowingAndLeavesThePattern)
 
     // The next opening refills the list with nothing selected.
     m_dialog->FileLst();
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
-    EXPECT_EQ(list()->count(), 3);
+    EXPECT_TRUE(!anySelected());
+    EXPECT_EQ(lineCount(), 3);
 }
 
 } // namespace

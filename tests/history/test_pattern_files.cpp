@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -264,27 +266,67 @@ TEST_F(PatternFilesTest, FullDiskDuringTheRecordLeavesBothFilesAsTheyWere)
     EXPECT_EQ(ReadBytes(lst()), lstBefore);
 }
 
-TEST_F(PatternFilesTest, FailedListWriteTakesTheRecordBack)
+// Something other than a regular file under a file's name: a link to an endless device, or a
+// FIFO nobody writes to. No read may wait on it or take more than it held when opened; it reads
+// as an empty file, and registration names it as a file it cannot open.
+struct NotAFile
 {
-    // The list already holds more entries than there are records (files out of step from
-    // elsewhere), so a cap between the two end offsets lets the record through and stops the
-    // date.
-    store({Renumbered(Solution(), 1)});
-    Bytes list;
-    for (int i = 0; i < 20; ++i) {
-        list = concat({list, dateBytes(s_date + i)});
-    }
-    list = concat({list, Bytes{1, 2, 3}});
-    WriteBytes(lst(), list);
-    const Bytes recBefore = ReadBytes(rec());
-    std::string message;
-    {
-        const test::FileSizeLimit limit(140);
-        message = FileSave(m_files, Solution(), s_date);
-    }
-    EXPECT_EQ(message, "File Can't Open :" + lst().string());
-    EXPECT_EQ(ReadBytes(rec()), recBefore);
-    EXPECT_EQ(ReadBytes(lst()), list);
+    const char* name;
+    bool list; // in the list file's place, else the record file's
+    void (*make)(const std::filesystem::path& where);
+};
+
+class PatternFilesNotAFile : public PatternFilesTest, public ::testing::WithParamInterface<NotAFile>
+{
+};
+
+TEST_P(PatternFilesNotAFile, ReadsAsEmptyAndIsNeverWrittenTo)
+{
+    store({Solution(), Renumbered(Solution(), 1)});
+    const std::filesystem::path odd = GetParam().list ? lst() : rec();
+    const std::filesystem::path other = GetParam().list ? rec() : lst();
+    const Bytes otherBefore = ReadBytes(other);
+    std::filesystem::remove(odd);
+    GetParam().make(odd);
+
+    Pattern p{};
+    EXPECT_EQ(FileGet(m_files, 1, p), GetParam().list);
+    const HistoryListing listing = FileLst(m_files);
+    EXPECT_EQ(listing.lines.size(), GetParam().list ? 0u : 2u);
+    EXPECT_EQ(ListEntryCount(m_files), GetParam().list ? 0 : 2);
+    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 2), s_date),
+              "File Can't Open :" + odd.string());
+    EXPECT_EQ(ReadBytes(other), otherBefore);
+    EXPECT_FALSE(std::filesystem::is_regular_file(odd));
+}
+
+void LinkToDevZero(const std::filesystem::path& where)
+{
+    std::filesystem::create_symlink("/dev/zero", where);
+}
+
+void Fifo(const std::filesystem::path& where)
+{
+    ASSERT_EQ(::mkfifo(where.c_str(), 0666), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternFilesNotAFile,
+                         ::testing::Values(NotAFile{"ListLinkedToDevZero", true, &LinkToDevZero},
+                                           NotAFile{"ListIsAFifo", true, &Fifo},
+                                           NotAFile{"RecordLinkedToDevZero", false, &LinkToDevZero},
+                                           NotAFile{"RecordIsAFifo", false, &Fifo}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(PatternFilesTest, ListReadStopsAtTheSizeItHadWhenOpened)
+{
+    // A link to a regular file is followed as before: only the kind of file matters.
+    const std::filesystem::path elsewhere = m_dir.path() / "elsewhere.lst";
+    WriteBytes(elsewhere, concat({dateBytes(s_date), dateBytes(s_date + 1)}));
+    std::filesystem::create_symlink(elsewhere, lst());
+    EXPECT_EQ(ReadListEntries(m_files), (std::vector<double>{s_date, s_date + 1}));
+    EXPECT_EQ(ReadListEntries(m_files, 1, 5), (std::vector<double>{s_date + 1}));
+    EXPECT_TRUE(ReadListEntries(m_files, 2, 5).empty());
+    EXPECT_TRUE(ReadListEntries(m_files, -1, 5).empty());
 }
 
 TEST_F(PatternFilesTest, FileGetOutOfRange)

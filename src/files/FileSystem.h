@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace ostrivan {
+
+// One open regular file. Offsets are explicit, so a failed write can be undone exactly.
+class File
+{
+public:
+    enum class Lock
+    {
+        Taken,
+        Busy,       // another holder kept it for the whole patience
+        Unsupported // the file system keeps no locks; nothing is held
+    };
+
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    virtual ~File() = default;
+
+    // The length now; nothing on error.
+    virtual std::optional<std::int64_t> size() = 0;
+    // Up to `length` bytes from `offset`, fewer only at the end of the file; nothing on error.
+    virtual std::optional<std::size_t> readAt(std::int64_t offset, void* buffer,
+                                              std::size_t length) = 0;
+    // All `length` bytes or false.
+    virtual bool writeAt(std::int64_t offset, const void* data, std::size_t length) = 0;
+    virtual bool truncate(std::int64_t length) = 0;
+    // Whatever was written reaches the disk before this answers true.
+    virtual bool sync() = 0;
+    // An exclusive advisory lock, held until the file is closed.
+    virtual Lock lock(std::chrono::milliseconds patience) = 0;
+};
+
+// Opening files by their native byte paths, and the few directory operations a safe replace
+// needs. The game's files go through this only, so tests can put a failing one in its place.
+class FileSystem
+{
+public:
+    enum class Mode
+    {
+        ReadWriteCreate,
+        ReadOnly
+    };
+
+    FileSystem() = default;
+    FileSystem(const FileSystem&) = delete;
+    FileSystem& operator=(const FileSystem&) = delete;
+    virtual ~FileSystem() = default;
+
+    // A regular file, or nothing: a directory, FIFO or device at the path counts as unopenable
+    // and is never waited on or read.
+    virtual std::unique_ptr<File> open(const std::filesystem::path& path, Mode mode) = 0;
+    // A new, empty file beside `target` under a fresh name, created exclusively so that no file
+    // or link already there is ever opened; its name goes to `created`.
+    virtual std::unique_ptr<File> createUnique(const std::filesystem::path& target,
+                                               std::filesystem::path& created) = 0;
+    // Puts `from` in the place of `to` in one step.
+    virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual bool remove(const std::filesystem::path& path) = 0;
+    // Makes renames and creations in the directory last.
+    virtual bool syncDirectory(const std::filesystem::path& directory) = 0;
+    // True unless something exists at the path that this process may not write.
+    virtual bool mayReplace(const std::filesystem::path& path) = 0;
+};
+
+// The operating system's files.
+FileSystem& SystemFiles();
+
+} // namespace ostrivan
