@@ -16,10 +16,22 @@
 #include <chrono>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace ostrivan::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Page faults of the process so far. A start-up that finds no freed heap pages to reuse takes
+// its window buffers fresh from the kernel, one fault per page; which side is lucky depends on
+// what ran before in the process, so each figure reports how many it took.
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 struct GameWindow
 {
@@ -41,8 +53,10 @@ struct PlainWindow
 
 // One start-up: made, shown, first frame painted and the central area grabbed. Answers the
 // grabbed image, or a null one when no frame came.
-template <typename Kind> QImage StartOnce(const std::filesystem::path& dir, double* seconds)
+template <typename Kind>
+QImage StartOnce(const std::filesystem::path& dir, double* seconds, long* faults = nullptr)
 {
+    const long faultsBefore = PageFaults();
     const Clock::time_point start = Clock::now();
     auto window = Kind::make(dir);
     FrameWaiter waiter(window.get());
@@ -54,6 +68,9 @@ template <typename Kind> QImage StartOnce(const std::filesystem::path& dir, doub
     const Clock::time_point end = Clock::now();
     if (seconds != nullptr) {
         *seconds = std::chrono::duration<double>(end - start).count();
+    }
+    if (faults != nullptr) {
+        *faults += PageFaults() - faultsBefore;
     }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,9 +84,10 @@ template <typename Kind> void Startup(benchmark::State& state)
     const HistoryDirectory dir(records);
     // The first window of a process pays for loading fonts and styles; neither side is charged.
     StartOnce<Kind>(dir.path(), nullptr);
+    long faults = 0;
     for (auto _ : state) {
         double seconds = 0;
-        const QImage image = StartOnce<Kind>(dir.path(), &seconds);
+        const QImage image = StartOnce<Kind>(dir.path(), &seconds, &faults);
         // The top-left pixel is window background on both sides.
         if (image.isNull() || image.pixel(0, 0) != qRgb(0, 128, 0)) {
             state.SkipWithError("the first frame was not painted");
@@ -77,6 +95,8 @@ template <typename Kind> void Startup(benchmark::State& state)
         }
         state.SetIterationTime(seconds);
     }
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(ComplexityN(state));
 }
 

@@ -100,10 +100,7 @@ QRect ToQRect(const PixelRect& r)
 
 } // namespace
 
-BoardView::BoardView(GameState& game, QWidget* parent)
-    : QWidget(parent), m_game(game),
-      m_image(reinterpret_cast<const uchar*>(game.surface.data()), game.surface.width(),
-              game.surface.height(), game.surface.bytesPerLine(), QImage::Format_RGB32)
+BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
     setFixedSize(game.surface.width(), game.surface.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -129,13 +126,57 @@ void BoardView::showChanges()
 
 void BoardView::paintEvent(QPaintEvent* event)
 {
+    const Surface& surface = m_game.surface;
+    const auto* pixels = reinterpret_cast<const uchar*>(surface.data());
+    const PixelRect stored = surface.stored();
+    if (m_image.constBits() != pixels || m_image.width() != stored.width ||
+        m_image.height() != stored.height) {
+        // The surface has grown since: show its pixels where they are now.
+        m_image = stored.empty() ? QImage()
+                                 : QImage(pixels, stored.width, stored.height,
+                                          surface.bytesPerLine(), QImage::Format_RGB32);
+    }
     QPainter painter(this);
-    const QRect r = event->rect();
     // Only the region asked for: the old and new place of a dragged piece, not the box around
-    // both.
-    for (const QRect& part : event->region())
-        painter.drawImage(part, m_image, part);
-    if (!m_outline.isEmpty() && r.intersects(m_outline)) {
+    // both. Qt clips the painter to that region, and while the clip is more than one rectangle
+    // the raster engine draws every image through its general span path; clipped to one
+    // rectangle of the region at a time, each image is a straight copy or blend.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        paintPart(painter, part);
+    }
+}
+
+void BoardView::paintPart(QPainter& painter, const QRect& part)
+{
+    const Surface& surface = m_game.surface;
+    const QRect stored = ToQRect(surface.stored());
+    const QRect inside = part & stored;
+    if (inside != part) {
+        // Around its stored part the surface is all background: fill the bands of the part
+        // above, below, left and right of it.
+        const QColor background = QColor::fromRgb(ColourToArgb(surface.background()));
+        if (inside.isEmpty()) {
+            painter.fillRect(part, background);
+        } else {
+            const QRect bands[] = {
+                QRect(QPoint(part.left(), part.top()), QPoint(part.right(), inside.top() - 1)),
+                QRect(QPoint(part.left(), inside.bottom() + 1),
+                      QPoint(part.right(), part.bottom())),
+                QRect(QPoint(part.left(), inside.top()),
+                      QPoint(inside.left() - 1, inside.bottom())),
+                QRect(QPoint(inside.right() + 1, inside.top()),
+                      QPoint(part.right(), inside.bottom())),
+            };
+            for (const QRect& band : bands) {
+                if (!band.isEmpty())
+                    painter.fillRect(band, background);
+            }
+        }
+    }
+    if (!inside.isEmpty())
+        painter.drawImage(inside, m_image, inside.translated(-stored.topLeft()));
+    if (!m_outline.isEmpty() && part.intersects(m_outline)) {
         // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
         // many times more, and every drag step over the board repaints part of it.
         const QColor black(0, 0, 0);
@@ -148,8 +189,8 @@ void BoardView::paintEvent(QPaintEvent* event)
     // Back to front, so a later piece covers an earlier one where they overlap.
     for (const std::int16_t n : m_game.controls.stacking()) {
         const PieceControlModel& model = m_game.controls[n];
-        if (model.visible() && ToQRect(model.rect()).intersects(r))
-            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, r);
+        if (model.visible() && ToQRect(model.rect()).intersects(part))
+            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, part);
     }
 }
 

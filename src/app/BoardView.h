@@ -11,6 +11,8 @@
 
 #include <array>
 
+class QPainter;
+
 namespace ostrivan {
 
 // The main window's whole client area, as one widget: it shows the board's persistent surface,
@@ -65,10 +67,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Paints one rectangle of a paint event's region, the painter clipped to it.
+    void paintPart(QPainter& painter, const QRect& part);
+
     GameState& m_game;
     MouseRouter m_router;
     PlaySteps m_steps{m_game, m_router};
-    // Shares the surface's pixels; nothing is copied to paint.
+    // Shares the stored part of the surface's pixels; nothing is copied to paint.
     QImage m_image;
     QRect m_outline;
     std::array<PiecePainter, kPieceCount> m_painters;

@@ -18,6 +18,9 @@ void BoardInit(BoardState& board, Surface& surface)
     const BoardPixels px(board);
     const int right = px.left + px.width;
     const int bottom = px.top + px.height;
+    // Everything the board draws from now on lies inside its outer bevel: the surface takes
+    // that in once instead of growing line by line.
+    surface.reserve(PixelRect{px.left - 4, px.top - 4, px.width + 9, px.height + 9});
     // Two raised bevels; each line stops short of its end point, so the bottom-right corner
     // pixel of each stays the window's background.
     for (const int d : {3, 4}) {

@@ -23,9 +23,39 @@ PixelRect PixelRect::united(const PixelRect& o) const
 
 Surface::Surface(int width, int height, Colour background)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
-               ColourToArgb(background))
+      m_background(ColourToArgb(background))
 {
+}
+
+void Surface::reserve(const PixelRect& r)
+{
+    const int x1 = std::max(r.x, 0);
+    const int y1 = std::max(r.y, 0);
+    const int x2 = std::min(r.x + r.width, m_width);
+    const int y2 = std::min(r.y + r.height, m_height);
+    if (x2 > x1 && y2 > y1) {
+        include(PixelRect{x1, y1, x2 - x1, y2 - y1});
+    }
+}
+
+void Surface::include(const PixelRect& r)
+{
+    const PixelRect grown = m_stored.united(r);
+    if (grown == m_stored) {
+        return;
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(grown.width) *
+                                      static_cast<std::size_t>(grown.height));
+    FillPixels(pixels.data(), pixels.size(), m_background);
+    for (int y = 0; y < m_stored.height; ++y) {
+        const auto from = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_stored.width;
+        const auto to = pixels.begin() +
+                        static_cast<std::ptrdiff_t>(m_stored.y + y - grown.y) * grown.width +
+                        (m_stored.x - grown.x);
+        std::copy(from, from + m_stored.width, to);
+    }
+    m_pixels = std::move(pixels);
+    m_stored = grown;
 }
 
 void Surface::Line(int x1, int y1, int x2, int y2, Colour colour)
@@ -55,6 +85,8 @@ void Surface::Line(int x1, int y1, int x2, int y2, Colour colour)
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     const std::uint32_t argb = ColourToArgb(colour);
+    // Every pixel of the line lies in the box of its two end points.
+    reserve(PixelRect{std::min(x1, x2), std::min(y1, y2), dx + 1, -dy + 1});
     int err = dx + dy;
     int x = x1;
     int y = y1;
@@ -64,8 +96,7 @@ void Surface::Line(int x1, int y1, int x2, int y2, Colour colour)
     int maxY = -1;
     while (x != x2 || y != y2) {
         if (x >= 0 && x < m_width && y >= 0 && y < m_height) {
-            m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                     static_cast<std::size_t>(x)] = argb;
+            at(x, y) = argb;
             minX = std::min(minX, x);
             minY = std::min(minY, y);
             maxX = std::max(maxX, x);
@@ -96,8 +127,13 @@ Colour Surface::pixel(int x, int y) const
     if (x < 0 || x >= m_width || y < 0 || y >= m_height) {
         return 0;
     }
-    return ArgbToColour(m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                                 static_cast<std::size_t>(x)]);
+    const PixelRect& s = m_stored;
+    if (x < s.x || x >= s.x + s.width || y < s.y || y >= s.y + s.height) {
+        return ArgbToColour(m_background);
+    }
+    return ArgbToColour(
+        m_pixels[static_cast<std::size_t>(y - s.y) * static_cast<std::size_t>(s.width) +
+                 static_cast<std::size_t>(x - s.x)]);
 }
 
 std::vector<PixelRect> Surface::takeDamage()
@@ -131,9 +167,10 @@ void Surface::fill(int x1, int y1, int x2, int y2, Colour colour)
         return;
     }
     const std::uint32_t argb = ColourToArgb(colour);
+    include(PixelRect{left, top, right - left + 1, bottom - top + 1});
+    const auto count = static_cast<std::size_t>(right - left + 1);
     for (int y = top; y <= bottom; ++y) {
-        const auto row = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width;
-        std::fill(row + left, row + right + 1, argb);
+        FillPixels(&at(left, y), count, argb);
     }
     damaged(PixelRect{left, top, right - left + 1, bottom - top + 1});
 }

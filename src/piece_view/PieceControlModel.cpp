@@ -321,13 +321,21 @@ bool PieceControlModel::covers(int x, int y) const
 void PieceControlModel::render(std::uint32_t* pixels, int bytesPerLine) const
 {
     auto* bytes = reinterpret_cast<unsigned char*>(pixels);
+    for (int y = 0; y < m_height; ++y) {
+        FillPixels(
+            reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * bytesPerLine),
+            static_cast<std::size_t>(std::max(m_width, 0)), 0u);
+    }
+    renderCovered(pixels, bytesPerLine);
+}
+
+void PieceControlModel::renderCovered(std::uint32_t* pixels, int bytesPerLine) const
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels);
     const auto row = [&](int y) {
         return reinterpret_cast<std::uint32_t*>(bytes +
                                                 static_cast<std::ptrdiff_t>(y) * bytesPerLine);
     };
-    for (int y = 0; y < m_height; ++y) {
-        std::fill_n(row(y), m_width, 0u);
-    }
     for (const std::uint8_t index : m_stacking) {
         const Element& e = m_elements[index];
         if (!e.visible) {
@@ -336,7 +344,7 @@ void PieceControlModel::render(std::uint32_t* pixels, int bytesPerLine) const
         const PixelRect r = Clip(elementPixels(index), m_width, m_height);
         const std::uint32_t argb = ColourToArgb(e.fill);
         for (int y = r.y; y < r.y + r.height; ++y) {
-            std::fill_n(row(y) + r.x, r.width, argb);
+            FillPixels(row(y) + r.x, static_cast<std::size_t>(r.width), argb);
         }
     }
 }

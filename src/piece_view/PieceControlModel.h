@@ -115,6 +115,9 @@ public:
     // Paints the visible elements back to front into a width() x height() image of 0xAARRGGBB
     // pixels; uncovered pixels become 0 (transparent). Nothing outside the control is drawn.
     void render(std::uint32_t* pixels, int bytesPerLine) const;
+    // The same without clearing first: the pixels no element covers keep what they held. For a
+    // view that shows only the covered pixels, which then writes only those.
+    void renderCovered(std::uint32_t* pixels, int bytesPerLine) const;
     // The hit area as rectangles: the pixels of each visible element, clipped to the control.
     std::vector<PixelRect> hitRects() const;
     // The pixels an element covers, not clipped; empty when it covers none.

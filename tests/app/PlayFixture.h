@@ -100,8 +100,16 @@ public:
         const Surface& s = game.surface;
         const int width = s.width();
         const int height = s.height();
-        std::vector<std::uint32_t> out(s.data(), s.data() + static_cast<std::size_t>(width) *
-                                                                static_cast<std::size_t>(height));
+        // The background everywhere, then the part the surface stores.
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(width) *
+                                           static_cast<std::size_t>(height),
+                                       ColourToArgb(s.background()));
+        const PixelRect stored = s.stored();
+        for (int y = 0; y < stored.height; ++y) {
+            const std::uint32_t* row = s.data() + static_cast<std::ptrdiff_t>(y) * stored.width;
+            std::copy(row, row + stored.width,
+                      out.begin() + static_cast<std::ptrdiff_t>(stored.y + y) * width + stored.x);
+        }
         for (const std::int16_t n : game.controls.stacking()) {
             const PieceControlModel& c = game.controls[n];
             if (!c.visible())

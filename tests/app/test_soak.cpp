@@ -379,9 +379,12 @@ protected:
                 const PointF o = BoardGeometry(g.board).cellOrigin(column, row);
                 const int x0 = static_cast<int>(o.x);
                 const int y0 = static_cast<int>(o.y);
+                const PixelRect stored = s.stored();
+                const int stride = s.bytesPerLine() / 4;
                 for (int y = 0; y < size; ++y) {
                     const std::uint32_t* line =
-                        s.data() + static_cast<std::ptrdiff_t>(y0 + y) * s.width() + x0;
+                        s.data() + static_cast<std::ptrdiff_t>(y0 + y - stored.y) * stride +
+                        (x0 - stored.x);
                     const bool wholeRow = y < 3 && up;
                     const bool firstThree = wholeRow || left || (y < 3 && upLeft);
                     for (int x = 0; x < size; ++x) {

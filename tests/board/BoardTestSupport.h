@@ -138,9 +138,15 @@ inline std::string CheckBoardArea(const CellArray& cells, const Surface& surface
 
 inline bool SamePixels(const Surface& a, const Surface& b)
 {
-    const auto count = static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height());
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.data(), a.data() + count, b.data());
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
 }
 
 inline PieceCells Cells(std::initializer_list<std::array<int, 2>> list)

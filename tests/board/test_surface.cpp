@@ -104,11 +104,48 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Surface, StartsInTheBackgroundAndKeepsPixelsAsArgb)
 {
     Surface surface(4, 3, RgbColour(10, 20, 30));
-    EXPECT_EQ(surface.bytesPerLine(), 16);
-    EXPECT_EQ(surface.data()[0], 0xFF0A141Eu);
+    EXPECT_TRUE(surface.stored().empty());
+    EXPECT_EQ(surface.pixel(3, 2), RgbColour(10, 20, 30));
     surface.Box(3, 2, 3, 2, RgbColour(255, 128, 1));
-    EXPECT_EQ(surface.data()[2 * 4 + 3], 0xFFFF8001u);
+    EXPECT_EQ(surface.stored(), (PixelRect{3, 2, 1, 1}));
+    EXPECT_EQ(surface.bytesPerLine(), 4);
+    EXPECT_EQ(surface.data()[0], 0xFFFF8001u);
     EXPECT_EQ(surface.pixel(3, 2), RgbColour(255, 128, 1));
+    EXPECT_EQ(surface.pixel(0, 0), RgbColour(10, 20, 30));
+}
+
+// The stored part grows to hold each new drawing and keeps what it held, wherever the new one
+// lies; the pixels read back are those of a surface that stored everything.
+TEST(Surface, GrowingKeepsEveryEarlierDrawing)
+{
+    Surface surface(20, 10, kBack);
+    surface.Box(12, 6, 14, 7, kInk);
+    surface.Line(2, 1, 6, 1, kInk);
+    surface.Line(18, 9, 18, 3, kInk);
+    surface.Line(0, 9, 3, 6, kInk);
+    Pixels expected = Span(12, 6, 14, 7);
+    expected.merge(Span(2, 1, 5, 1));
+    expected.merge(Span(18, 4, 18, 9));
+    expected.merge(Pixels{{0, 9}, {1, 8}, {2, 7}});
+    EXPECT_EQ(Inked(surface), expected);
+    EXPECT_EQ(surface.stored(), (PixelRect{0, 1, 19, 9}));
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (!expected.contains({x, y})) {
+                ASSERT_EQ(surface.pixel(x, y), kBack) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Surface, ReserveTakesInAClippedPartWithoutChangingAPixel)
+{
+    Surface surface(20, 10, kBack);
+    surface.Box(3, 3, 4, 4, kInk);
+    surface.reserve(PixelRect{-5, 2, 10, 30});
+    EXPECT_EQ(surface.stored(), (PixelRect{0, 2, 5, 8}));
+    EXPECT_EQ(Inked(surface), Span(3, 3, 4, 4));
+    EXPECT_TRUE(surface.takeDamage().size() == 1) << "reserving draws nothing";
 }
 
 struct ChangeCase

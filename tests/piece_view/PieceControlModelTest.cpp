@@ -430,6 +430,23 @@ TEST(PieceControlPixels, RenderKeepsToTheBufferStride)
     }
 }
 
+// Writes exactly the hit area, as the plain render paints it, and nothing else.
+TEST(PieceControlPixels, RenderCoveredWritesOnlyTheHitArea)
+{
+    PieceControlModel model = Formatted(kL);
+    model.Shadow();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(model.width() * model.height()),
+                                      0xABCDEFu);
+    model.renderCovered(pixels.data(), model.width() * 4);
+    const auto plain = Render(model);
+    for (int y = 0; y < model.height(); ++y) {
+        for (int x = 0; x < model.width(); ++x) {
+            const auto i = static_cast<std::size_t>(y * model.width() + x);
+            ASSERT_EQ(pixels[i], model.covers(x, y) ? plain[i] : 0xABCDEFu) << x << "," << y;
+        }
+    }
+}
+
 // --- Notifications -----------------------------------------------------------------------------
 
 TEST(PieceControlNotifications, EachChangeIsTold)
