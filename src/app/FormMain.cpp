@@ -3,6 +3,7 @@
 #include "app/BoardAccessible.h"
 #include "app/BoardView.h"
 #include "app/HintAction.h"
+#include "app/KeepInsideOption.h"
 #include "app/PieceAccessNotifier.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
@@ -136,7 +137,9 @@ void FormMain::createMenus()
         if (qstrcmp(m.name, "MenuGame") == 0)
             createPlayItems(menu);
     }
-    menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"))->addAction(m_solverStatus->action());
+    QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
+    options->addAction(m_solverStatus->action());
+    options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
 }
 
 void FormMain::createPlayItems(QMenu* game)

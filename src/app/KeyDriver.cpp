@@ -1,5 +1,6 @@
 #include "app/KeyDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrivan {
@@ -11,14 +12,35 @@ PointF Corner(const GameState& game, int n)
     return {game.controls[n].left(), game.controls[n].top()};
 }
 
-// The middle of piece n's first cell, in window pixels.
-PointF FirstCellCentre(const GameState& game, int n)
+// The middle of a cell of piece n, in window pixels.
+PointF CellCentre(const GameState& game, int n, CellPos cell)
 {
     const int pitch = BoardGeometry(game.board).pitch();
-    const CellPos first = game.piece(n).Shape.cells[0];
     const PointF corner = Corner(game, n);
-    return {corner.x + static_cast<float>(pitch * (first.x - 1) + pitch / 2),
-            corner.y + static_cast<float>(pitch * (first.y - 1) + pitch / 2)};
+    return {corner.x + static_cast<float>(pitch * (cell.x - 1) + pitch / 2),
+            corner.y + static_cast<float>(pitch * (cell.y - 1) + pitch / 2)};
+}
+
+// The window point nearest p that the mouse can reach: the virtual pointer never leaves the
+// client area, so neither a key's release nor a piece it carries ends out of the mouse's reach.
+PointF InClientArea(PointF p)
+{
+    return {std::clamp(p.x, 0.0F, static_cast<float>(kClientWidth - 1)),
+            std::clamp(p.y, 0.0F, static_cast<float>(kClientHeight - 1))};
+}
+
+// Where the keys take hold of piece n: the middle of its first cell that lies in the client
+// area, or the point of the area nearest its first cell when no cell's middle does (a piece a
+// turn or a new game left mostly past an edge).
+PointF HoldPoint(const GameState& game, int n)
+{
+    const PieceCells& cells = game.piece(n).Shape.cells;
+    for (const CellPos& cell : cells) {
+        const PointF centre = CellCentre(game, n, cell);
+        if (InClientArea(centre) == centre)
+            return centre;
+    }
+    return InClientArea(CellCentre(game, n, cells[0]));
 }
 
 bool OnCellOf(const GameState& game, int n, PointF p)
@@ -96,7 +118,7 @@ void KeyDriver::keepPointerOn(const GameState& game)
 {
     const int n = game.SelPiece;
     if (n != 0 && !OnCellOf(game, n, m_pointer))
-        m_pointer = FirstCellCentre(game, n);
+        m_pointer = HoldPoint(game, n);
 }
 
 void KeyDriver::pressSelected(GameState& game, MouseRouter& router)
@@ -119,14 +141,14 @@ bool KeyDriver::select(GameState& game, MouseRouter& router, int step)
         n = kPieceCount;
     m_last = n;
 
-    // A left click on the piece, with the pointer on its first cell.
-    m_pointer = FirstCellCentre(game, n);
+    // A left click on the piece, with the pointer on its first cell the mouse could reach.
+    m_pointer = HoldPoint(game, n);
     const PointF at = grip(game, n);
     router.PieceMouseDown(game, n, mouse::kLeft, 0, at.x, at.y);
     const bool complete = router.WindowMouseUp(game, mouse::kLeft, 0, m_pointer.x, m_pointer.y);
     // A lift has moved the piece from under the pointer by the lift shift.
     if (game.SelPiece == n)
-        m_pointer = FirstCellCentre(game, n);
+        m_pointer = HoldPoint(game, n);
     return complete;
 }
 
@@ -139,7 +161,8 @@ bool KeyDriver::drag(GameState& game, MouseRouter& router, float dx, float dy)
         pressSelected(game, router);
         m_holding = true;
     }
-    m_pointer = {m_pointer.x + dx, m_pointer.y + dy};
+    // At an edge of the window the pointer stops, and the piece with it.
+    m_pointer = InClientArea({m_pointer.x + dx, m_pointer.y + dy});
     router.WindowMouseMove(game, mouse::kLeft, 0, m_pointer.x, m_pointer.y);
     return false;
 }

@@ -29,6 +29,8 @@ enum class KeyAction : std::uint8_t
 // Plays by keyboard through a virtual pointer: every key becomes the presses, moves and releases
 // the mouse would make, handed to the same router, so each rule of play keeps one code path.
 // An arrow holds the virtual left button down until Enter (or another key that needs it up).
+// The virtual pointer stays inside the client area: at an edge an arrow moves it, and the piece
+// it holds, only as far as the edge.
 class KeyDriver
 {
 public:
@@ -51,8 +53,9 @@ private:
     bool release(GameState& game, MouseRouter& router);
     bool turn(GameState& game, MouseRouter& router, int shift);
     bool deselect(GameState& game, MouseRouter& router);
-    // Puts the pointer on the middle of the selected piece's first cell unless it already lies
-    // on one of its cells (the mouse, a clamp or an undo may have moved the piece away).
+    // Puts the pointer on the middle of the selected piece's first cell inside the window unless
+    // it already lies on one of its cells (the mouse, a clamp or an undo may have moved the piece
+    // away).
     void keepPointerOn(const GameState& game);
     PointF grip(const GameState& game, int n) const;
     void pressSelected(GameState& game, MouseRouter& router);

@@ -5,6 +5,16 @@
 
 namespace ostrivan {
 
+namespace {
+
+bool InClientArea(float x, float y)
+{
+    return x >= 0 && y >= 0 && x < static_cast<float>(kClientWidth) &&
+           y < static_cast<float>(kClientHeight);
+}
+
+} // namespace
+
 MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x, float y)
 {
     const PointerRoute::Raised r = m_route.press(game.controls, button, held, x, y);
@@ -54,20 +64,26 @@ void MouseRouter::PieceMouseUp(GameState& game, int n, int button, int shift, fl
         PieceMirror(game, n, x, y);
     else
         PieceRotate(game, n, x, y);
-    // A turn near an edge must not slide the piece out of reach, under the menu bar or off the
-    // window.
+    // The clicked cell stays under the pointer, so the piece stays within reach wherever the
+    // turn puts the rest of it.
     if (n == game.SelPiece)
-        PieceKeepInside(game, n);
+        keepInside(game, n, false);
 }
 
 void MouseRouter::WindowMouseDown(GameState& game, int /*button*/, int /*shift*/, float /*x*/,
                                   float /*y*/)
 {
-    // A piece still selected here may have been dragged out and let go where the window never
-    // heard of it; once deselected it could not be reached again.
+    // A drag still under way here lost its release, which may have happened outside the window;
+    // once deselected the piece could not be reached again. The pointer was last seen where it
+    // carried the piece: its corner plus the grip.
     const int selected = game.SelPiece;
+    bool letGoOutside = false;
+    if (selected != 0 && !game.controls[selected].Enabled()) {
+        const PieceControlModel& control = game.controls[selected];
+        letGoOutside = !InClientArea(control.left() + GripX, control.top() + GripY);
+    }
     PieceRelease(game);
-    PieceKeepInside(game, selected);
+    keepInside(game, selected, letGoOutside);
 }
 
 void MouseRouter::WindowMouseMove(GameState& game, int buttons, int /*shift*/, float x, float y)
@@ -81,10 +97,15 @@ bool MouseRouter::WindowMouseUp(GameState& game, int button, int /*shift*/, floa
     if (button != mouse::kLeft)
         return false;
     const bool complete = ReleaseSequence(game, x, y);
-    // A piece let go partly outside the window stays loose; it is brought wholly inside so that
-    // it can always be taken again.
-    PieceKeepInside(game, game.SelPiece);
+    // Let go with the pointer outside the window, the piece may lie wholly out of reach.
+    keepInside(game, game.SelPiece, !InClientArea(x, y));
     return complete;
+}
+
+void MouseRouter::keepInside(GameState& game, int n, bool letGoOutside) const
+{
+    if (letGoOutside || m_keepWhollyInside)
+        PieceKeepInside(game, n);
 }
 
 bool MouseRouter::ReleaseSequence(GameState& game, float x, float y)

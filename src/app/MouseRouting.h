@@ -39,11 +39,22 @@ public:
     // True when the release placed the last loose piece: the completion question is due.
     bool WindowMouseUp(GameState& game, int button, int shift, float x, float y);
 
+    // Off: a loose piece is moved only when it was let go with the pointer outside the client
+    // area, where it could end out of reach. On: also whenever a release, a turn or a mirror
+    // leaves it partly outside.
+    void setKeepWhollyInside(bool on) { m_keepWhollyInside = on; }
+    bool keepWhollyInside() const { return m_keepWhollyInside; }
+
     float GripX = 0;
     float GripY = 0;
 
 private:
     bool ReleaseSequence(GameState& game, float x, float y);
+    // Brings loose piece n wholly inside the client area when it was let go with the pointer
+    // outside it, or always when the player asked for that.
+    void keepInside(GameState& game, int n, bool letGoOutside) const;
+
+    bool m_keepWhollyInside = false;
 
     PointerRoute m_route;
 };

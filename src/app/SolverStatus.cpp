@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
-#include <QSettings>
 #include <QStatusBar>
 
 namespace ostrivan {
@@ -24,9 +23,8 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
                            TilingService& service)
     : QObject(&window), m_game(game), m_files(std::move(files)), m_service(service)
 {
-    m_action = new QAction(QStringLiteral("解の数を表示(&V)"), this);
-    m_action->setObjectName(QStringLiteral("MenuSolutionCount"));
-    m_action->setCheckable(true);
+    m_action = NewOptionAction(this, "MenuSolutionCount", QStringLiteral("解の数を表示(&V)"),
+                               m_files.directory, kShownKey);
 
     m_bar = new QStatusBar(&window);
     m_bar->setObjectName(QStringLiteral("SolverStatusBar"));
@@ -37,10 +35,7 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
     m_bar->addWidget(m_text, 1);
     window.setStatusBar(m_bar);
 
-    const QSettings settings(SettingsFilePath(m_files.directory), QSettings::IniFormat);
-    const bool shown = settings.value(QLatin1String(kShownKey), false).toBool();
-    m_action->setChecked(shown);
-    m_bar->setVisible(shown);
+    m_bar->setVisible(m_action->isChecked());
     connect(m_action, &QAction::toggled, this, &SolverStatus::onToggled);
     // Connected before the first count, so tilings that become ready in between are not missed.
     connect(&m_service, &TilingService::ready, this, &SolverStatus::refresh);
@@ -61,9 +56,6 @@ void SolverStatus::refresh()
 
 void SolverStatus::onToggled(bool on)
 {
-    QSettings settings(SettingsFilePath(m_files.directory), QSettings::IniFormat);
-    settings.setValue(QLatin1String(kShownKey), on);
-    settings.sync();
     refresh();
     m_bar->setVisible(on);
 }

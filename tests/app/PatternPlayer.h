@@ -41,29 +41,19 @@ protected:
         const std::optional<std::pair<bool, int>> clicks = ClicksFor(piece, place.shape);
         ASSERT_TRUE(clicks.has_value());
 
-        QPoint at = pointOn(n);
+        const QPoint at = pointOn(n);
         ASSERT_FALSE(at.isNull());
-        // The clicked cell stays under the pointer, unless a release or a turn at the window's
-        // edge moved the piece back inside.
-        const auto stillOn = [&] {
-            if (game().controls.PieceAt(float(at.x()), float(at.y())) != n)
-                at = pointOn(n);
-            return !at.isNull();
-        };
         if (clicks->first || clicks->second > 0) {
             click(at);
             ASSERT_EQ(game().SelPiece, n);
-            if (clicks->first) {
-                ASSERT_TRUE(stillOn());
+            if (clicks->first)
                 click(at, Qt::RightButton, Qt::ShiftModifier);
-            }
-            for (int t = 0; t < clicks->second; ++t) {
-                ASSERT_TRUE(stillOn());
+            for (int t = 0; t < clicks->second; ++t)
                 click(at, Qt::RightButton);
-            }
             ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
+            // The clicked cell stays under the pointer, so the same point still holds it.
+            ASSERT_EQ(game().controls.PieceAt(float(at.x()), float(at.y())), n);
         }
-        ASSERT_TRUE(stillOn());
         dragFrom(n, at, SnapPoint(place.column, place.row));
         ASSERT_TRUE(piece.OnBoard);
     }

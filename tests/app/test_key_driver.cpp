@@ -18,6 +18,8 @@ struct KeyCase
     const char* picture;
     bool holding;
     std::optional<PointF> pointer = std::nullopt;
+    // The option that keeps a loose piece wholly inside the window.
+    bool wholly = false;
 };
 
 // From a new game. Tray corners: piece 1 (470, 38), 2 (13, 258), 8 (383, 339), 11 (273, 304),
@@ -64,22 +66,78 @@ const KeyCase kKeyCases[] = {
      "#####",
      false},
     // The turn about the pointer's cell (4, 1) leaves the corner at (479, 339); 138 pixels tall
-    // it would end at 477, so it comes up to 428 - 138.
+    // it ends at 477, past the bottom edge, with the clicked cell still under the pointer.
     {"TurnAtTheBottomEdge",
+     {K::Next, K::Next, K::Next, K::Next, K::Next, K::Next, K::Next, K::Next, K::Turn},
+     8,
+     8,
+     {479, 339},
+     "## / .# / .# / .#",
+     false},
+    // With the option it comes up to 428 - 138.
+    {"TurnAtTheBottomEdgeKeptInside",
      {K::Next, K::Next, K::Next, K::Next, K::Next, K::Next, K::Next, K::Next, K::Turn},
      8,
      8,
      {479, 290},
      "## / .# / .# / .#",
-     false},
-    // The mirror moves it right by 96 to 479; 138 wide it would end at 617.
+     false,
+     std::nullopt,
+     true},
+    // The mirror moves it right by 96 to 479; 138 wide it ends at 617.
     {"MirrorAtTheRightEdge",
+     {K::Previous, K::Previous, K::Previous, K::Previous, K::Previous, K::Mirror},
+     8,
+     8,
+     {479, 339},
+     "#... / ####",
+     false},
+    {"MirrorAtTheRightEdgeKeptInside",
      {K::Previous, K::Previous, K::Previous, K::Previous, K::Previous, K::Mirror},
      8,
      8,
      {451, 339},
      "#... / ####",
-     false},
+     false,
+     std::nullopt,
+     true},
+    // The pointer stops on the window's last column, 588, and the piece with it: the third
+    // arrow moves it 6 pixels instead of a cell.
+    {"ArrowsStopAtTheRightEdge",
+     {K::Next, K::Right, K::Right, K::Right},
+     1,
+     1,
+     {540, 38},
+     ".#. / ### / .#.",
+     true,
+     PointF{588, 54}},
+    // Let go with the pointer inside, the piece stays partly past the edge...
+    {"EnterAtTheRightEdgeLeavesThePiece",
+     {K::Next, K::Right, K::Right, K::Right, K::Release},
+     1,
+     1,
+     {540, 38},
+     ".#. / ### / .#.",
+     false,
+     PointF{588, 54}},
+    // ... unless the option keeps it inside.
+    {"EnterAtTheRightEdgeKeptInside",
+     {K::Next, K::Right, K::Right, K::Right, K::Release},
+     1,
+     1,
+     {483, 38},
+     ".#. / ### / .#.",
+     false,
+     std::nullopt,
+     true},
+    {"ArrowsStopAtTheTopEdge",
+     {K::Previous, K::Up, K::Up, K::Up},
+     12,
+     12,
+     {11, -16},
+     ".#. / ##. / .##",
+     true,
+     PointF{59, 0}},
     // Pointer cell (2, 1) of piece 11's box, W = 3: the turn moves the corner by (+32, -32);
     // the drag then goes on from there.
     {"TurnDuringADragKeepsDragging",
@@ -106,6 +164,7 @@ class KeyDriving : public PlayFixture, public ::testing::WithParamInterface<KeyC
 TEST_P(KeyDriving, KeysMakeTheMovesOfTheMouse)
 {
     const KeyCase& c = GetParam();
+    router.setKeepWhollyInside(c.wholly);
     for (const KeyAction a : c.keys)
         EXPECT_FALSE(key(a));
     EXPECT_EQ(game.SelPiece, c.selected);
@@ -236,9 +295,54 @@ TEST_F(KeyDriverTest, TheMouseTakesOverFromAKeyboardDrag)
     EXPECT_EQ(game.SelPiece, 5);
     moveCornerTo({400, 380});
     release();
-    EXPECT_EQ(corner(5), (PointF{400, 322})); // 106 tall: kept inside the window
+    // Let go with the pointer inside: where it was put, though 106 tall it reaches past the
+    // bottom.
+    EXPECT_EQ(corner(5), (PointF{400, 380}));
     EXPECT_FALSE(shadowShown(2));
 }
+
+struct PastAnEdgeCase
+{
+    const char* name;
+    PointF grip;   // where the mouse holds piece 2 (170 x 42)
+    PointF corner; // where the mouse lets it go, with the pointer inside the window
+    PointF hold;   // where the keys then take it
+};
+
+const PastAnEdgeCase kPastAnEdge[] = {
+    // The first three cells' middles lie left of the window: the fourth's is taken.
+    {"CellsPastTheLeftEdge", {144, 16}, {-100, 250}, {12, 266}},
+    // No cell's middle is inside: the point of the window nearest the first one, still on it.
+    {"MiddlesPastTheBottomEdge", {16, 5}, {100, 415}, {116, 427}},
+};
+
+class KeysTakeAPiecePastAnEdge : public PlayFixture,
+                                 public ::testing::WithParamInterface<PastAnEdgeCase>
+{
+};
+
+TEST_P(KeysTakeAPiecePastAnEdge, ByAPointInsideTheWindow)
+{
+    const PastAnEdgeCase& c = GetParam();
+    press(2, c.grip);
+    moveCornerTo(c.corner);
+    release();
+    ASSERT_EQ(corner(2), c.corner);
+    type({K::Next, K::Previous});
+    ASSERT_EQ(game.SelPiece, 2);
+    EXPECT_EQ(keys.pointer(), c.hold);
+    EXPECT_EQ(game.controls.PieceAt(c.hold.x, c.hold.y), 2);
+    EXPECT_EQ(corner(2), c.corner);
+    // The arrows drag it from there, and Enter lets it go where they left it.
+    type({K::Up, K::Right, K::Release});
+    EXPECT_EQ(corner(2), (PointF{c.corner.x + kPitch, c.corner.y - kPitch}));
+    EXPECT_EQ(game.SelPiece, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeysTakeAPiecePastAnEdge, ::testing::ValuesIn(kPastAnEdge),
+                         [](const ::testing::TestParamInfo<PastAnEdgeCase>& p) {
+                             return p.param.name;
+                         });
 
 TEST_F(KeyDriverTest, TheLastPieceLaidByKeyAsksTheCompletionQuestion)
 {

@@ -1,16 +1,18 @@
 // Additions to play on the real main window, through real key and mouse events: a whole game by
-// keyboard, undo and redo from the menu and its keys, tidying the tray, and pieces let go
-// outside the window brought back inside.
+// keyboard, undo and redo from the menu and its keys, tidying the tray, pieces let go with the
+// pointer outside the window brought back inside, and the option that keeps them all inside.
 #include "app/PatternPlacement.h"
 #include "app/PlayWindowFixture.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 
 #include <QMenu>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace ostrivan::test {
@@ -232,36 +234,133 @@ TEST_F(KeyboardPlay, AHintIsOneStepToTakeBack)
 struct EdgeCase
 {
     const char* name;
-    QPoint letGo; // corner of piece 5 (106 x 106) at the release
+    int cell;     // of piece 5 (106 x 106, ##. / .#. / .##) held by the middle: 0 or 4
+    QPoint letGo; // corner at the release
     QPoint lies;
 };
 
 const EdgeCase kEdges[] = {
-    {"Left", {-60, 250}, {0, 250}},
-    {"Top", {20, -45}, {20, 0}},
-    {"Right", {540, 300}, {483, 300}},
-    {"Bottom", {300, 390}, {300, 322}},
+    {"Left", 0, {-60, 250}, {0, 250}},
+    {"Top", 0, {20, -45}, {20, 0}},
+    {"Right", 4, {540, 300}, {483, 300}},
+    {"Bottom", 4, {300, 390}, {300, 322}},
+    // With the pointer inside, on a cell it can press again, the piece stays where let go.
+    {"PointerInsidePastTheRight", 0, {540, 300}, {540, 300}},
+    {"PointerInsidePastTheBottom", 0, {300, 390}, {300, 390}},
 };
 
 class ReleaseOutsideEdge : public PlayWindow, public ::testing::WithParamInterface<EdgeCase>
 {
 };
 
-TEST_P(ReleaseOutsideEdge, BringsThePieceWhollyInside)
+TEST_P(ReleaseOutsideEdge, LeavesThePieceWithinReach)
 {
     const EdgeCase& c = GetParam();
-    const QPoint at = cellCentre(5, 0);
-    dragFrom(5, at, c.letGo);
+    const QPoint from = cellCentre(5, c.cell);
+    const QPoint grip = from - corner(5);
+    dragFrom(5, from, c.letGo);
     EXPECT_EQ(corner(5), c.lies);
     EXPECT_EQ(game().SelPiece, 5);
-    EXPECT_TRUE(surface()->rect().contains(rectOf(5)));
-    // Still within reach of the mouse.
-    click(pointOn(5));
-    EXPECT_EQ(game().SelPiece, 5);
+    EXPECT_EQ(surface()->rect().contains(rectOf(5)), c.lies != c.letGo);
+    // Still within reach of the mouse, by the cell it was held by.
+    const QPoint held = corner(5) + grip;
+    ASSERT_TRUE(surface()->rect().contains(held));
+    EXPECT_EQ(at(grabSurface(), held.x(), held.y()), pieceRgb(5));
+    dragFrom(5, held, {300, 300});
+    EXPECT_EQ(corner(5), QPoint(300, 300));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ReleaseOutsideEdge, ::testing::ValuesIn(kEdges),
                          [](const ::testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
+
+struct LostReleaseCase
+{
+    const char* name;
+    int cell;     // of piece 5 held by the middle
+    QPoint carry; // corner at the last move before the release went elsewhere
+    QPoint lies;  // after the next press on the window
+};
+
+const LostReleaseCase kLostReleases[] = {
+    {"PointerLastSeenOutside", 0, {-300, 250}, {0, 250}},
+    {"PointerLastSeenInside", 4, {-60, 250}, {-60, 250}},
+};
+
+class LostRelease : public PlayWindow, public ::testing::WithParamInterface<LostReleaseCase>
+{
+};
+
+TEST_P(LostRelease, TheNextPressLeavesThePieceWithinReach)
+{
+    const LostReleaseCase& c = GetParam();
+    dragFrom(5, cellCentre(5, c.cell), c.carry, false);
+    releaseElsewhere(Qt::LeftButton);
+    ASSERT_EQ(corner(5), c.carry);
+    ASSERT_TRUE(allEnabled(false));
+    click(QPoint(560, 400));
+    EXPECT_EQ(corner(5), c.lies);
+    EXPECT_EQ(game().SelPiece, 0);
+    EXPECT_TRUE(allEnabled(true));
+    EXPECT_FALSE(pointOn(5).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostRelease, ::testing::ValuesIn(kLostReleases),
+                         [](const ::testing::TestParamInfo<LostReleaseCase>& p) {
+                             return p.param.name;
+                         });
+
+// The option "ピースを窓の中に収める(&K)".
+class KeepInsideOption : public PlayWindow
+{
+protected:
+    QAction* option() { return action("MenuKeepInside"); }
+    // Piece 8 selected in the tray and turned about (100, 40) inside it.
+    void turnEight()
+    {
+        const QPoint pointer = corner(8) + QPoint(100, 40);
+        click(pointer);
+        ASSERT_EQ(game().SelPiece, 8);
+        click(pointer, Qt::RightButton);
+        ASSERT_EQ(Picture(game().piece(8)), "## / .# / .# / .#");
+    }
+};
+
+TEST_F(KeepInsideOption, IsOffByDefaultAndThenATurnMayReachPastTheEdge)
+{
+    ASSERT_TRUE(option()->isCheckable());
+    EXPECT_FALSE(option()->isChecked());
+    turnEight();
+    EXPECT_EQ(corner(8), QPoint(447, 371));
+    EXPECT_FALSE(surface()->rect().contains(rectOf(8)));
+}
+
+TEST_F(KeepInsideOption, OnItBringsATurnedPieceInsideAndIsRememberedForTheNextWindow)
+{
+    option()->trigger();
+    ASSERT_TRUE(option()->isChecked());
+    turnEight();
+    EXPECT_EQ(corner(8), QPoint(447, 290));
+    // One step: undone, the piece is back as the selecting click left it.
+    action("MenuUndo")->trigger();
+    EXPECT_EQ(corner(8), QPoint(383, 339));
+    EXPECT_EQ(Picture(game().piece(8)), "...# / ####");
+
+    // Remembered in the settings file beside the game's files, which keep to themselves.
+    const QString ini = QString::fromStdString((m_dir.path() / "Ostrivan.ini").string());
+    EXPECT_TRUE(QSettings(ini, QSettings::IniFormat).value("Options/KeepPiecesInside").toBool());
+    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "Ostrivan.env"));
+    m_window = std::make_unique<FormMain>(m_dir.path());
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    EXPECT_TRUE(option()->isChecked());
+    turnEight();
+    EXPECT_EQ(corner(8), QPoint(447, 290));
+
+    // Off again, and so in the window after that.
+    option()->trigger();
+    m_window = std::make_unique<FormMain>(m_dir.path());
+    EXPECT_FALSE(option()->isChecked());
+}
 
 } // namespace
 } // namespace ostrivan::test

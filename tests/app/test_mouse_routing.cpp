@@ -260,9 +260,7 @@ TEST_F(MouseRoutingTest, AnyModifierMirrorsAndNoneTurns)
         press(8, {112, 16});
         release();
         router.PieceMouseUp(game, 8, mouse::kRight, m.shift, 100, 40);
-        // The turn about the pointer puts the piece at (479, 339) or (447, 371), partly off the
-        // window's right or bottom edge; it comes back just inside.
-        EXPECT_EQ(corner(8), (m.mirrors ? PointF{451, 339} : PointF{447, 290}));
+        EXPECT_EQ(corner(8), (m.mirrors ? PointF{479, 339} : PointF{447, 371}));
         EXPECT_EQ(Picture(game.piece(8)), m.mirrors ? "#... / ####" : "## / .# / .# / .#");
         if (m.mirrors) {
             router.PieceMouseUp(game, 8, mouse::kRight, m.shift, 16, 40);

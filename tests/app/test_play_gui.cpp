@@ -347,7 +347,6 @@ struct TurnCase
     const char* name;
     Qt::KeyboardModifiers modifiers;
     QPoint corner;
-    QPoint aboutPointer; // where the turn about the pointer put it, partly off the window
     std::int16_t width;
     std::int16_t height;
     PieceCells cells;
@@ -358,11 +357,11 @@ constexpr PieceCells kTurned8{{{1, 1}, {2, 4}, {2, 3}, {2, 2}, {2, 1}}};
 constexpr PieceCells kMirrored8{{{1, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 2}}};
 
 const TurnCase kTurnCases[] = {
-    {"Plain", Qt::NoModifier, {447, 290}, {447, 371}, 2, 4, kTurned8},
-    {"Shift", Qt::ShiftModifier, {451, 339}, {479, 339}, 4, 2, kMirrored8},
-    {"Ctrl", Qt::ControlModifier, {451, 339}, {479, 339}, 4, 2, kMirrored8},
-    {"Alt", Qt::AltModifier, {451, 339}, {479, 339}, 4, 2, kMirrored8},
-    {"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier, {451, 339}, {479, 339}, 4, 2, kMirrored8},
+    {"Plain", Qt::NoModifier, {447, 371}, 2, 4, kTurned8},
+    {"Shift", Qt::ShiftModifier, {479, 339}, 4, 2, kMirrored8},
+    {"Ctrl", Qt::ControlModifier, {479, 339}, 4, 2, kMirrored8},
+    {"Alt", Qt::AltModifier, {479, 339}, 4, 2, kMirrored8},
+    {"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier, {479, 339}, 4, 2, kMirrored8},
 };
 
 class RightClick : public PlayWindow, public ::testing::WithParamInterface<TurnCase>
@@ -389,9 +388,8 @@ TEST_P(RightClick, TurnsOrMirrorsTheSelectedPieceAboutThePointer)
     EXPECT_EQ(game().SelPiece, 8);
     EXPECT_TRUE(shadowShown(8));
     EXPECT_TRUE(raised(8));
-    // The clicked cell stays under the pointer, but for the shift back inside the window.
-    const QPoint clicked = pointer + (c.corner - c.aboutPointer);
-    EXPECT_EQ(at(grabSurface(), clicked.x(), clicked.y()), pieceRgb(8));
+    // The clicked cell stays under the pointer; the rest may reach past the window's edge.
+    EXPECT_EQ(at(grabSurface(), pointer.x(), pointer.y()), pieceRgb(8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, RightClick, ::testing::ValuesIn(kTurnCases),
