@@ -125,8 +125,9 @@ void BM_FillListBaseline(benchmark::State& state)
     const auto records = static_cast<std::size_t>(state.range(0));
     const HistoryDirectory dir(records);
     QStringList lines;
-    for (const std::string& line : FileLst(HistoryFiles{dir.path()}).lines) {
-        lines << QString::fromStdString(line);
+    const std::vector<double> dates = ReadListEntries(HistoryFiles{dir.path()});
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        lines << QString::fromStdString(HistoryLine(static_cast<long long>(i) + 1, dates[i]));
     }
     QListWidget list;
     list.resize(177, 280);

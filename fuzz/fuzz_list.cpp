@@ -3,6 +3,7 @@
 
 #include "history/OleDate.h"
 #include "history/PatternFiles.h"
+#include "support/HistoryListing.h"
 
 #include <bit>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <vector>
 
 using namespace ostrivan;
+using ostrivan::test::FileLst;
+using ostrivan::test::HistoryListing;
 
 namespace {
 

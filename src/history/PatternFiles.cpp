@@ -282,18 +282,4 @@ std::string CoverageText(std::int64_t entries)
     return "(" + NumberText(4 * entries) + "/" + NumberText(kArrangements) + ")";
 }
 
-HistoryListing FileLst(const HistoryFiles& files)
-{
-    HistoryListing listing;
-    const std::vector<double> entries = ReadListEntries(files);
-    listing.lines.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        listing.lines.push_back(HistoryLine(static_cast<long long>(i) + 1, entries[i]));
-    }
-    const auto lines = static_cast<std::int64_t>(listing.lines.size());
-    listing.count = CountText(lines);
-    listing.coverage = CoverageText(lines);
-    return listing;
-}
-
 } // namespace ostrivan

@@ -53,14 +53,6 @@ std::int64_t ListEntryCount(const HistoryFiles& files);
 std::string CountText(std::int64_t entries);
 std::string CoverageText(std::int64_t entries);
 
-struct HistoryListing
-{
-    std::vector<std::string> lines; // "N   YYYY/MM/DD  hh:mm:ss"
-    std::string count;              // `Label2`: " 5"
-    std::string coverage;           // `Label3`: "( 20/ 9356)"
-};
-HistoryListing FileLst(const HistoryFiles& files);
-
 // The message texts of registration.
 namespace messages {
 inline constexpr const char* kFileCantOpen = "File Can't Open :";

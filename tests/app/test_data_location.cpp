@@ -3,6 +3,7 @@
 #include "app/DataLocation.h"
 #include "colours/ColourStore.h"
 #include "history/PatternFiles.h"
+#include "support/HistoryListing.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

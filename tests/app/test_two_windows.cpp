@@ -7,6 +7,7 @@
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
 #include "pieces/Pieces.h"
+#include "support/HistoryListing.h"
 #include "support/ModalBoxes.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,8 @@
 #include <vector>
 
 using namespace ostrivan;
+using ostrivan::test::FileLst;
+using ostrivan::test::HistoryListing;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "history/OleDate.h"
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
+#include "support/HistoryListing.h"
 #include "support/MemoryFileSystem.h"
 #include "support/TempDir.h"
 #include "support/TinyDisk.h"
@@ -29,6 +30,9 @@
 
 namespace ostrivan {
 namespace {
+
+using test::FileLst;
+using test::HistoryListing;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

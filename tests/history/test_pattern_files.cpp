@@ -2,6 +2,7 @@
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/HistoryListing.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 
 namespace ostrivan {
 namespace {
+
+using test::FileLst;
+using test::HistoryListing;
 
 using test::ReadBytes;
 using test::Renumbered;
