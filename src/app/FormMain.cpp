@@ -4,6 +4,7 @@
 #include "app/BoardView.h"
 #include "app/HintAction.h"
 #include "app/KeepInsideOption.h"
+#include "app/LanguageMenu.h"
 #include "app/PieceAccessNotifier.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
@@ -18,6 +19,7 @@
 #include "platform/AppIcon.h"
 #include "platform/LocalClock.h"
 #include "platform/MessageBox.h"
+#include "platform/Retranslate.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -52,7 +54,6 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
       m_clock(&LocalNowOleDate)
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QString::fromUtf8(kAppTitle));
     setWindowIcon(AppIcon());
     // A fixed single border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,7 +63,6 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     BoardAccessible::install();
     m_view = new BoardView(m_game, this);
     m_view->setObjectName(QStringLiteral("ShapeBoardSurface"));
-    m_view->setAccessibleName(QString::fromUtf8("盤面"));
     setCentralWidget(m_view);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The question is modal: let the release finish first.
@@ -77,6 +77,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
     m_hint = new HintAction(*this, m_game, m_files, tilings);
     createMenus();
+    OnLanguageChange(this, [this] { retranslate(); });
     startUp();
     m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_view);
     connect(m_view, &BoardView::changesShown, this, [this] {
@@ -111,27 +112,29 @@ void FormMain::createMenus()
     };
     const Menu menus[] = {
         {"MenuGame",
-         "ｹﾞｰﾑ(&G)",
-         {{"GameNew", "新たに始める(&N)", &FormMain::onGameNew},
-          {"MenuGameExit", "終了(&X)", &FormMain::onGameExit}}},
+         QT_TR_NOOP("ｹﾞｰﾑ(&G)"),
+         {{"GameNew", QT_TR_NOOP("新たに始める(&N)"), &FormMain::onGameNew},
+          {"MenuGameExit", QT_TR_NOOP("終了(&X)"), &FormMain::onGameExit}}},
         {"MenuHist",
-         "履歴(&R)",
-         {{"MenuPatternSave", "登録(&S)", &FormMain::onPatternSave},
-          {"MenuPatternRef", "参照(&R)", &FormMain::onPatternRef}}},
-        {"MenuOpt", "ｵﾌﾟｼｮﾝ(&O)", {{"MenuColor", "ﾋﾟｰｽｶﾗｰ(&C)", &FormMain::onColor}}},
+         QT_TR_NOOP("履歴(&R)"),
+         {{"MenuPatternSave", QT_TR_NOOP("登録(&S)"), &FormMain::onPatternSave},
+          {"MenuPatternRef", QT_TR_NOOP("参照(&R)"), &FormMain::onPatternRef}}},
+        {"MenuOpt",
+         QT_TR_NOOP("ｵﾌﾟｼｮﾝ(&O)"),
+         {{"MenuColor", QT_TR_NOOP("ﾋﾟｰｽｶﾗｰ(&C)"), &FormMain::onColor}}},
         {"MenuHelp",
-         "ﾍﾙﾌﾟ(&H)",
-         {{"MenuAppHowto", "遊び方(&P)", &FormMain::onAppHowto},
-          {"MenuHelpVersion", "ﾊﾞｰｼﾞｮﾝ情報(&A)", &FormMain::onHelpVersion}}},
+         QT_TR_NOOP("ﾍﾙﾌﾟ(&H)"),
+         {{"MenuAppHowto", QT_TR_NOOP("遊び方(&P)"), &FormMain::onAppHowto},
+          {"MenuHelpVersion", QT_TR_NOOP("ﾊﾞｰｼﾞｮﾝ情報(&A)"), &FormMain::onHelpVersion}}},
     };
     for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.caption));
+        QMenu* menu = menuBar()->addMenu(QString());
         menu->setObjectName(QString::fromLatin1(m.name));
-        // The popup is a window of its own; a screen reader names it when it opens.
-        menu->setAccessibleName(QString::fromUtf8(m.caption).remove(QLatin1Char('&')));
+        m_captions.push_back({menu->menuAction(), m.caption});
         for (const Item& item : m.items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = menu->addAction(QString());
             action->setObjectName(QString::fromLatin1(item.name));
+            m_captions.push_back({action, item.caption});
             connect(action, &QAction::triggered, this, item.slot);
         }
         if (qstrcmp(m.name, "MenuGame") == 0)
@@ -140,6 +143,20 @@ void FormMain::createMenus()
     QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     options->addAction(m_solverStatus->action());
     options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
+    options->addMenu(NewLanguageMenu(*this, m_files.directory));
+}
+
+void FormMain::retranslate()
+{
+    // The title is the game's name in every language.
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    m_view->setAccessibleName(tr("盤面"));
+    for (const auto& [action, caption] : m_captions) {
+        action->setText(tr(caption));
+        // The popup is a window of its own; a screen reader names it when it opens.
+        if (QMenu* menu = action->menu())
+            menu->setAccessibleName(action->text().remove(QLatin1Char('&')));
+    }
 }
 
 void FormMain::createPlayItems(QMenu* game)
@@ -148,21 +165,22 @@ void FormMain::createPlayItems(QMenu* game)
     game->addSeparator();
     const auto add = [this, game](const char* name, const char* caption,
                                   const QList<QKeySequence>& keys, void (FormMain::*slot)()) {
-        QAction* action = game->addAction(QString::fromUtf8(caption));
+        QAction* action = game->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
+        m_captions.push_back({action, caption});
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    m_undo =
-        add("MenuUndo", "元に戻す(&U)", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &FormMain::onUndo);
+    m_undo = add("MenuUndo", QT_TR_NOOP("元に戻す(&U)"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                 &FormMain::onUndo);
     m_redo =
-        add("MenuRedo", "やり直し(&R)",
+        add("MenuRedo", QT_TR_NOOP("やり直し(&R)"),
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
             &FormMain::onRedo);
     game->addAction(m_hint->action());
     connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
-    add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
+    add("MenuTidy", QT_TR_NOOP("ピースを片付ける(&T)"), {}, &FormMain::onTidy);
     updatePlayItems();
 }
 
@@ -198,8 +216,7 @@ void FormMain::askCompletion()
 {
     if (PieceCountLoose(m_game) != 0)
         return;
-    if (AskOkCancel(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kCompleteQuestion)))
+    if (AskOkCancel(this, QString::fromUtf8(kAppTitle), tr(messages::kCompleteQuestion)))
         registerPattern();
 }
 
@@ -229,7 +246,7 @@ void FormMain::onGameExit()
 void FormMain::onPatternSave()
 {
     if (PieceCountLoose(m_game) > 0) {
-        ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kIncomplete));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), tr(messages::kIncomplete));
         return;
     }
     registerPattern();

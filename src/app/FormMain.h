@@ -10,11 +10,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
 
 namespace ostrivan {
+
+// The main window's messages in the language of the source texts; tr() words them.
+namespace messages {
+inline constexpr const char* kIncomplete = QT_TRANSLATE_NOOP("ostrivan::FormMain", "未完成です");
+inline constexpr const char* kCompleteQuestion =
+    QT_TRANSLATE_NOOP("ostrivan::FormMain", "完成です。ﾊﾟﾀｰﾝを登録しますか？");
+} // namespace messages
 
 class BoardView;
 class PlaySteps;
@@ -54,6 +63,8 @@ protected:
 
 private:
     void createMenus();
+    // Words the menus and the window in the language in use.
+    void retranslate();
     void createPlayItems(QMenu* game);
     void updatePlayItems();
     // Undo or redo, unless a mouse button is held.
@@ -90,6 +101,8 @@ private:
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    // Each menu and item with its source text, worded again when the language changes.
+    std::vector<std::pair<QAction*, const char*>> m_captions;
     // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };

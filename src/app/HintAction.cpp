@@ -4,11 +4,13 @@
 #include "help/AppInfo.h"
 #include "pieces/Pieces.h"
 #include "platform/MessageBox.h"
+#include "platform/Retranslate.h"
 #include "solver/GamePosition.h"
 #include "solver/Hint.h"
-#include "solver/StatusText.h"
+#include "app/SolverStatus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -18,9 +20,10 @@ HintAction::HintAction(QWidget& window, GameState& game, HistoryFiles files, Til
     : QObject(&window), m_window(window), m_game(game), m_files(std::move(files)),
       m_service(service)
 {
-    m_action = new QAction(QStringLiteral("ヒント(&H)"), this);
+    m_action = new QAction(this);
     m_action->setObjectName(QStringLiteral("MenuHint"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    OnLanguageChange(&m_window, [this] { m_action->setText(tr("ヒント(&H)")); });
     connect(&m_service, &TilingService::ready, this, &HintAction::refresh);
     refresh();
 }
@@ -40,7 +43,7 @@ HintAction::Outcome HintAction::lay()
         ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));
     if (!hint) {
         ShowMessage(&m_window, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kNoCompletion));
+                    QCoreApplication::translate("ostrivan::SolverStatus", messages::kNoCompletion));
         return Outcome::NoCompletion;
     }
     if (!HintLay(m_game, *hint))

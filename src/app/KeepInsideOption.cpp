@@ -2,8 +2,10 @@
 
 #include "app/BoardView.h"
 #include "app/SettingsFile.h"
+#include "platform/Retranslate.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace ostrivan {
 
@@ -16,8 +18,11 @@ constexpr const char* kKeepInsideKey = "Options/KeepPiecesInside";
 QAction* NewKeepInsideOption(BoardView& view, const std::filesystem::path& dataDirectory)
 {
     QAction* action =
-        NewOptionAction(&view, "MenuKeepInside", QStringLiteral("ピースを窓の中に収める(&K)"),
-                        dataDirectory, kKeepInsideKey);
+        NewOptionAction(&view, "MenuKeepInside", QString(), dataDirectory, kKeepInsideKey);
+    OnLanguageChange(&view, [action] {
+        action->setText(
+            QCoreApplication::translate("KeepInsideOption", "ピースを窓の中に収める(&K)"));
+    });
     MouseRouter& router = view.router();
     router.setKeepWhollyInside(action->isChecked());
     QObject::connect(action, &QAction::toggled, &view,

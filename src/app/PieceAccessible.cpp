@@ -3,20 +3,22 @@
 #include "pieces/GameState.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QWindow>
 
 namespace ostrivan {
 
 QString PieceAccessibleName(int n)
 {
-    return QString::fromUtf8("ピース %1").arg(n);
+    return QCoreApplication::translate("PieceAccessible", "ピース %1").arg(n);
 }
 
 QString PieceAccessibleDescription(const GameState& game, int n)
 {
     if (game.pieceSelected(n))
-        return QString::fromUtf8("選択中");
-    return QString::fromUtf8(game.pieceOnBoard(n) ? "盤上" : "盤外");
+        return QCoreApplication::translate("PieceAccessible", "選択中");
+    return game.pieceOnBoard(n) ? QCoreApplication::translate("PieceAccessible", "盤上")
+                                : QCoreApplication::translate("PieceAccessible", "盤外");
 }
 
 QString BoardAccessibleDescription(const GameState& game)
@@ -24,7 +26,7 @@ QString BoardAccessibleDescription(const GameState& game)
     int placed = 0;
     for (int n = 1; n <= kPieceCount; ++n)
         placed += game.pieceOnBoard(n) ? 1 : 0;
-    return QString::fromUtf8("盤上のピース %1 個").arg(placed);
+    return QCoreApplication::translate("PieceAccessible", "盤上のピース %n 個", nullptr, placed);
 }
 
 QRect PieceAccessibleRect(const GameState& game, int n)

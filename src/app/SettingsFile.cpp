@@ -5,6 +5,23 @@
 
 namespace ostrivan {
 
+QString SettingValue(const std::filesystem::path& dataDirectory, const char* key,
+                     const QString& fallback)
+{
+    return QSettings(SettingsFilePath(dataDirectory), QSettings::IniFormat)
+        .value(QLatin1String(key), fallback)
+        .toString();
+}
+
+bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* key,
+                       const QString& value)
+{
+    QSettings settings(SettingsFilePath(dataDirectory), QSettings::IniFormat);
+    settings.setValue(QLatin1String(key), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
                          const std::filesystem::path& dataDirectory, const char* key)
 {

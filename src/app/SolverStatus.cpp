@@ -4,7 +4,7 @@
 #include "app/TilingService.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
-#include "solver/StatusText.h"
+#include "platform/Retranslate.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,8 +23,7 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
                            TilingService& service)
     : QObject(&window), m_game(game), m_files(std::move(files)), m_service(service)
 {
-    m_action = NewOptionAction(this, "MenuSolutionCount", QStringLiteral("解の数を表示(&V)"),
-                               m_files.directory, kShownKey);
+    m_action = NewOptionAction(this, "MenuSolutionCount", QString(), m_files.directory, kShownKey);
 
     m_bar = new QStatusBar(&window);
     m_bar->setObjectName(QStringLiteral("SolverStatusBar"));
@@ -36,6 +35,10 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
     window.setStatusBar(m_bar);
 
     m_bar->setVisible(m_action->isChecked());
+    OnLanguageChange(m_bar, [this] {
+        m_action->setText(tr("解の数を表示(&V)"));
+        refresh();
+    });
     connect(m_action, &QAction::toggled, this, &SolverStatus::onToggled);
     // Connected before the first count, so tilings that become ready in between are not missed.
     connect(&m_service, &TilingService::ready, this, &SolverStatus::refresh);
@@ -51,7 +54,16 @@ void SolverStatus::refresh()
         count = CountCompletions(*tilings, m_registered.current(*tilings, m_files),
                                  PlacedPosition(m_game));
     }
-    m_text->setText(QString::fromStdString(StatusText(count)));
+    m_text->setText(text(count));
+}
+
+QString SolverStatus::text(const std::optional<CompletionCount>& count)
+{
+    if (!count)
+        return tr(messages::kCounting);
+    if (count->total == 0)
+        return tr(messages::kNoCompletion);
+    return tr("完成できる配置: %n 通り (未登録 %1)", nullptr, count->total).arg(count->unregistered);
 }
 
 void SolverStatus::onToggled(bool on)

@@ -2,9 +2,12 @@
 
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
+#include "solver/Completions.h"
 #include "solver/RegistrationWatch.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -14,6 +17,12 @@ class QStatusBar;
 namespace ostrivan {
 
 class TilingService;
+
+namespace messages {
+inline constexpr const char* kCounting = QT_TRANSLATE_NOOP("ostrivan::SolverStatus", "計算中…");
+inline constexpr const char* kNoCompletion =
+    QT_TRANSLATE_NOOP("ostrivan::SolverStatus", "この配置からは完成できません");
+} // namespace messages
 
 // The option "解の数を表示(&V)" and the status bar it shows below the client area: how many
 // completions the placed pieces still have, and how many of those are unregistered. The option
@@ -29,6 +38,8 @@ public:
     QAction* action() const { return m_action; }
     // Counts again for the position and history as they are now.
     void refresh();
+    // The status line for a count, or for no count yet while the tilings are being made.
+    static QString text(const std::optional<CompletionCount>& count);
 
 private:
     void onToggled(bool on);

@@ -1,7 +1,7 @@
 #include "app/DataLocation.h"
 #include "app/FormMain.h"
+#include "app/LanguageMenu.h"
 #include "platform/ProgramDir.h"
-#include "platform/QtTranslation.h"
 #include "platform/UserDataDir.h"
 
 #include <QApplication>
@@ -12,10 +12,12 @@ int main(int argc, char** argv)
     // The player's data directory is named after the game, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("ostrivan"));
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRIVAN_APP_ID));
-    ostrivan::InstallQtJapanese(app);
-    ostrivan::FormMain window(ostrivan::ChooseDataDirectory(ostrivan::ProgramDirectory(),
-                                                            ostrivan::DirectoryAcceptsNewFiles,
-                                                            ostrivan::UserDataDirectory()));
+    std::filesystem::path data = ostrivan::ChooseDataDirectory(
+        ostrivan::ProgramDirectory(), ostrivan::DirectoryAcceptsNewFiles,
+        ostrivan::UserDataDirectory());
+    // Before the window exists, so that it is made in its language and not worded twice.
+    ostrivan::UseStoredLanguage(data);
+    ostrivan::FormMain window(std::move(data));
     window.show();
     return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 #include "platform/DialogFrame.h"
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
+#include "platform/Retranslate.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,7 +27,11 @@ constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label1_2", "B", {216, 112, 17, 17}},
 }};
 // The sliders' labels show only a letter; a screen reader says the colour.
-constexpr std::array<const char*, 3> kSliderNames = {"赤", "緑", "青"};
+constexpr std::array<const char*, 3> kSliderNames = {
+    QT_TRANSLATE_NOOP("ostrivan::DialogColor", "赤"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogColor", "緑"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogColor", "青"),
+};
 constexpr std::array<QRect, 3> kSliders = {{
     {240, 24, 137, 17},
     {240, 64, 137, 17},
@@ -37,14 +42,19 @@ constexpr std::array<ControlPlace, 2> kPieceButtons = {{
     {"BtnPiece_1", "", {160, 152, 49, 33}},
 }};
 // The triangles are pictures; these are the buttons' names for assistive technology.
-constexpr std::array<const char*, 2> kPieceButtonNames = {"前のピース", "次のピース"};
-constexpr ControlPlace kSet{"BtnSet", "設定", {280, 152, 57, 33}};
+constexpr std::array<const char*, 2> kPieceButtonNames = {
+    QT_TRANSLATE_NOOP("ostrivan::DialogColor", "前のピース"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogColor", "次のピース"),
+};
+constexpr ControlPlace kSet{"BtnSet", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "設定"), {280, 152, 57, 33}};
 constexpr std::array<ControlPlace, 2> kRestore = {{
-    {"BtnRestore_0", "標準値に戻す", {16, 208, 89, 33}},
-    {"BtnRestore_1", "保存値に戻す", {112, 208, 89, 33}},
+    {"BtnRestore_0", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "標準値に戻す"), {16, 208, 89, 33}},
+    {"BtnRestore_1", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "保存値に戻す"), {112, 208, 89, 33}},
 }};
-constexpr ControlPlace kSave{"BtnSave", "保存する", {208, 208, 81, 33}};
-constexpr ControlPlace kClose{"BtnClose", "閉じる", {304, 208, 81, 33}};
+constexpr ControlPlace kSave{"BtnSave", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "保存する"),
+                             {208, 208, 81, 33}};
+constexpr ControlPlace kClose{"BtnClose", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "閉じる"),
+                              {304, 208, 81, 33}};
 
 } // namespace
 
@@ -53,7 +63,7 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
 {
     // No cancel button: Esc would otherwise close and discard the dialog.
     new DialogSetup(this, {"DialogColor",
-                           QString::fromUtf8("ｶﾗｰ設定"),
+                           QString(),
                            {402, 262},
                            {184, 250},
                            true,
@@ -62,7 +72,6 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
 
     m_preview = new PiecePreview(ColourPreviewSettings(), this);
     m_preview->setObjectName(QStringLiteral("Piece1"));
-    m_preview->setAccessibleName(QString::fromUtf8("見本"));
     PieceControlModel& preview = m_preview->model();
     preview.setVisible(false);
     preview.move(kPreviewLeft, kPreviewTop);
@@ -81,7 +90,6 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
         slider->setRange(0, 255);
         slider->setSingleStep(1);
         slider->setPageStep(16);
-        slider->setAccessibleName(QString::fromUtf8(kSliderNames[i]));
         label->setBuddy(slider);
         connect(slider, &QSlider::valueChanged, this, &DialogColor::onSliderChanged);
         m_sliders[i] = slider;
@@ -93,22 +101,22 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
         button->setObjectName(QString::fromLatin1(kPieceButtons[i].name));
         button->setGeometry(kPieceButtons[i].geometry);
         button->setAutoDefault(false);
-        button->setAccessibleName(QString::fromUtf8(kPieceButtonNames[i]));
         const int step = i == 0 ? -1 : 1;
         connect(button, &QPushButton::clicked, this, [this, step] { PieceSet(m_curPiece + step); });
         m_pieceButtons[i] = button;
     }
 
-    m_set = MakeButton(this, kSet);
+    m_set = MakeButton(this, kSet, "ostrivan::DialogColor");
     connect(m_set, &QPushButton::clicked, this, &DialogColor::onSet);
     for (std::size_t i = 0; i < kRestore.size(); ++i) {
-        m_restore[i] = MakeButton(this, kRestore[i]);
+        m_restore[i] = MakeButton(this, kRestore[i], "ostrivan::DialogColor");
         const int index = static_cast<int>(i);
         connect(m_restore[i], &QPushButton::clicked, this, [this, index] { onRestore(index); });
     }
-    m_save = MakeButton(this, kSave);
+    m_save = MakeButton(this, kSave, "ostrivan::DialogColor");
     connect(m_save, &QPushButton::clicked, this, &DialogColor::onSave);
-    m_close = MakeButton(this, kClose);
+    m_close = MakeButton(this, kClose, "ostrivan::DialogColor");
+    OnLanguageChange(this, [this] { retranslate(); });
     connect(m_close, &QPushButton::clicked, this, &DialogColor::onClose);
 
     setTabOrder(m_sliders[0], m_sliders[1]);
@@ -120,6 +128,17 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     setTabOrder(m_restore[0], m_restore[1]);
     setTabOrder(m_restore[1], m_save);
     setTabOrder(m_save, m_close);
+}
+
+void DialogColor::retranslate()
+{
+    setWindowTitle(tr("ｶﾗｰ設定"));
+    m_preview->setAccessibleName(tr("見本"));
+    m_preview->setAccessibleDescription(tr("ピース %1").arg(m_curPiece));
+    for (std::size_t i = 0; i < kSliderNames.size(); ++i)
+        m_sliders[i]->setAccessibleName(tr(kSliderNames[i]));
+    for (std::size_t i = 0; i < kPieceButtonNames.size(); ++i)
+        m_pieceButtons[i]->setAccessibleName(tr(kPieceButtonNames[i]));
 }
 
 const PieceControlModel& DialogColor::preview() const
@@ -156,7 +175,7 @@ void DialogColor::PieceSet(int n)
     preview.setEnabled(false);
     preview.setVisible(true);
     m_preview->showModel();
-    m_preview->setAccessibleDescription(QString::fromUtf8("ピース %1").arg(m_curPiece));
+    m_preview->setAccessibleDescription(tr("ピース %1").arg(m_curPiece));
 }
 
 Colour DialogColor::sliderColour() const

@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void retranslate();
     void recolourPreview(Colour c);
     Colour sliderColour() const;
     void setSliders(Colour c);

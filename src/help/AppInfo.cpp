@@ -2,15 +2,10 @@
 
 namespace ostrivan {
 
-std::string VersionLine()
+std::string VersionNumber()
 {
-    return "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
            std::to_string(kVersionRevision);
-}
-
-std::string VersionCaption()
-{
-    return std::string(kAppTitle) + "のﾊﾞｰｼﾞｮﾝ情報";
 }
 
 } // namespace ostrivan

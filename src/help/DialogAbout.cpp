@@ -5,6 +5,7 @@
 #include "platform/DialogFrame.h"
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
+#include "platform/Retranslate.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 namespace ostrivan {
 
 DialogAbout::DialogAbout(QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags), m_text(QString::fromStdString(HowToPlayText()))
+    : QDialog(parent, kFixedDialogFlags)
 {
     // No button answers Esc here; QDialog would otherwise close and discard the window.
     new DialogSetup(this, {"DialogAbout",
@@ -27,29 +28,36 @@ DialogAbout::DialogAbout(QWidget* parent)
     m_box = new QPlainTextEdit(this);
     m_box->setObjectName(QStringLiteral("Text1"));
     // The window's caption is the game's title; the box says what it holds.
-    m_box->setAccessibleName(QString::fromUtf8("遊び方"));
     m_box->setGeometry(16, 16, 457, 321);
-    m_box->setFont(LayoutFont());
+    UseLayoutFont(m_box, FontUse::Columns);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_box->setReadOnly(true);
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The editor splits paragraphs at LF; a CR left in front of it would show as a glyph.
-    QString paragraphs = m_text;
-    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_box->setPlainText(paragraphs);
 
-    m_close = new QPushButton(QString::fromUtf8("閉じる"), this);
+    m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("OKButton"));
     m_close->setGeometry(184, 360, 81, 25);
-    m_close->setFont(LayoutFont());
+    UseLayoutFont(m_close);
     m_close->setAutoDefault(false);
     m_close->setDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_box, m_close);
+    OnLanguageChange(this, [this] { retranslate(); });
+}
+
+void DialogAbout::retranslate()
+{
+    m_box->setAccessibleName(tr("遊び方"));
+    m_close->setText(tr("閉じる"));
+    m_text = HowToPlayText();
+    // The editor splits paragraphs at LF; a CR left in front of it would show as a glyph.
+    QString paragraphs = m_text;
+    paragraphs.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_box->setPlainText(paragraphs);
 }
 
 } // namespace ostrivan

@@ -22,6 +22,8 @@ public:
     QString text() const { return m_text; }
 
 private:
+    void retranslate();
+
     QString m_text;
     QPlainTextEdit* m_box = nullptr;
     QPushButton* m_close = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/DialogFrame.h"
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
+#include "platform/Retranslate.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -25,7 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setFont(LayoutFont());
+    UseLayoutFont(label);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -40,7 +41,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     // The caption is the version caption; the icon is shown inside rather than on the frame.
     new DialogSetup(
         this,
-        {"frmAbout", QString::fromStdString(VersionCaption()), {382, 133}, {156, 129}, false});
+        {"frmAbout", QString(), {382, 133}, {156, 129}, false});
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("picIcon"));
@@ -51,14 +52,12 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     m_icon->setPalette(iconPalette);
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setPixmap(QPixmap::fromImage(AppIconImage()));
-    m_icon->setAccessibleName(QString::fromUtf8("アイコン"));
 
     m_title = MakeLabel(this, "lblTitle", QRect(70, 16, 259, 32));
     m_version = MakeLabel(this, "lblVersion", QRect(70, 52, 259, 15));
     m_disclaimer = MakeLabel(this, "lblDisclaimer", QRect(8, 96, 257, 21));
-    m_disclaimer->setText(QString::fromUtf8("この作品はフリーソフトウェアです。"));
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(280, 96, 92, 23);
     m_ok->setDefault(true);
@@ -66,8 +65,14 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // What the dialog shows on loading, in the order it is set.
-    m_version->setText(QString::fromStdString(VersionLine()));
-    m_title->setText(QString::fromUtf8(kAppTitle));
+    OnLanguageChange(this, [this] {
+        setWindowTitle(tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(QString::fromUtf8(kAppTitle)));
+        m_icon->setAccessibleName(tr("アイコン"));
+        m_disclaimer->setText(tr("この作品はフリーソフトウェアです。"));
+        m_ok->setText(tr("OK"));
+        m_version->setText(tr("Version %1").arg(QString::fromStdString(VersionNumber())));
+        m_title->setText(QString::fromUtf8(kAppTitle));
+    });
 
     m_ok->setFocus();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string>
+#include <QString>
 
 namespace ostrivan {
 
-// The how-to-play text, UTF-8, lines joined by CR LF, beginning with CR LF and ending without.
-const std::string& HowToPlayText();
+// The how-to-play text in the language in use, lines joined by CR LF, beginning with CR LF and
+// ending without.
+QString HowToPlayText();
 
 } // namespace ostrivan

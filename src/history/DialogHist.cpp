@@ -10,6 +10,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/Retranslate.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -28,7 +29,7 @@ namespace ostrivan {
 namespace {
 
 constexpr std::array<ControlPlace, 3> kLabels = {{
-    {"Label1", "登録数", {24, 16, 41, 17}},
+    {"Label1", QT_TRANSLATE_NOOP("ostrivan::DialogHist", "登録数"), {24, 16, 41, 17}},
     {"Label2", "0", {72, 16, 33, 17}},
     {"Label3", "", {120, 16, 73, 17}},
 }};
@@ -40,14 +41,19 @@ constexpr std::array<ControlPlace, 3> kCommands = {{
     {"Command1_1", "", {48, 344, 25, 25}},
     {"Command1_2", "Ζ", {80, 344, 25, 25}},
 }};
-constexpr ControlPlace kCancel{"CancelButton", "閉じる", {128, 344, 65, 25}};
+constexpr ControlPlace kCancel{"CancelButton", QT_TRANSLATE_NOOP("ostrivan::DialogHist", "閉じる"),
+                               {128, 344, 65, 25}};
 // What a screen reader says for the three buttons: the sign each shows and what it does (the
 // upright arrow is a picture, so its button has no caption of its own).
-constexpr std::array<const char*, 3> kCommandNames = {"⇔ 左右反転", "⇔ 上下反転", "Ζ 180度回転"};
+constexpr std::array<const char*, 3> kCommandNames = {
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "⇔ 左右反転"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "⇔ 上下反転"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "Ζ 180度回転"),
+};
 constexpr std::array<const char*, 3> kCommandDescriptions = {
-    "盤面のパターンを左右反転します",
-    "盤面のパターンを上下反転します",
-    "盤面のパターンを180度回転します",
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "盤面のパターンを左右反転します"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "盤面のパターンを上下反転します"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "盤面のパターンを180度回転します"),
 };
 
 // The left-right arrow stood upright, as vertical writing sets it, for the up-down mirror.
@@ -74,13 +80,13 @@ QIcon UprightArrow(const QFont& font, const QColor& colour)
 DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_files(std::move(files))
 {
-    new DialogSetup(this, {"DialogHist", QString::fromUtf8("履歴"), {209, 376}, {184, 250}});
+    new DialogSetup(this, {"DialogHist", QString(), {209, 376}, {184, 250}});
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
         label->setObjectName(QString::fromLatin1(kLabels[i].name));
         label->setGeometry(kLabels[i].geometry);
-        label->setFont(LayoutFont());
+        UseLayoutFont(label);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_labels[i] = label;
     }
@@ -96,9 +102,8 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     m_list->setObjectName(QStringLiteral("ListHist"));
     m_list->setGeometry(kList);
     // Fixed-pitch like the labels, so the numbers, dates and times stand in columns.
-    m_list->setFont(LayoutFont());
+    UseLayoutFont(m_list, FontUse::Columns);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setAccessibleName(QString::fromUtf8("登録したパターン"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setItemDelegate(new HistoryLineDelegate(m_list));
     m_list->setModel(m_model);
@@ -107,9 +112,7 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
             &DialogHist::onSelectionChanged);
 
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        m_commands[i] = MakeButton(this, kCommands[i]);
-        m_commands[i]->setAccessibleName(QString::fromUtf8(kCommandNames[i]));
-        m_commands[i]->setAccessibleDescription(QString::fromUtf8(kCommandDescriptions[i]));
+        m_commands[i] = MakeButton(this, kCommands[i], "ostrivan::DialogHist");
         const int index = static_cast<int>(i);
         connect(m_commands[i], &QPushButton::clicked, this, [this, index] { onCommand(index); });
     }
@@ -119,7 +122,8 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     upright->setIcon(arrow);
     upright->setIconSize(arrow.availableSizes().value(0));
 
-    m_cancel = MakeButton(this, kCancel);
+    m_cancel = MakeButton(this, kCancel, "ostrivan::DialogHist");
+    OnLanguageChange(this, [this] { retranslate(); });
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_cancel, m_list);
@@ -127,6 +131,17 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     setTabOrder(m_commands[0], m_commands[1]);
     setTabOrder(m_commands[1], m_commands[2]);
     m_cancel->setFocus();
+}
+
+void DialogHist::retranslate()
+{
+    setWindowTitle(tr("履歴"));
+    m_labels[0]->setText(tr(kLabels[0].caption));
+    m_list->setAccessibleName(tr("登録したパターン"));
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        m_commands[i]->setAccessibleName(tr(kCommandNames[i]));
+        m_commands[i]->setAccessibleDescription(tr(kCommandDescriptions[i]));
+    }
 }
 
 void DialogHist::FileLst()
@@ -174,8 +189,7 @@ void DialogHist::showRecord(int row)
     }
     // Shown once the list has finished with the click or key that got here.
     QTimer::singleShot(0, this, [this] {
-        ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kRecordGetError));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), tr(messages::kRecordGetError));
     });
 }
 

@@ -56,9 +56,6 @@ std::string CoverageText(std::int64_t entries);
 // The message texts of registration.
 namespace messages {
 inline constexpr const char* kFileCantOpen = "File Can't Open :";
-inline constexpr const char* kRecordGetError = "Record Data Get Error!";
-inline constexpr const char* kIncomplete = "未完成です";
-inline constexpr const char* kCompleteQuestion = "完成です。ﾊﾟﾀｰﾝを登録しますか？";
 // Another copy of the game kept the files locked for longer than a registration waits.
 inline constexpr const char* kRegistrationBusy =
     "ほかのプログラムが登録中です。しばらくしてからもう一度登録してください";

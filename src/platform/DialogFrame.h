@@ -23,6 +23,8 @@ struct ControlPlace
 };
 
 // A captioned push button in the layouts' font at its place, answering no Enter of its own.
-QPushButton* MakeButton(QWidget* parent, const ControlPlace& place);
+// Its caption is the place's, translated in `context` (where the table marks it with
+// QT_TRANSLATE_NOOP), and follows a change of language.
+QPushButton* MakeButton(QWidget* parent, const ControlPlace& place, const char* context);
 
 } // namespace ostrivan

@@ -1,38 +1,83 @@
 #include "platform/Fonts.h"
 
+#include "platform/Translations.h"
+
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
 
 namespace ostrivan {
 
 namespace {
 
-QString ResolveFamily()
+constexpr const char* kFontUseProperty = "ostrivanLayoutFont";
+
+QString ResolveFamily(const QStringList& candidates, QFontDatabase::SystemFont fallback)
 {
-    // Metric-compatible with the layouts' font first, then other fixed-pitch Japanese fonts.
-    static const QStringList candidates = {
-        QStringLiteral("IPAGothic"),   QStringLiteral("IPAゴシック"),
-        QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
-        QStringLiteral("VL Gothic"),   QStringLiteral("TakaoGothic"),
-    };
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : candidates) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;
     }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return QFontDatabase::systemFont(fallback).family();
+}
+
+QString JapaneseFamily()
+{
+    // Metric-compatible with the layouts' font first, then other fixed-pitch Japanese fonts.
+    static const QString family = ResolveFamily(
+        {
+            QStringLiteral("IPAGothic"),
+            QStringLiteral("IPAゴシック"),
+            QStringLiteral("IPAexGothic"),
+            QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("VL Gothic"),
+            QStringLiteral("TakaoGothic"),
+        },
+        QFontDatabase::FixedFont);
+    return family;
+}
+
+QString LatinFamily(FontUse use)
+{
+    static const QString sans =
+        ResolveFamily({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+                      QFontDatabase::GeneralFont);
+    static const QString mono =
+        ResolveFamily({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
+                      QFontDatabase::FixedFont);
+    return use == FontUse::Columns ? mono : sans;
 }
 
 } // namespace
 
-QFont LayoutFont()
+QFont LayoutFont(FontUse use)
 {
-    static const QString family = ResolveFamily();
-    QFont font(family);
+    const bool english = CurrentLanguage() == Language::English;
+    QFont font(english ? LatinFamily(use) : JapaneseFamily());
     font.setPixelSize(12);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
+    if (!english || use == FontUse::Columns) {
+        font.setStyleHint(QFont::Monospace);
+        font.setFixedPitch(true);
+    }
     return font;
+}
+
+void UseLayoutFont(QWidget* widget, FontUse use)
+{
+    widget->setProperty(kFontUseProperty, static_cast<int>(use));
+    widget->setFont(LayoutFont(use));
+}
+
+void RefreshLayoutFonts()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const QVariant use = widget->property(kFontUseProperty);
+        if (use.isValid())
+            widget->setFont(LayoutFont(static_cast<FontUse>(use.toInt())));
+    }
 }
 
 } // namespace ostrivan

@@ -94,6 +94,7 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
         QStringLiteral("解の数を表示(&V)"),
         QStringLiteral("ピースを窓の中に収める(&K)"),
+        QStringLiteral("言語 / &Language"),
         QStringLiteral("遊び方(&P)"),
         QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
     };

@@ -53,7 +53,7 @@ protected:
 TEST_F(DialogAboutTest, HoldsTheTextWithItsLineBreaks)
 {
     const QString text = m_dialog->text();
-    EXPECT_EQ(text, QString::fromStdString(HowToPlayText()));
+    EXPECT_EQ(text, HowToPlayText());
     EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n")));
     EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("\r\n")), 74);
@@ -201,7 +201,7 @@ TEST_F(DialogAboutTest, CloseButtonHidesAndKeepsTheWindow)
     m_dialog->show();
     EXPECT_TRUE(m_dialog->isVisible());
     EXPECT_EQ(box()->verticalScrollBar()->value(), 7);
-    EXPECT_EQ(m_dialog->text(), QString::fromStdString(HowToPlayText()));
+    EXPECT_EQ(m_dialog->text(), HowToPlayText());
 }
 
 TEST_F(DialogAboutTest, EscapeDoesNothing)

@@ -1,4 +1,3 @@
-#include "help/AppInfo.h"
 #include "help/HowToPlayText.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,12 @@
 
 namespace ostrivan {
 namespace {
+
+// The text as the Japanese game shows it, in the UTF-8 the checks below compare.
+std::string JapaneseText()
+{
+    return HowToPlayText().toStdString();
+}
 
 std::vector<std::string> splitCrLf(const std::string& text)
 {
@@ -54,7 +59,7 @@ std::u32string codePoints(const std::string& s)
 
 TEST(HowToPlayText, SeventyFiveLinesJoinedByCrLf)
 {
-    const std::string& text = HowToPlayText();
+    const std::string text = JapaneseText();
     std::size_t crlf = 0;
     for (std::size_t at = text.find("\r\n"); at != std::string::npos;
          at = text.find("\r\n", at + 2)) {
@@ -94,7 +99,7 @@ class HowToPlayLine : public ::testing::TestWithParam<LineCase>
 
 TEST_P(HowToPlayLine, MatchesCharacterByCharacter)
 {
-    const std::vector<std::string> lines = splitCrLf(HowToPlayText());
+    const std::vector<std::string> lines = splitCrLf(JapaneseText());
     ASSERT_EQ(lines.size(), 75u);
     const std::u32string actual = codePoints(lines[static_cast<std::size_t>(GetParam().line - 1)]);
     const std::u32string& expected = GetParam().expected;
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, HowToPlayLine, ::testing::ValuesIn(s_lineCases))
 std::string runningText()
 {
     std::string joined;
-    for (const std::string& line : splitCrLf(HowToPlayText())) {
+    for (const std::string& line : splitCrLf(JapaneseText())) {
         std::size_t from = 0;
         while (line.compare(from, 3, "\u3000") == 0)
             from += 3;
@@ -148,12 +153,6 @@ TEST(HowToPlayText, NamesTheGameMenuAndItsNewGameItem)
     EXPECT_EQ(text.find("ファイル"), std::string::npos);
     EXPECT_EQ(text.find("新しく始める"), std::string::npos);
     EXPECT_NE(text.find("メニューバーのｹﾞｰﾑから新たに始めるを選択します"), std::string::npos);
-}
-
-TEST(AppInfo, VersionTexts)
-{
-    EXPECT_EQ(VersionLine(), "Version 1.0.0");
-    EXPECT_EQ(VersionCaption(), "Ostrivan Packingのﾊﾞｰｼﾞｮﾝ情報");
 }
 
 } // namespace

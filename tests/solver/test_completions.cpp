@@ -3,7 +3,6 @@
 
 #include "history/StoredRecords.h"
 #include "solver/RegistrationWatch.h"
-#include "solver/StatusText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -205,26 +204,6 @@ TEST_F(RecordFile, TheWatchReadsAgainOnlyWhenTheFileChanged)
     EXPECT_EQ(watch.current(m_tilings, m_files).count(), 8);
     std::filesystem::remove(m_files.recordFile());
     EXPECT_EQ(watch.current(m_tilings, m_files).count(), 0);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The status line
-
-TEST(StatusText, SaysCountingThenTheCountsOrThatNothingCompletes)
-{
-    struct Case
-    {
-        std::optional<CompletionCount> count;
-        const char* text;
-    };
-    const Case cases[] = {
-        {std::nullopt, "計算中…"},
-        {CompletionCount{0, 0}, "この配置からは完成できません"},
-        {CompletionCount{9356, 9352}, "完成できる配置: 9356 通り (未登録 9352)"},
-        {CompletionCount{1, 0}, "完成できる配置: 1 通り (未登録 0)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(StatusText(c.count), c.text);
 }
 
 } // namespace

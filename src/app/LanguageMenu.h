@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Language.h"
+
+#include <filesystem>
+
+class QMenu;
+class QWidget;
+
+namespace ostrivan {
+
+// The choice stored in the settings file; Automatic when none is.
+LanguageChoice StoredLanguageChoice(const std::filesystem::path& dataDirectory);
+
+// Puts the language of the stored choice in use, for the system's UI languages. The game calls
+// it once, before its first window is made.
+void UseStoredLanguage(const std::filesystem::path& dataDirectory);
+
+// The submenu "言語 / Language": "自動 / Automatic", "日本語" and "English", one checked. A choice
+// is stored at once and takes effect at once: the texts of every window follow through
+// QEvent::LanguageChange, and nothing else in the game changes. A child of `window`.
+QMenu* NewLanguageMenu(QWidget& window, const std::filesystem::path& dataDirectory);
+
+} // namespace ostrivan

@@ -1,0 +1,433 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>
+&#x3000;&#x3000;Ostrivan(Ostrivan)は、正方形を５個つなげた形で、１２種類の形が
+&#x3000;できます。Ostrivanの箱詰め(Ostrivan Packing)は、１２種類のピース
+&#x3000;を１個づつ使って、１０×６の盤面にぴったり収まるように敷き詰めるゲー
+&#x3000;ムです。ピースは回転したり、裏返したりできます。全部で９３５６通りも
+&#x3000;のパターンがあるようです。
+
+＜ゲームの進め方＞
+&#x3000;１．ピースの選択
+&#x3000;&#x3000;&#x3000;画面上からピースを左クリックで選択します｡選択されたピースは影が
+&#x3000;&#x3000;できます。
+
+&#x3000;２．ピースの移動
+&#x3000;&#x3000;&#x3000;選択したピースをドラッグします。ドロップした位置が、盤面上で他の
+&#x3000;&#x3000;ピースと重なったりしなければそこに置かれ、選択が解除されます。
+
+&#x3000;３．ピースの変形
+&#x3000;&#x3000;&#x3000;選択したピース上で､右クリックすると左に90度回転します｡
+&#x3000;&#x3000;&#x3000;Shiftキーを押しながら右クリックで左右反転します｡
+&#x3000;&#x3000;&#x3000;回転や反転はマウスポインタを中心に回転､反転を行います｡
+
+&#x3000;４．記録
+&#x3000;&#x3000;&#x3000;完成したら､パターンを登録するか聞いてきます｡ＯＫを答えれば､新しい
+&#x3000;&#x3000;パターンかチェックし、登録します。登録しておけば、何パターン完成さ
+&#x3000;&#x3000;せたか、またそのパターンを参照することが、メニューバーの履歴からで
+&#x3000;&#x3000;きます。
+&#x3000;&#x3000;&#x3000;１パターン完成させると､左右反転､上下反転、180度回転したパターンの
+&#x3000;&#x3000;計４パターンが完成したことになりますが、登録は１パターンで代表され
+&#x3000;&#x3000;ます。従って９３５６／４＝２３３９通り完成させれば、完全制覇となり
+&#x3000;&#x3000;ます。
+
+&#x3000;５．クリア
+&#x3000;&#x3000;&#x3000;盤面上のピースを全てクリアするには､メニューバーのｹﾞｰﾑから新た
+&#x3000;&#x3000;に始めるを選択します｡
+
+
+＜完全制覇へのヒント＞
+&#x3000;&#x3000;&#x3000;２３３９通り完成させるのは､遠い道のりです。そんな物好きな人はいな
+&#x3000;&#x3000;いかも知れませんが､ちょっとだけヒントを｡
+&#x3000;&#x3000;&#x3000;１パターン完成させたら、よ～く、見ましょう。その中に対称形になって
+&#x3000;&#x3000;いる部分はありませんか。たとえば、下のような形ができていた場合、この
+&#x3000;&#x3000;部分のみ左右反転させれば、もう１パターン完成です。
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;□&#x3000;■
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;□□□■■
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;□■■
+
+&#x3000;&#x3000;&#x3000;また､ピースを組み合わせた形が相似形になることがあります。たとえば､
+&#x3000;&#x3000;以下のような場合です｡入れ替えれば､また1パターン追加です｡
+&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;■■ &#x3000;&#x3000;■□
+&#x3000;&#x3000;&#x3000;&#x3000;■■■□ ■■■□
+&#x3000;&#x3000;&#x3000;&#x3000;□□□□ ■□□□
+
+
+＜便利な機能＞
+&#x3000;１．キーボードでの操作
+&#x3000;&#x3000;&#x3000;Tabキーで次のピース､Shift+Tabキーで前のピースを選択します｡
+&#x3000;&#x3000;矢印キーで１マス、Shiftキーを押しながら矢印キーで１ドット動かし、
+&#x3000;&#x3000;Enterキーで置きます。Rキーかスペースキーで左に90度回転、Mキーで
+&#x3000;&#x3000;左右反転し､Escキーで選択を解除します｡
+
+&#x3000;２．元に戻す・やり直し
+&#x3000;&#x3000;&#x3000;メニューバーのｹﾞｰﾑから元に戻す(Ctrl+Z)を選択すると１手前に戻り､
+&#x3000;&#x3000;やり直し(Ctrl+Y)で戻した手をやり直します。登録した記録は消えません｡
+
+&#x3000;３．ヒント
+&#x3000;&#x3000;&#x3000;メニューバーのｹﾞｰﾑからヒント(Ctrl+H)を選択すると､完成できる位置に
+&#x3000;&#x3000;ピースを１個置きます｡
+
+&#x3000;４．解の数
+&#x3000;&#x3000;&#x3000;メニューバーのｵﾌﾟｼｮﾝから解の数を表示を選択すると､今のピースの置き
+&#x3000;&#x3000;方で完成できる配置の数が､画面の下に表示されます｡
+
+&#x3000;５．片付け
+&#x3000;&#x3000;&#x3000;メニューバーのｹﾞｰﾑからピースを片付けるを選択すると､盤面に置いてい
+&#x3000;&#x3000;ないピースが全て最初の位置と向きに戻ります｡</source>
+        <translation>
+  The Ostrivan pieces are the twelve shapes made by joining
+five squares edge to edge. In Ostrivan Packing you pack all
+twelve, each used once, into a 10 x 6 board without a gap.
+Pieces can be turned and flipped over. There seem to be no
+fewer than 9356 ways to fill the board.
+
+&lt;How to play&gt;
+ 1. Choosing a piece
+    Left-click a piece to choose it. The chosen piece casts
+  a shadow.
+
+ 2. Moving a piece
+    Drag the chosen piece. If it overlaps no other piece
+  where you drop it on the board, it stays there and is no
+  longer chosen.
+
+ 3. Turning a piece
+    Right-click the chosen piece to turn it 90 degrees to
+  the left. Hold Shift and right-click to mirror it left to
+  right. A piece turns and mirrors about the mouse pointer.
+
+ 4. Registering
+    When the board is full, the game asks whether to
+  register the solution. Answer OK and it checks that the
+  solution is new and registers it. Registered solutions
+  can be counted and looked at again from History in the
+  menu bar.
+    Each solution brings three more with it: its left-right
+  mirror, its top-bottom mirror and its half turn, but the
+  four are registered as one. So 9356 / 4 = 2339 solutions
+  make the whole collection.
+
+ 5. Clearing
+    To clear every piece off the board, choose New Game in
+  the Game menu of the menu bar.
+
+
+&lt;Hints for the whole collection&gt;
+    Finding all 2339 solutions is a long road. Perhaps no one
+  is that keen, but here is a small hint anyway.
+    Once you have a solution, look at it closely. Is any part
+  of it symmetric? If shapes like the ones below have formed,
+  mirror just that part and you have another solution.
+           ░░  ██
+         ░░░░░░████
+           ░░████
+
+    Sometimes pieces also combine into shapes that match each
+  other, as below. Swap them and you have one more solution.
+            ████       ██░░
+        ██████░░   ██████░░
+        ░░░░░░░░   ██░░░░░░
+
+
+&lt;Handy features&gt;
+ 1. Playing with the keyboard
+    Tab chooses the next piece and Shift+Tab the one before.
+  The arrow keys move it by one square, or by one pixel with
+  Shift held, and Enter puts it down. R or Space turns it 90
+  degrees to the left, M mirrors it left to right, and Esc
+  lets it go.
+
+ 2. Undo and redo
+    Undo (Ctrl+Z) in the Game menu takes back the last move,
+  and Redo (Ctrl+Y) makes it again. Registered solutions
+  stay registered.
+
+ 3. Hint
+    Hint (Ctrl+H) in the Game menu puts one piece where it
+  can still be part of a solution.
+
+ 4. Completion count
+    Show Completion Count in the Options menu shows, below
+  the board, in how many ways the pieces placed so far can
+  still be completed.
+
+ 5. Tidying up
+    Tidy Up Pieces in the Game menu puts every piece that is
+  not on the board back in its first place and turn.</translation>
+    </message>
+</context>
+<context>
+    <name>KeepInsideOption</name>
+    <message>
+        <source>ピースを窓の中に収める(&amp;K)</source>
+        <translation>&amp;Keep Pieces Inside the Window</translation>
+    </message>
+</context>
+<context>
+    <name>PieceAccessible</name>
+    <message>
+        <source>ピース %1</source>
+        <translation>Piece %1</translation>
+    </message>
+    <message>
+        <source>選択中</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>盤上</source>
+        <translation>On the board</translation>
+    </message>
+    <message>
+        <source>盤外</source>
+        <translation>Off the board</translation>
+    </message>
+    <message numerus="yes">
+        <source>盤上のピース %n 個</source>
+        <translation>
+            <numerusform>%n piece on the board</numerusform>
+            <numerusform>%n pieces on the board</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::DialogAbout</name>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::DialogColor</name>
+    <message>
+        <source>ｶﾗｰ設定</source>
+        <translation>Piece Colours</translation>
+    </message>
+    <message>
+        <source>見本</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>ピース %1</source>
+        <translation>Piece %1</translation>
+    </message>
+    <message>
+        <source>赤</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>緑</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>前のピース</source>
+        <translation>Previous piece</translation>
+    </message>
+    <message>
+        <source>次のピース</source>
+        <translation>Next piece</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>標準値に戻す</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>保存値に戻す</source>
+        <translation>Last saved</translation>
+    </message>
+    <message>
+        <source>保存する</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::DialogHist</name>
+    <message>
+        <source>履歴</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>登録したパターン</source>
+        <translation>Registered solutions</translation>
+    </message>
+    <message>
+        <source>登録数</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>⇔ 左右反転</source>
+        <translation>⇔ Mirror left to right</translation>
+    </message>
+    <message>
+        <source>⇔ 上下反転</source>
+        <translation>⇔ Mirror top to bottom</translation>
+    </message>
+    <message>
+        <source>Ζ 180度回転</source>
+        <translation>Ζ Half turn</translation>
+    </message>
+    <message>
+        <source>盤面のパターンを左右反転します</source>
+        <translation>Mirrors the solution on the board left to right</translation>
+    </message>
+    <message>
+        <source>盤面のパターンを上下反転します</source>
+        <translation>Mirrors the solution on the board top to bottom</translation>
+    </message>
+    <message>
+        <source>盤面のパターンを180度回転します</source>
+        <translation>Turns the solution on the board by 180 degrees</translation>
+    </message>
+    <message>
+        <source>Record Data Get Error!</source>
+        <translation>This solution could not be read from its record.</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::FormMain</name>
+    <message>
+        <source>ｹﾞｰﾑ(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>新たに始める(&amp;N)</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>履歴(&amp;R)</source>
+        <translation>Histo&amp;ry</translation>
+    </message>
+    <message>
+        <source>登録(&amp;S)</source>
+        <translation>Regi&amp;ster Solution</translation>
+    </message>
+    <message>
+        <source>参照(&amp;R)</source>
+        <translation>&amp;Review Solutions…</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>ﾋﾟｰｽｶﾗｰ(&amp;C)</source>
+        <translation>Piece &amp;Colours…</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;P)</source>
+        <translation>How to &amp;Play</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報(&amp;A)</source>
+        <translation>&amp;About Ostrivan Packing</translation>
+    </message>
+    <message>
+        <source>盤面</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>ピースを片付ける(&amp;T)</source>
+        <translation>&amp;Tidy Up Pieces</translation>
+    </message>
+    <message>
+        <source>未完成です</source>
+        <translation>The board is not complete yet.</translation>
+    </message>
+    <message>
+        <source>完成です。ﾊﾟﾀｰﾝを登録しますか？</source>
+        <translation>Complete! Register this solution?</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::FrmAbout</name>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>アイコン</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>この作品はフリーソフトウェアです。</source>
+        <translation>This game is free software.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::HintAction</name>
+    <message>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::SolverStatus</name>
+    <message>
+        <source>解の数を表示(&amp;V)</source>
+        <translation>&amp;Show Completion Count</translation>
+    </message>
+    <message numerus="yes">
+        <source>完成できる配置: %n 通り (未登録 %1)</source>
+        <translation>
+            <numerusform>%n completion (%1 not registered)</numerusform>
+            <numerusform>%n completions (%1 not registered)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>計算中…</source>
+        <translation>Counting…</translation>
+    </message>
+    <message>
+        <source>この配置からは完成できません</source>
+        <translation>This position cannot be completed</translation>
+    </message>
+</context>
+</TS>
