@@ -118,17 +118,18 @@ fewer than 9356 ways to fill the board.
 
 
 &lt;Hints for the whole collection&gt;
-    Finding all 2339 solutions is a long road. Perhaps no one
-  is that keen, but here is a small hint anyway.
-    Once you have a solution, look at it closely. Is any part
-  of it symmetric? If shapes like the ones below have formed,
-  mirror just that part and you have another solution.
+    Finding all 2339 solutions is a long road. Perhaps no
+  one is that keen, but here is a small hint anyway.
+    Once you have a solution, look at it closely. Is any
+  part of it symmetric? If shapes like the ones below have
+  formed, mirror just that part and you have another
+  solution.
            ░░  ██
          ░░░░░░████
            ░░████
 
-    Sometimes pieces also combine into shapes that match each
-  other, as below. Swap them and you have one more solution.
+    Sometimes pieces also combine into shapes that match
+  each other, as below. Swap them and you have one more.
             ████       ██░░
         ██████░░   ██████░░
         ░░░░░░░░   ██░░░░░░
@@ -136,16 +137,16 @@ fewer than 9356 ways to fill the board.
 
 &lt;Handy features&gt;
  1. Playing with the keyboard
-    Tab chooses the next piece and Shift+Tab the one before.
-  The arrow keys move it by one square, or by one pixel with
-  Shift held, and Enter puts it down. R or Space turns it 90
-  degrees to the left, M mirrors it left to right, and Esc
-  lets it go.
+    Tab chooses the next piece and Shift+Tab the one
+  before. The arrow keys move it by one square, or by one
+  pixel with Shift held, and Enter puts it down. R or Space
+  turns it 90 degrees to the left, M mirrors it left to
+  right, and Esc lets it go.
 
  2. Undo and redo
-    Undo (Ctrl+Z) in the Game menu takes back the last move,
-  and Redo (Ctrl+Y) makes it again. Registered solutions
-  stay registered.
+    Undo (Ctrl+Z) in the Game menu takes back the last
+  move, and Redo (Ctrl+Y) makes it again. Registered
+  solutions stay registered.
 
  3. Hint
     Hint (Ctrl+H) in the Game menu puts one piece where it
@@ -157,8 +158,8 @@ fewer than 9356 ways to fill the board.
   still be completed.
 
  5. Tidying up
-    Tidy Up Pieces in the Game menu puts every piece that is
-  not on the board back in its first place and turn.</translation>
+    Tidy Up Pieces in the Game menu puts every piece that
+  is not on the board back in its first place and turn.</translation>
     </message>
 </context>
 <context>

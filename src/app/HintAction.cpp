@@ -1,5 +1,6 @@
 #include "app/HintAction.h"
 
+#include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "help/AppInfo.h"
 #include "pieces/Pieces.h"
@@ -7,7 +8,6 @@
 #include "platform/Retranslate.h"
 #include "solver/GamePosition.h"
 #include "solver/Hint.h"
-#include "app/SolverStatus.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
+#include "platform/Retranslate.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
-#include "platform/Retranslate.h"
 
 #include <QAction>
 #include <QLabel>
@@ -63,7 +63,8 @@ QString SolverStatus::text(const std::optional<CompletionCount>& count)
         return tr(messages::kCounting);
     if (count->total == 0)
         return tr(messages::kNoCompletion);
-    return tr("完成できる配置: %n 通り (未登録 %1)", nullptr, count->total).arg(count->unregistered);
+    return tr("完成できる配置: %n 通り (未登録 %1)", nullptr, count->total)
+        .arg(count->unregistered);
 }
 
 void SolverStatus::onToggled(bool on)

@@ -12,9 +12,9 @@ int main(int argc, char** argv)
     // The player's data directory is named after the game, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("ostrivan"));
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRIVAN_APP_ID));
-    std::filesystem::path data = ostrivan::ChooseDataDirectory(
-        ostrivan::ProgramDirectory(), ostrivan::DirectoryAcceptsNewFiles,
-        ostrivan::UserDataDirectory());
+    std::filesystem::path data = ostrivan::ChooseDataDirectory(ostrivan::ProgramDirectory(),
+                                                               ostrivan::DirectoryAcceptsNewFiles,
+                                                               ostrivan::UserDataDirectory());
     // Before the window exists, so that it is made in its language and not worded twice.
     ostrivan::UseStoredLanguage(data);
     ostrivan::FormMain window(std::move(data));

@@ -46,15 +46,18 @@ constexpr std::array<const char*, 2> kPieceButtonNames = {
     QT_TRANSLATE_NOOP("ostrivan::DialogColor", "前のピース"),
     QT_TRANSLATE_NOOP("ostrivan::DialogColor", "次のピース"),
 };
-constexpr ControlPlace kSet{"BtnSet", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "設定"), {280, 152, 57, 33}};
+constexpr ControlPlace kSet{
+    "BtnSet", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "設定"), {280, 152, 57, 33}};
 constexpr std::array<ControlPlace, 2> kRestore = {{
     {"BtnRestore_0", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "標準値に戻す"), {16, 208, 89, 33}},
-    {"BtnRestore_1", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "保存値に戻す"), {112, 208, 89, 33}},
+    {"BtnRestore_1",
+     QT_TRANSLATE_NOOP("ostrivan::DialogColor", "保存値に戻す"),
+     {112, 208, 89, 33}},
 }};
-constexpr ControlPlace kSave{"BtnSave", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "保存する"),
-                             {208, 208, 81, 33}};
-constexpr ControlPlace kClose{"BtnClose", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "閉じる"),
-                              {304, 208, 81, 33}};
+constexpr ControlPlace kSave{
+    "BtnSave", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "保存する"), {208, 208, 81, 33}};
+constexpr ControlPlace kClose{
+    "BtnClose", QT_TRANSLATE_NOOP("ostrivan::DialogColor", "閉じる"), {304, 208, 81, 33}};
 
 } // namespace
 
@@ -62,13 +65,9 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours)
 {
     // No cancel button: Esc would otherwise close and discard the dialog.
-    new DialogSetup(this, {"DialogColor",
-                           QString(),
-                           {402, 262},
-                           {184, 250},
-                           true,
-                           true,
-                           DialogLook::Esc::Ignored});
+    new DialogSetup(
+        this,
+        {"DialogColor", QString(), {402, 262}, {184, 250}, true, true, DialogLook::Esc::Ignored});
 
     m_preview = new PiecePreview(ColourPreviewSettings(), this);
     m_preview->setObjectName(QStringLiteral("Piece1"));

@@ -12,8 +12,7 @@
 
 namespace ostrivan {
 
-DialogAbout::DialogAbout(QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags)
+DialogAbout::DialogAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
     // No button answers Esc here; QDialog would otherwise close and discard the window.
     new DialogSetup(this, {"DialogAbout",

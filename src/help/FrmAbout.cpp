@@ -39,9 +39,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry)
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 {
     // The caption is the version caption; the icon is shown inside rather than on the frame.
-    new DialogSetup(
-        this,
-        {"frmAbout", QString(), {382, 133}, {156, 129}, false});
+    new DialogSetup(this, {"frmAbout", QString(), {382, 133}, {156, 129}, false});
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("picIcon"));

@@ -33,16 +33,16 @@ constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label2", "0", {72, 16, 33, 17}},
     {"Label3", "", {120, 16, 73, 17}},
 }};
-// Label3's longest text once every arrangement has been found.
-constexpr const char* kWidestCoverage = "( 9356/ 9356)";
+// The longest texts of Label2 and Label3, once every arrangement has been found.
+constexpr std::array<const char*, 3> kWidestTexts = {"", " 9356", "( 9356/ 9356)"};
 constexpr QRect kList{16, 48, 177, 280};
 constexpr std::array<ControlPlace, 3> kCommands = {{
     {"Command1_0", "⇔", {16, 344, 25, 25}},
     {"Command1_1", "", {48, 344, 25, 25}},
     {"Command1_2", "Ζ", {80, 344, 25, 25}},
 }};
-constexpr ControlPlace kCancel{"CancelButton", QT_TRANSLATE_NOOP("ostrivan::DialogHist", "閉じる"),
-                               {128, 344, 65, 25}};
+constexpr ControlPlace kCancel{
+    "CancelButton", QT_TRANSLATE_NOOP("ostrivan::DialogHist", "閉じる"), {128, 344, 65, 25}};
 // What a screen reader says for the three buttons: the sign each shows and what it does (the
 // upright arrow is a picture, so its button has no caption of its own).
 constexpr std::array<const char*, 3> kCommandNames = {
@@ -86,23 +86,17 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
         label->setObjectName(QString::fromLatin1(kLabels[i].name));
         label->setGeometry(kLabels[i].geometry);
-        UseLayoutFont(label);
+        UseLayoutFont(label, i == 0 ? FontUse::Text : FontUse::Figures);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_labels[i] = label;
     }
-    // The layout's 73 pixels cut the closing parenthesis off the coverage from 250 records on.
-    QLabel* coverage = m_labels[2];
-    const int wide =
-        coverage->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestCoverage));
-    coverage->resize(std::max(coverage->width(), wide + 2 * coverage->margin()),
-                     coverage->height());
 
     m_model = new HistoryListModel(m_files, this);
     m_list = new HistoryListView(this);
     m_list->setObjectName(QStringLiteral("ListHist"));
     m_list->setGeometry(kList);
     // Fixed-pitch like the labels, so the numbers, dates and times stand in columns.
-    UseLayoutFont(m_list, FontUse::Columns);
+    UseLayoutFont(m_list, FontUse::Figures);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setItemDelegate(new HistoryLineDelegate(m_list));
@@ -137,6 +131,15 @@ void DialogHist::retranslate()
 {
     setWindowTitle(tr("履歴"));
     m_labels[0]->setText(tr(kLabels[0].caption));
+    // The layout's 73 pixels cut the closing parenthesis off the coverage from 250 records on:
+    // each number label is as wide as its longest text needs, never narrower than the layout's.
+    for (std::size_t i = 1; i < kLabels.size(); ++i) {
+        QLabel* label = m_labels[i];
+        const int wide =
+            label->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestTexts[i]));
+        label->resize(std::max(kLabels[i].geometry.width(), wide + 2 * label->margin()),
+                      label->height());
+    }
     m_list->setAccessibleName(tr("登録したパターン"));
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         m_commands[i]->setAccessibleName(tr(kCommandNames[i]));

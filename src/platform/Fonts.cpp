@@ -55,7 +55,7 @@ QString LatinFamily(FontUse use)
 
 QFont LayoutFont(FontUse use)
 {
-    const bool english = CurrentLanguage() == Language::English;
+    const bool english = CurrentLanguage() == Language::English && use != FontUse::Figures;
     QFont font(english ? LatinFamily(use) : JapaneseFamily());
     font.setPixelSize(12);
     if (!english || use == FontUse::Columns) {

@@ -9,9 +9,8 @@ Language LanguageForSystem(const QStringList& uiLanguages)
     bool anySet = false;
     for (const QString& tag : uiLanguages) {
         // "en-GB" comes without a plain "en" after it, so the primary subtag decides.
-        const QString primary = tag.section(QLatin1Char('-'), 0, 0)
-                                    .section(QLatin1Char('_'), 0, 0)
-                                    .toLower();
+        const QString primary =
+            tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (primary == QLatin1String("ja"))
             return Language::Japanese;
         if (primary == QLatin1String("en"))

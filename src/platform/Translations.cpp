@@ -22,7 +22,8 @@ Language CurrentLanguage()
     return s_current;
 }
 
-Translations::Translations(QCoreApplication& app) : QObject(&app), m_qtDirectory(QtTranslationsPath())
+Translations::Translations(QCoreApplication& app)
+    : QObject(&app), m_qtDirectory(QtTranslationsPath())
 {
     setObjectName(QStringLiteral("OstrivanTranslations"));
 }

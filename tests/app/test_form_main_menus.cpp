@@ -157,8 +157,7 @@ TEST_F(MenuTest, TheHowToPlayTextNamesTheMenusAsTheyAre)
 {
     // The text without its line breaks and indents, as the player reads it.
     QString text;
-    for (const QString& line :
-         HowToPlayText().split(QStringLiteral("\r\n")))
+    for (const QString& line : HowToPlayText().split(QStringLiteral("\r\n")))
         text += QString(line).remove(QRegularExpression(QStringLiteral("^\u3000+")));
 
     struct Named

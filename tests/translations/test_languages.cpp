@@ -1,0 +1,403 @@
+// The game in Japanese and in English: which language the system's languages choose, every text
+// and accessible name of the whole window in each, that each fits its control, and the switch
+// from the menu while a board is half laid and the history dialog is open.
+#include "app/LanguageMenu.h"
+#include "app/PlayWindowFixture.h"
+#include "colours/DialogColor.h"
+#include "help/DialogAbout.h"
+#include "history/DialogHist.h"
+#include "history/PatternFiles.h"
+#include "platform/Fonts.h"
+#include "platform/Language.h"
+#include "platform/Translations.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace ostrivan::test {
+namespace {
+
+TEST(LanguageForSystem, TakesTheFirstItHasAndEnglishForAnyOther)
+{
+    struct Case
+    {
+        QStringList ui;
+        Language expected;
+    };
+    const Case cases[] = {
+        {{}, Language::Japanese},
+        {{"C"}, Language::Japanese},
+        {{"POSIX"}, Language::Japanese},
+        {{"ja-JP", "ja-Jpan-JP", "ja"}, Language::Japanese},
+        {{"en-GB", "en-Latn-GB"}, Language::English},
+        {{"en_US"}, Language::English},
+        {{"de-DE", "de-Latn-DE", "de"}, Language::English},
+        // LANGUAGE=fr:ja: French is not there, Japanese is.
+        {{"fr", "fr-Latn-FR", "fr-FR", "ja", "ja-Jpan-JP", "ja-JP"}, Language::Japanese},
+        {{"fr", "en"}, Language::English},
+        {{"JA-jp"}, Language::Japanese},
+        // "jam" (Jamaican) is no Japanese.
+        {{"jam"}, Language::English},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageForSystem(c.ui), c.expected) << c.ui.join(u',').toStdString();
+}
+
+TEST(LanguageChoice, StoredWordsRoundTripAndAnUnknownOneIsAutomatic)
+{
+    for (LanguageChoice c :
+         {LanguageChoice::Automatic, LanguageChoice::Japanese, LanguageChoice::English})
+        EXPECT_EQ(LanguageChoiceFromKey(LanguageChoiceKey(c)), c);
+    for (const char* odd : {"", "EN", "fr", "japanese"})
+        EXPECT_EQ(LanguageChoiceFromKey(QLatin1String(odd)), LanguageChoice::Automatic) << odd;
+    // A fixed choice holds whatever the system says.
+    EXPECT_EQ(LanguageFor(LanguageChoice::Japanese, {"en-GB"}), Language::Japanese);
+    EXPECT_EQ(LanguageFor(LanguageChoice::English, {"ja"}), Language::English);
+    EXPECT_EQ(LanguageFor(LanguageChoice::Automatic, {"ja"}), Language::Japanese);
+}
+
+bool IsJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+           (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool HasJapanese(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), IsJapanese);
+}
+
+// The words a reader sees: no access-key marks.
+QString Shown(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+void CollectAccessible(QAccessibleInterface* iface, QStringList& out, int depth = 0)
+{
+    if (iface == nullptr || !iface->isValid() || depth > 12)
+        return;
+    for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
+        const QString s = iface->text(t);
+        if (!s.isEmpty())
+            out << s;
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        CollectAccessible(iface->child(i), out, depth + 1);
+}
+
+// Every text a window shows and every name and description it gives assistive technology: its
+// caption, its labels, buttons, menus and their items, its text boxes line by line, and the
+// accessibility tree under it.
+QStringList WindowTexts(QWidget* window)
+{
+    QStringList out;
+    out << window->windowTitle();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        out << label->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        out << button->text();
+    for (QAction* action : window->findChildren<QAction*>())
+        out << action->text();
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        out << menu->title();
+        CollectAccessible(QAccessible::queryAccessibleInterface(menu), out);
+    }
+    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+        out << box->toPlainText().split(QLatin1Char('\n'));
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        out << widget->accessibleName() << widget->accessibleDescription();
+    CollectAccessible(QAccessible::queryAccessibleInterface(window), out);
+    out.removeAll(QString());
+    return out;
+}
+
+// What does not fit its control in the language in use: a label's or button's widest line
+// against the room its style gives the text, a text box's line that wraps.
+QStringList Misfits(QWidget* window)
+{
+    QStringList out;
+    const auto name = [](const QWidget* w) {
+        return w->window()->objectName() + QLatin1Char('/') + w->objectName();
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+            const int width = label->fontMetrics().horizontalAdvance(line);
+            if (width > room)
+                out << QStringLiteral("%1 \"%2\": %3 > %4")
+                           .arg(name(label), line)
+                           .arg(width)
+                           .arg(room);
+        }
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        const int width = button->fontMetrics().horizontalAdvance(Shown(button->text()));
+        if (width > room)
+            out << QStringLiteral("%1 \"%2\": %3 > %4")
+                       .arg(name(button), button->text())
+                       .arg(width)
+                       .arg(room);
+    }
+    for (QListView* list : window->findChildren<QListView*>()) {
+        const QAbstractItemModel* model = list->model();
+        for (int row = 0; model != nullptr && row < std::min(model->rowCount(), 100); ++row) {
+            const QString line = model->index(row, 0).data().toString();
+            const int width = list->fontMetrics().horizontalAdvance(line);
+            if (width > list->viewport()->width())
+                out << QStringLiteral("%1 \"%2\": %3 > %4")
+                           .arg(name(list), line)
+                           .arg(width)
+                           .arg(list->viewport()->width());
+        }
+    }
+    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.layout() != nullptr && block.layout()->lineCount() > 1)
+                out << QStringLiteral("%1 wraps \"%2\"").arg(name(box), block.text());
+        }
+    }
+    return out;
+}
+
+// The whole game window with a well-filled history, its dialogs opened one by one.
+class LanguageWindow : public PlayWindow
+{
+protected:
+    void SetUp() override
+    {
+        // The widest the history's labels get: a record for every arrangement.
+        const std::vector<std::uint8_t> entry(kEntrySize, 0);
+        std::vector<std::uint8_t> list;
+        double date = kFixedNow;
+        for (int i = 0; i < kArrangements / 4; ++i) {
+            std::uint8_t bytes[kEntrySize];
+            std::memcpy(bytes, &date, sizeof bytes);
+            list.insert(list.end(), bytes, bytes + kEntrySize);
+        }
+        WriteBytes(m_dir.path() / kListFileName, list);
+        Translations::instance().use(Language::Japanese);
+        PlayWindow::SetUp();
+    }
+
+    void TearDown() override
+    {
+        Translations::instance().use(Language::Japanese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        PlayWindow::TearDown();
+    }
+
+    void choose(const char* name)
+    {
+        action(name)->trigger();
+        // Qt posts the change to every window.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+    // Runs `inside` while the modal dialog that `open` shows is open, then closes it.
+    void whileOpen(const char* open, const std::function<void(QDialog&)>& inside)
+    {
+        bool ran = false;
+        m_boxes.onDialog([&](QDialog& dialog) {
+            QCoreApplication::processEvents();
+            inside(dialog);
+            ran = true;
+            dialog.hide();
+        });
+        action(open)->trigger();
+        m_boxes.onDialog({});
+        EXPECT_TRUE(ran) << open;
+    }
+
+    // The texts and misfits of the main window and of each dialog, opened in turn.
+    void readEverything(QStringList& texts, QStringList& misfits)
+    {
+        const auto read = [&](QWidget& w) {
+            texts << WindowTexts(&w);
+            misfits << Misfits(&w);
+        };
+        if (!action("MenuSolutionCount")->isChecked())
+            action("MenuSolutionCount")->trigger();
+        read(*m_window);
+        whileOpen("MenuPatternRef", read);
+        whileOpen("MenuColor", read);
+        whileOpen("MenuHelpVersion", read);
+        action("MenuAppHowto")->trigger();
+        DialogAbout* howTo = m_window->howToPlayDialog();
+        EXPECT_NE(howTo, nullptr);
+        if (howTo != nullptr) {
+            QCoreApplication::processEvents();
+            read(*howTo);
+            howTo->hide();
+        }
+        // A message box: registering an unfinished board.
+        action("MenuPatternSave")->trigger();
+        texts << m_boxes.texts << m_boxes.captions;
+    }
+};
+
+// The words of the language submenu, in both languages whatever the language in use.
+QStringList LanguageMenuTexts(QWidget* window)
+{
+    QStringList out;
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("MenuLanguage"));
+    if (menu == nullptr)
+        return out;
+    out << menu->title() << menu->accessibleName() << menu->menuAction()->text();
+    for (QAction* a : menu->actions())
+        out << a->text() << Shown(a->text());
+    CollectAccessible(QAccessible::queryAccessibleInterface(menu), out);
+    return out;
+}
+
+TEST_F(LanguageWindow, EnglishLeavesNoJapaneseAndEveryTextFits)
+{
+    choose("MenuLanguageEnglish");
+    QStringList texts;
+    QStringList misfits;
+    readEverything(texts, misfits);
+    const QStringList bilingual = LanguageMenuTexts(m_window.get());
+    QStringList japanese;
+    for (const QString& t : texts) {
+        if (HasJapanese(t) && !bilingual.contains(t))
+            japanese << t;
+    }
+    japanese.removeDuplicates();
+    EXPECT_TRUE(japanese.isEmpty()) << japanese.join(u'\n').toStdString();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
+    // The checks above read something: the English texts are there.
+    EXPECT_TRUE(texts.contains(QStringLiteral("&Game")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Piece Colours")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("The board is not complete yet.")));
+}
+
+TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
+{
+    QStringList texts;
+    QStringList misfits;
+    readEverything(texts, misfits);
+    // The Latin texts of the Japanese game, and the language submenu's.
+    QStringList latin = {
+        QStringLiteral("Ostrivan Packing"),
+        QStringLiteral("Version 1.0.0"),
+        QStringLiteral("OK"),
+        QStringLiteral("R"),
+        QStringLiteral("G"),
+        QStringLiteral("B"),
+        QStringLiteral("&English"),
+        QStringLiteral("English"),
+    };
+    latin << LanguageMenuTexts(m_window.get());
+    QStringList english;
+    for (const QString& t : texts) {
+        const QString shown = Shown(t);
+        if (!HasJapanese(shown) && shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) &&
+            !latin.contains(t) && !latin.contains(shown))
+            english << t;
+    }
+    english.removeDuplicates();
+    EXPECT_TRUE(english.isEmpty()) << english.join(u'\n').toStdString();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("ｹﾞｰﾑ(&G)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("未完成です")));
+}
+
+struct Position
+{
+    std::vector<std::tuple<bool, int, int>> pieces;
+    QImage board;
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+TEST_F(LanguageWindow, SwitchesLiveWithAHalfLaidBoardAndTheHistoryOpen)
+{
+    drag(2, SnapPoint(2, 2));
+    drag(11, SnapPoint(8, 1));
+    ASSERT_TRUE(game().pieceOnBoard(2));
+    ASSERT_FALSE(game().pieceOnBoard(5));
+    const auto position = [this] {
+        Position p;
+        for (int n = 1; n <= kPieceCount; ++n)
+            p.pieces.emplace_back(game().pieceOnBoard(n), corner(n).x(), corner(n).y());
+        p.board = grabSurface();
+        return p;
+    };
+    const Position before = position();
+    auto* menu = m_window->menuBar()->actions().value(0);
+    ASSERT_NE(menu, nullptr);
+
+    whileOpen("MenuPatternRef", [&](QDialog& history) {
+        auto* close = history.findChild<QPushButton*>(QStringLiteral("CancelButton"));
+        auto* count = history.findChild<QLabel*>(QStringLiteral("Label2"));
+        ASSERT_NE(close, nullptr);
+        const QString shownCount = count->text();
+        const QRect layoutWidth = count->geometry();
+
+        choose("MenuLanguageEnglish");
+        EXPECT_EQ(history.windowTitle(), QStringLiteral("History"));
+        EXPECT_EQ(close->text(), QStringLiteral("Close"));
+        EXPECT_EQ(menu->text(), QStringLiteral("&Game"));
+        EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"))
+                      ->text()
+                      .contains(u'通'),
+                  false);
+        EXPECT_EQ(count->text(), shownCount);
+        EXPECT_TRUE(Misfits(&history).isEmpty()) << Misfits(&history).join(u'\n').toStdString();
+        EXPECT_TRUE(action("MenuLanguageEnglish")->isChecked());
+
+        choose("MenuLanguageJapanese");
+        EXPECT_EQ(history.windowTitle(), QStringLiteral("履歴"));
+        EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+        EXPECT_EQ(menu->text(), QStringLiteral("ｹﾞｰﾑ(&G)"));
+        // Back to the Japanese layout to the pixel.
+        EXPECT_EQ(count->geometry(), layoutWidth);
+        EXPECT_EQ(count->font(), LayoutFont());
+    });
+    EXPECT_TRUE(before == position()) << "the board changed with the language";
+    // Neither switch is a step of the game.
+    EXPECT_FALSE(action("MenuRedo")->isEnabled());
+}
+
+TEST_F(LanguageWindow, TheChoiceIsRememberedAndTheNextWindowStartsInIt)
+{
+    choose("MenuLanguageEnglish");
+    // A second window of the same data directory, as the next start would make it.
+    FormMain next(m_dir.path());
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("MenuLanguageEnglish"))->isChecked());
+    EXPECT_EQ(StoredLanguageChoice(m_dir.path()), LanguageChoice::English);
+    choose("MenuLanguageAuto");
+    EXPECT_EQ(StoredLanguageChoice(m_dir.path()), LanguageChoice::Automatic);
+    // The suite runs with no system language set: automatic is Japanese.
+    EXPECT_EQ(action("GameNew")->text(), QStringLiteral("新たに始める(&N)"));
+}
+
+} // namespace
+} // namespace ostrivan::test
