@@ -20,8 +20,10 @@ struct Pairing
     double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
 };
 
-constexpr std::array<Pairing, 11> s_pairings = {{
+constexpr std::array<Pairing, 12> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
+    {"start-up to first frame in English", "BM_StartupGameEnglish", "BM_StartupBaseline", nullptr,
+     2.0, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
     {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0, 0},

@@ -7,6 +7,8 @@
 
 #include "app/BoardView.h"
 #include "app/FormMain.h"
+#include "app/LanguageMenu.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -33,10 +35,24 @@ long PageFaults()
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+// As the game's main() starts: the stored language put in use (its translators loaded by the
+// first start of the process only), then the window.
 struct GameWindow
 {
     static std::unique_ptr<FormMain> make(const std::filesystem::path& dir)
     {
+        UseStoredLanguage(dir);
+        return std::make_unique<FormMain>(dir);
+    }
+    static QWidget* central(FormMain& w) { return w.surface(); }
+};
+
+// The same in English: every text of the window comes from the translation.
+struct EnglishGameWindow
+{
+    static std::unique_ptr<FormMain> make(const std::filesystem::path& dir)
+    {
+        Translations::instance().use(Language::English);
         return std::make_unique<FormMain>(dir);
     }
     static QWidget* central(FormMain& w) { return w.surface(); }
@@ -104,12 +120,18 @@ void BM_StartupGame(benchmark::State& state)
 {
     Startup<GameWindow>(state);
 }
+void BM_StartupGameEnglish(benchmark::State& state)
+{
+    Startup<EnglishGameWindow>(state);
+    Translations::instance().use(Language::Japanese);
+}
 void BM_StartupBaseline(benchmark::State& state)
 {
     Startup<PlainWindow>(state);
 }
 
 BENCHMARK(BM_StartupGame)->Apply(TimedInMs);
+BENCHMARK(BM_StartupGameEnglish)->Apply(TimedInMs);
 BENCHMARK(BM_StartupBaseline)->Apply(TimedInMs);
 
 } // namespace
