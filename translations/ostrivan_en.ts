@@ -260,6 +260,10 @@ fewer than 9356 ways to fill the board.
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>File Can&apos;t Open :</source>
+        <translation>Cannot open the file: </translation>
+    </message>
 </context>
 <context>
     <name>ostrivan::DialogHist</name>
