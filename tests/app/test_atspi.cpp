@@ -5,6 +5,7 @@
 #include "app/AccessibilitySupport.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
+#include "platform/Translations.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -96,6 +97,24 @@ std::map<QString, std::pair<QString, QString>> Parse(const QString& out)
     return found;
 }
 
+// The same names in English: the bridge reads them as the window words them now.
+const std::map<QString, QString>& WantedInEnglish()
+{
+    static const std::map<QString, QString> s_wanted = [] {
+        std::map<QString, QString> wanted{
+            {QStringLiteral("Board"), QStringLiteral("canvas")},
+            {QString::fromUtf8("⇔ Mirror left to right"), QStringLiteral("push button")},
+            {QString::fromUtf8("⇔ Mirror top to bottom"), QStringLiteral("push button")},
+            {QString::fromUtf8("Ζ Half turn"), QStringLiteral("push button")},
+            {QStringLiteral("Close"), QStringLiteral("push button")},
+        };
+        for (int n = 1; n <= kPieceCount; ++n)
+            wanted.emplace(QStringLiteral("Piece %1").arg(n), QStringLiteral("image"));
+        return wanted;
+    }();
+    return s_wanted;
+}
+
 class AtSpi : public AccessibleWindow
 {
 protected:
@@ -105,35 +124,57 @@ protected:
             << "no active AT-SPI bridge within 15 s: run this test under scripts/atspi-test";
         AccessibleWindow::SetUp();
     }
+
+    void TearDown() override
+    {
+        Translations::instance().use(Language::Japanese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        AccessibleWindow::TearDown();
+    }
+
+    // With the history dialog open, in `language`, the client finds every wanted name with its
+    // role.
+    void expectFound(const std::map<QString, QString>& wanted, Language language)
+    {
+        QStringList names;
+        for (const auto& [name, role] : wanted)
+            names << name;
+        ClientRun run;
+        checkModal(
+            "MenuPatternRef", Named("DialogHist"),
+            [&](QWidget& dialog) {
+                // From the dialog's own event loop, so the bridge answers while the client
+                // reads.
+                QMetaObject::invokeMethod(
+                    &dialog,
+                    [&] {
+                        Translations::instance().use(language);
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+                        run = RunClient(names);
+                        dialog.hide();
+                    },
+                    Qt::QueuedConnection);
+            },
+            [](QWidget&) {});
+        ASSERT_FALSE(run.timedOut) << "the AT-SPI client hung";
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto found = Parse(run.out);
+        for (const auto& [name, role] : wanted) {
+            const auto it = found.find(name);
+            ASSERT_NE(it, found.end()) << name.toStdString();
+            EXPECT_EQ(it->second.first, role) << name.toStdString();
+        }
+    }
 };
 
 TEST_F(AtSpi, FindsThePiecesAndTheHistoryButtonsByName)
 {
-    QStringList names;
-    for (const auto& [name, role] : Wanted())
-        names << name;
-    ClientRun run;
-    checkModal(
-        "MenuPatternRef", Named("DialogHist"),
-        [&](QWidget& dialog) {
-            // From the dialog's own event loop, so the bridge answers while the client reads.
-            QMetaObject::invokeMethod(
-                &dialog,
-                [&] {
-                    run = RunClient(names);
-                    dialog.hide();
-                },
-                Qt::QueuedConnection);
-        },
-        [](QWidget&) {});
-    ASSERT_FALSE(run.timedOut) << "the AT-SPI client hung";
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const auto found = Parse(run.out);
-    for (const auto& [name, role] : Wanted()) {
-        const auto it = found.find(name);
-        ASSERT_NE(it, found.end()) << name.toStdString();
-        EXPECT_EQ(it->second.first, role) << name.toStdString();
-    }
+    expectFound(Wanted(), Language::Japanese);
+}
+
+TEST_F(AtSpi, FindsTheEnglishNamesOnceTheLanguageIsSwitched)
+{
+    expectFound(WantedInEnglish(), Language::English);
 }
 
 // ---- Events, which Qt hands on only while a bridge is active ----
