@@ -72,6 +72,24 @@ TEST(LanguageChoice, StoredWordsRoundTripAndAnUnknownOneIsAutomatic)
     EXPECT_EQ(LanguageFor(LanguageChoice::Automatic, {"ja"}), Language::Japanese);
 }
 
+TEST(Translations, QtsOwnTextsFollowTheLanguage)
+{
+    const auto cancel = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        return QCoreApplication::translate("QPlatformTheme", "Cancel");
+    };
+    Translations::instance().use(Language::Japanese);
+    if (cancel() == QStringLiteral("Cancel"))
+        GTEST_SKIP() << "Qt's Japanese translation (qt6-translations-l10n) is not installed";
+    EXPECT_EQ(cancel(), QString::fromUtf8("キャンセル"));
+    Translations::instance().use(Language::English);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    // Back again: the translators are kept, not loaded anew.
+    Translations::instance().use(Language::Japanese);
+    EXPECT_EQ(cancel(), QString::fromUtf8("キャンセル"));
+}
+
 bool IsJapanese(QChar c)
 {
     const char16_t u = c.unicode();
