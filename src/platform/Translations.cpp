@@ -57,6 +57,10 @@ void Translations::remove(QTranslator& translator, bool loaded)
 
 void Translations::use(Language language)
 {
+    // Every window would be worded again for nothing.
+    if (m_inUse == language)
+        return;
+    m_inUse = language;
     s_current = language;
     if (language == Language::English) {
         remove(m_qtJapanese, m_qtJapaneseLoaded);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTranslator>
 
+#include <optional>
+
 class QCoreApplication;
 
 namespace ostrivan {
@@ -43,6 +45,8 @@ private:
     bool m_qtJapaneseLoaded = false;
     bool m_qtJapaneseTried = false;
     QString m_qtDirectory;
+    // The language whose translators are installed; none before the first use.
+    std::optional<Language> m_inUse;
 };
 
 } // namespace ostrivan

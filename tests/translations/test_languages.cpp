@@ -9,6 +9,7 @@
 #include "history/PatternFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
+#include "platform/Retranslate.h"
 #include "platform/Translations.h"
 
 #include <QAbstractButton>
@@ -88,6 +89,23 @@ TEST(Translations, QtsOwnTextsFollowTheLanguage)
     // Back again: the translators are kept, not loaded anew.
     Translations::instance().use(Language::Japanese);
     EXPECT_EQ(cancel(), QString::fromUtf8("キャンセル"));
+}
+
+TEST(Translations, ChoosingTheLanguageInUseWordsNothingAgain)
+{
+    Translations::instance().use(Language::Japanese);
+    QWidget window;
+    int worded = 0;
+    OnLanguageChange(&window, [&worded] { ++worded; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    ASSERT_EQ(worded, 1);
+    Translations::instance().use(Language::Japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(worded, 1);
+    Translations::instance().use(Language::English);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_GT(worded, 1);
+    Translations::instance().use(Language::Japanese);
 }
 
 bool IsJapanese(QChar c)
