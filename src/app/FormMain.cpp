@@ -143,7 +143,7 @@ void FormMain::createMenus()
     QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     options->addAction(m_solverStatus->action());
     options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
-    options->addMenu(NewLanguageMenu(*this, m_files.directory));
+    AddLanguageMenu(*options, m_files.directory);
 }
 
 void FormMain::retranslate()

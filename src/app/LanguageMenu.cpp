@@ -47,9 +47,9 @@ void UseStoredLanguage(const std::filesystem::path& dataDirectory)
     Use(StoredLanguageChoice(dataDirectory));
 }
 
-QMenu* NewLanguageMenu(QWidget& window, const std::filesystem::path& dataDirectory)
+QMenu* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory)
 {
-    auto* menu = new QMenu(QString::fromUtf8("言語 / &Language"), &window);
+    QMenu* menu = options.addMenu(QString::fromUtf8("言語 / &Language"));
     menu->setObjectName(QStringLiteral("MenuLanguage"));
     menu->setAccessibleName(QString::fromUtf8("言語 / Language"));
     auto* group = new QActionGroup(menu);

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 class QMenu;
-class QWidget;
 
 namespace ostrivan {
 
@@ -18,7 +17,7 @@ void UseStoredLanguage(const std::filesystem::path& dataDirectory);
 
 // The submenu "言語 / Language": "自動 / Automatic", "日本語" and "English", one checked. A choice
 // is stored at once and takes effect at once: the texts of every window follow through
-// QEvent::LanguageChange, and nothing else in the game changes. A child of `window`.
-QMenu* NewLanguageMenu(QWidget& window, const std::filesystem::path& dataDirectory);
+// QEvent::LanguageChange, and nothing else in the game changes. Added at the end of `options`.
+QMenu* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory);
 
 } // namespace ostrivan
