@@ -37,7 +37,11 @@ done
 svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 file -b "$svg" | grep -q "SVG" || fail "no scalable icon $svg"
 
-page=$prefix/share/man/man6/ostrivan.6.gz
-gzip -t "$page" || fail "manual page not gzip"
-zcat "$page" | grep -q '^\.TH OSTRIVAN 6 ' || fail "manual page not in section 6"
+for page in "$prefix/share/man/man6/ostrivan.6.gz" "$prefix/share/man/ja/man6/ostrivan.6.gz"; do
+    gzip -t "$page" || fail "$page not gzip"
+    zcat "$page" | grep -q '^\.TH OSTRIVAN 6 ' || fail "$page not in section 6"
+    # As man shows it: no line it cannot break or fit.
+    out=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z - 2>&1 >/dev/null)
+    [ -z "$out" ] || fail "$page: $out"
+done
 echo "installed metadata: 1 passed, 0 failed"
