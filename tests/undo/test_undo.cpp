@@ -320,20 +320,20 @@ TEST(UndoBound, TheOldestStepsGoFirstAndNeitherStackOutgrowsTheBound)
 {
     constexpr std::size_t kLimit = UndoHistory::kDefaultLimit;
     constexpr int kExtra = 7;
-    constexpr int kSteps = static_cast<int>(kLimit) + kExtra;
+    constexpr int kRecorded = static_cast<int>(kLimit) + kExtra;
     const auto position = [](int i) {
         PositionSnapshot p;
         p.pieces[0].left = static_cast<float>(i);
         return p;
     };
     UndoHistory history;
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < kRecorded; ++i) {
         ASSERT_TRUE(history.Record(position(i), position(i + 1)));
         ASSERT_LE(history.undoSteps(), kLimit);
     }
     EXPECT_EQ(history.undoSteps(), kLimit);
 
-    int now = kSteps;
+    int now = kRecorded;
     while (const std::optional<PositionSnapshot> back = history.Undo(position(now))) {
         ASSERT_EQ(back->pieces[0].left, static_cast<float>(now - 1));
         --now;
@@ -345,7 +345,7 @@ TEST(UndoBound, TheOldestStepsGoFirstAndNeitherStackOutgrowsTheBound)
         ASSERT_EQ(forward->pieces[0].left, static_cast<float>(now + 1));
         ++now;
     }
-    EXPECT_EQ(now, kSteps);
+    EXPECT_EQ(now, kRecorded);
 }
 
 TEST(UndoBound, ASmallBoundKeepsTheNewestSteps)
