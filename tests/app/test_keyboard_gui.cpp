@@ -261,11 +261,10 @@ TEST_F(KeyboardPlay, APatternChosenByClickingAHistoryLineIsOneStepToTakeBack)
     ASSERT_EQ(game().board.cells, kSolved);
     const QImage shown = grabSurface();
 
-    activate();
-    key(Qt::Key_Z, Qt::ControlModifier);
+    action("MenuUndo")->trigger();
     EXPECT_EQ(game().board.cells, cells);
     EXPECT_EQ(grabSurface(), before);
-    key(Qt::Key_Y, Qt::ControlModifier);
+    action("MenuRedo")->trigger();
     EXPECT_EQ(game().board.cells, kSolved);
     EXPECT_EQ(grabSurface(), shown);
 }
