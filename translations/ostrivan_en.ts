@@ -288,10 +288,6 @@ fewer than 9356 ways to fill the board.
         <translation>⇔ Mirror left to right</translation>
     </message>
     <message>
-        <source>⇔ 上下反転</source>
-        <translation>⇔ Mirror top to bottom</translation>
-    </message>
-    <message>
         <source>Ζ 180度回転</source>
         <translation>Ζ Half turn</translation>
     </message>
@@ -310,6 +306,22 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>Record Data Get Error!</source>
         <translation>This solution could not be read from its record.</translation>
+    </message>
+    <message>
+        <source>⇕ 上下反転</source>
+        <translation>⇕ Mirror top to bottom</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Mirror left to right</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Mirror top to bottom</translation>
+    </message>
+    <message>
+        <source>180度回転</source>
+        <translation>Half turn</translation>
     </message>
 </context>
 <context>

@@ -44,11 +44,18 @@ constexpr std::array<ControlPlace, 3> kCommands = {{
 constexpr ControlPlace kCancel{
     "CancelButton", QT_TRANSLATE_NOOP("ostrivan::DialogHist", "閉じる"), {128, 344, 65, 25}};
 // What a screen reader says for the three buttons: the sign each shows and what it does (the
-// upright arrow is a picture, so its button has no caption of its own).
+// upright arrow is a picture, so its button has no caption of its own; its name carries the
+// up-down arrow it looks like).
 constexpr std::array<const char*, 3> kCommandNames = {
     QT_TRANSLATE_NOOP("ostrivan::DialogHist", "⇔ 左右反転"),
-    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "⇔ 上下反転"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "⇕ 上下反転"),
     QT_TRANSLATE_NOOP("ostrivan::DialogHist", "Ζ 180度回転"),
+};
+// A sign alone does not say what its button does; the pointer's tip says it in words.
+constexpr std::array<const char*, 3> kCommandTips = {
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "左右反転"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "上下反転"),
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "180度回転"),
 };
 constexpr std::array<const char*, 3> kCommandDescriptions = {
     QT_TRANSLATE_NOOP("ostrivan::DialogHist", "盤面のパターンを左右反転します"),
@@ -144,6 +151,7 @@ void DialogHist::retranslate()
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         m_commands[i]->setAccessibleName(tr(kCommandNames[i]));
         m_commands[i]->setAccessibleDescription(tr(kCommandDescriptions[i]));
+        m_commands[i]->setToolTip(tr(kCommandTips[i]));
     }
 }
 

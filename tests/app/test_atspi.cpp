@@ -30,7 +30,7 @@ const std::map<QString, QString>& Wanted()
         std::map<QString, QString> wanted{
             {QString::fromUtf8("盤面"), QStringLiteral("canvas")},
             {QString::fromUtf8("⇔ 左右反転"), QStringLiteral("push button")},
-            {QString::fromUtf8("⇔ 上下反転"), QStringLiteral("push button")},
+            {QString::fromUtf8("⇕ 上下反転"), QStringLiteral("push button")},
             {QString::fromUtf8("Ζ 180度回転"), QStringLiteral("push button")},
             {QString::fromUtf8("閉じる"), QStringLiteral("push button")},
         };
@@ -104,7 +104,7 @@ const std::map<QString, QString>& WantedInEnglish()
         std::map<QString, QString> wanted{
             {QStringLiteral("Board"), QStringLiteral("canvas")},
             {QString::fromUtf8("⇔ Mirror left to right"), QStringLiteral("push button")},
-            {QString::fromUtf8("⇔ Mirror top to bottom"), QStringLiteral("push button")},
+            {QString::fromUtf8("⇕ Mirror top to bottom"), QStringLiteral("push button")},
             {QString::fromUtf8("Ζ Half turn"), QStringLiteral("push button")},
             {QStringLiteral("Close"), QStringLiteral("push button")},
         };

@@ -161,7 +161,7 @@ QStringList WindowTexts(QWidget* window)
     for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
         out << box->toPlainText().split(QLatin1Char('\n'));
     for (QWidget* widget : window->findChildren<QWidget*>())
-        out << widget->accessibleName() << widget->accessibleDescription();
+        out << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip();
     CollectAccessible(QAccessible::queryAccessibleInterface(window), out);
     out.removeAll(QString());
     return out;
