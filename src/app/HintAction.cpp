@@ -10,7 +10,6 @@
 #include "solver/Hint.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace ostrivan {
@@ -33,13 +32,12 @@ void HintAction::refresh()
                          m_registered.current(m_service.tilings()) != nullptr);
 }
 
-HintAction::Outcome HintAction::lay()
+HintAction::Outcome HintAction::lay(bool pressUnderWay)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
     const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings);
     // A piece laid under a drag in progress would leave the press without its piece.
-    if (!registered || PieceCountLoose(m_game) == 0 ||
-        QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!registered || PieceCountLoose(m_game) == 0 || pressUnderWay)
         return Outcome::NotAvailable;
     const std::optional<Hint> hint = ChooseHint(*tilings, *registered, PlacedPosition(m_game));
     if (!hint) {
