@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>%1番目の新しいパターンとして登録しました</source>
+        <extracomment>%1 is the new record&apos;s number, with a leading blank in place of a sign.</extracomment>
+        <translation>Registered as new solution number%1.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)と同一です</source>
+        <translation>This solution is already registered as number%1.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)の左右反転形と同一です</source>
+        <translation>This is registered solution%1, mirrored left to right.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)の180度回転形と同一です</source>
+        <translation>This is registered solution%1, given a half turn.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)の上下反転形と同一です</source>
+        <translation>This is registered solution%1, mirrored top to bottom.</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが登録中です。しばらくしてからもう一度登録してください</source>
+        <translation>Another copy of the game is registering a solution. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>File Can&apos;t Open :%1</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>Record Data Get Error!</source>
+        <translation>This solution could not be read from its record.</translation>
+    </message>
+    <message>
+        <source>未完成です</source>
+        <translation>The board is not complete yet.</translation>
+    </message>
+    <message>
+        <source>完成です。ﾊﾟﾀｰﾝを登録しますか？</source>
+        <translation>Complete! Register this solution?</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>
@@ -260,10 +304,6 @@ fewer than 9356 ways to fill the board.
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>File Can&apos;t Open :</source>
-        <translation>Cannot open the file: </translation>
-    </message>
 </context>
 <context>
     <name>ostrivan::DialogHist</name>
@@ -302,10 +342,6 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>盤面のパターンを180度回転します</source>
         <translation>Turns the solution on the board by 180 degrees</translation>
-    </message>
-    <message>
-        <source>Record Data Get Error!</source>
-        <translation>This solution could not be read from its record.</translation>
     </message>
     <message>
         <source>⇕ 上下反転</source>
@@ -385,14 +421,6 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>ピースを片付ける(&amp;T)</source>
         <translation>&amp;Tidy Up Pieces</translation>
-    </message>
-    <message>
-        <source>未完成です</source>
-        <translation>The board is not complete yet.</translation>
-    </message>
-    <message>
-        <source>完成です。ﾊﾟﾀｰﾝを登録しますか？</source>
-        <translation>Complete! Register this solution?</translation>
     </message>
 </context>
 <context>

@@ -18,12 +18,6 @@ class QMenu;
 
 namespace ostrivan {
 
-// The main window's messages in the language of the source texts; tr() words them.
-namespace messages {
-inline constexpr const char* kIncomplete = QT_TRANSLATE_NOOP("ostrivan::FormMain", "未完成です");
-inline constexpr const char* kCompleteQuestion =
-    QT_TRANSLATE_NOOP("ostrivan::FormMain", "完成です。ﾊﾟﾀｰﾝを登録しますか？");
-} // namespace messages
 
 class BoardView;
 class PlaySteps;

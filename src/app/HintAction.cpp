@@ -1,5 +1,6 @@
 #include "app/HintAction.h"
 
+#include "app/RegisteredWatch.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "help/AppInfo.h"
@@ -10,39 +11,39 @@
 #include "solver/Hint.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QWidget>
 
 namespace ostrivan {
 
-HintAction::HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service)
-    : QObject(&window), m_window(window), m_game(game), m_files(std::move(files)),
-      m_service(service)
+HintAction::HintAction(QWidget& window, GameState& game, RegisteredWatch& registered,
+                       TilingService& service)
+    : QObject(&window), m_window(window), m_game(game), m_registered(registered), m_service(service)
 {
     m_action = new QAction(this);
     m_action->setObjectName(QStringLiteral("MenuHint"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     OnLanguageChange(&m_window, [this] { m_action->setText(tr("ヒント(&H)")); });
     connect(&m_service, &TilingService::ready, this, &HintAction::refresh);
+    connect(&m_registered, &RegisteredWatch::scanned, this, &HintAction::refresh);
     refresh();
 }
 
 void HintAction::refresh()
 {
-    m_action->setEnabled(PieceCountLoose(m_game) > 0 && m_service.tilings() != nullptr);
+    m_action->setEnabled(PieceCountLoose(m_game) > 0 &&
+                         m_registered.current(m_service.tilings()) != nullptr);
 }
 
 HintAction::Outcome HintAction::lay(bool pressUnderWay)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings);
     // A piece laid under a drag in progress would leave the press without its piece.
-    if (!tilings || PieceCountLoose(m_game) == 0 || pressUnderWay)
+    if (!registered || PieceCountLoose(m_game) == 0 || pressUnderWay)
         return Outcome::NotAvailable;
-    const std::optional<Hint> hint =
-        ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));
+    const std::optional<Hint> hint = ChooseHint(*tilings, *registered, PlacedPosition(m_game));
     if (!hint) {
-        ShowMessage(&m_window, QString::fromUtf8(kAppTitle),
-                    QCoreApplication::translate("ostrivan::SolverStatus", messages::kNoCompletion));
+        ShowMessage(&m_window, QString::fromUtf8(kAppTitle), NoCompletionText());
         return Outcome::NoCompletion;
     }
     if (!HintLay(m_game, *hint))

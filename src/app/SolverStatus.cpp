@@ -1,5 +1,6 @@
 #include "app/SolverStatus.h"
 
+#include "app/RegisteredWatch.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "platform/Retranslate.h"
@@ -7,6 +8,7 @@
 #include "solver/GamePosition.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
@@ -19,11 +21,28 @@ constexpr const char* kShownKey = "Options/ShowSolutionCount";
 
 } // namespace
 
-SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFiles files,
-                           TilingService& service)
-    : QObject(&window), m_game(game), m_files(std::move(files)), m_service(service)
+QString StatusText(const std::optional<CompletionCount>& count)
 {
-    m_action = NewOptionAction(this, "MenuSolutionCount", QString(), m_files.directory, kShownKey);
+    if (!count)
+        return QCoreApplication::translate("ostrivan::SolverStatus", "計算中…");
+    if (count->total == 0)
+        return NoCompletionText();
+    return QCoreApplication::translate("ostrivan::SolverStatus",
+                                       "完成できる配置: %n 通り (未登録 %1)", nullptr, count->total)
+        .arg(count->unregistered);
+}
+
+QString NoCompletionText()
+{
+    return QCoreApplication::translate("ostrivan::SolverStatus", "この配置からは完成できません");
+}
+
+SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
+                           TilingService& service)
+    : QObject(&window), m_game(game), m_registered(registered), m_service(service)
+{
+    m_action = NewOptionAction(this, "MenuSolutionCount", QStringLiteral("解の数を表示(&V)"),
+                               m_registered.files().directory, kShownKey);
 
     m_bar = new QStatusBar(&window);
     m_bar->setObjectName(QStringLiteral("SolverStatusBar"));
@@ -42,6 +61,7 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
     connect(m_action, &QAction::toggled, this, &SolverStatus::onToggled);
     // Connected before the first count, so tilings that become ready in between are not missed.
     connect(&m_service, &TilingService::ready, this, &SolverStatus::refresh);
+    connect(&m_registered, &RegisteredWatch::scanned, this, &SolverStatus::refresh);
     refresh();
 }
 
@@ -50,21 +70,10 @@ void SolverStatus::refresh()
     if (!m_action->isChecked())
         return;
     std::optional<CompletionCount> count;
-    if (const std::shared_ptr<const Tilings> tilings = m_service.tilings()) {
-        count = CountCompletions(*tilings, m_registered.current(*tilings, m_files),
-                                 PlacedPosition(m_game));
-    }
-    m_text->setText(text(count));
-}
-
-QString SolverStatus::text(const std::optional<CompletionCount>& count)
-{
-    if (!count)
-        return tr(messages::kCounting);
-    if (count->total == 0)
-        return tr(messages::kNoCompletion);
-    return tr("完成できる配置: %n 通り (未登録 %1)", nullptr, count->total)
-        .arg(count->unregistered);
+    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    if (const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings))
+        count = CountCompletions(*tilings, *registered, PlacedPosition(m_game));
+    m_text->setText(StatusText(count));
 }
 
 void SolverStatus::onToggled(bool on)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "history/PatternFiles.h"
 #include "pieces/GameState.h"
 #include "solver/Completions.h"
-#include "solver/RegistrationWatch.h"
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -16,38 +15,37 @@ class QStatusBar;
 
 namespace ostrivan {
 
+class RegisteredWatch;
 class TilingService;
 
-namespace messages {
-inline constexpr const char* kCounting = QT_TRANSLATE_NOOP("ostrivan::SolverStatus", "計算中…");
-inline constexpr const char* kNoCompletion =
-    QT_TRANSLATE_NOOP("ostrivan::SolverStatus", "この配置からは完成できません");
-} // namespace messages
+// The status line for a count, or for no count yet while the tilings or the registered records
+// are being read.
+QString StatusText(const std::optional<CompletionCount>& count);
+// The hint's message, and the status line's, for a position no completion is left for.
+QString NoCompletionText();
 
 // The option "解の数を表示(&V)" and the status bar it shows below the client area: how many
 // completions the placed pieces still have, and how many of those are unregistered. The option
 // is remembered in the settings file; the window grows by the bar and shrinks back without it.
+// While the registered records are being read it says so, and counts once they are known.
 class SolverStatus : public QObject
 {
     Q_OBJECT
 
 public:
-    SolverStatus(QMainWindow& window, const GameState& game, HistoryFiles files,
+    SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
                  TilingService& service);
 
     QAction* action() const { return m_action; }
     // Counts again for the position and history as they are now.
     void refresh();
-    // The status line for a count, or for no count yet while the tilings are being made.
-    static QString text(const std::optional<CompletionCount>& count);
 
 private:
     void onToggled(bool on);
 
     const GameState& m_game;
-    const HistoryFiles m_files;
+    RegisteredWatch& m_registered;
     TilingService& m_service;
-    RegistrationWatch m_registered;
 
     QAction* m_action = nullptr;
     QStatusBar* m_bar = nullptr;

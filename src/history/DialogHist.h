@@ -16,11 +16,6 @@ namespace ostrivan {
 
 class HistoryListModel;
 
-namespace messages {
-// A record that the list names but the record file does not hold whole.
-inline constexpr const char* kRecordGetError =
-    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "Record Data Get Error!");
-} // namespace messages
 
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
 // mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.

@@ -3,9 +3,11 @@
 // from the menu while a board is half laid and the history dialog is open.
 #include "app/LanguageMenu.h"
 #include "app/PlayWindowFixture.h"
+#include "app/SolverStatus.h"
 #include "colours/DialogColor.h"
 #include "help/DialogAbout.h"
 #include "history/DialogHist.h"
+#include "history/HistoryMessages.h"
 #include "history/PatternFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
@@ -106,6 +108,42 @@ TEST(Translations, ChoosingTheLanguageInUseWordsNothingAgain)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     EXPECT_GT(worded, 1);
     Translations::instance().use(Language::Japanese);
+}
+
+TEST(Translations, RegistrationResultsReadInEnglish)
+{
+    Translations::instance().use(Language::English);
+    struct Case
+    {
+        Registration result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Registration::New(1), "Registered as new solution number 1."},
+        {Registration::Duplicate(2, PatternForm::Same),
+         "This solution is already registered as number 2."},
+        {Registration::Duplicate(2, PatternForm::MirrorLR),
+         "This is registered solution 2, mirrored left to right."},
+        {Registration::Duplicate(12, PatternForm::Rotate180),
+         "This is registered solution 12, given a half turn."},
+        {Registration::Duplicate(7, PatternForm::MirrorUD),
+         "This is registered solution 7, mirrored top to bottom."},
+        {Registration::Busy(),
+         "Another copy of the game is registering a solution. Please try again in a moment."},
+        {Registration::Failed("/home/p/.local/share/ostrivan/Ostrivan.lst"),
+         "Cannot open the file /home/p/.local/share/ostrivan/Ostrivan.lst"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegistrationMessage(c.result), QString::fromUtf8(c.text)) << c.text;
+    EXPECT_EQ(StatusText(CompletionCount{1, 0}), QStringLiteral("1 completion (0 not registered)"));
+    EXPECT_EQ(StatusText(CompletionCount{9356, 9352}),
+              QStringLiteral("9356 completions (9352 not registered)"));
+    EXPECT_EQ(StatusText(std::nullopt), QString::fromUtf8("Counting…"));
+    EXPECT_EQ(StatusText(CompletionCount{0, 0}),
+              QStringLiteral("This position cannot be completed"));
+    Translations::instance().use(Language::Japanese);
+    EXPECT_EQ(StatusText(CompletionCount{1, 0}),
+              QString::fromUtf8("完成できる配置: 1 通り (未登録 0)"));
 }
 
 bool IsJapanese(QChar c)
