@@ -16,7 +16,6 @@ namespace ostrivan {
 
 class HistoryListModel;
 
-
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
 // mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
 class DialogHist : public QDialog
