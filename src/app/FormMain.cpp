@@ -11,6 +11,7 @@
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
 #include "help/FrmAbout.h"
+#include "history/DialogGallery.h"
 #include "history/DialogHist.h"
 #include "history/OleDate.h"
 #include "pieces/PieceTidy.h"
@@ -95,6 +96,11 @@ DialogAbout* FormMain::howToPlayDialog() const
     return m_about;
 }
 
+DialogGallery* FormMain::gallery() const
+{
+    return m_gallery;
+}
+
 void FormMain::createMenus()
 {
     struct Item
@@ -140,6 +146,12 @@ void FormMain::createMenus()
     QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     options->addAction(m_solverStatus->action());
     options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
+
+    // After the specified items of the history menu.
+    QMenu* history = menuBar()->findChild<QMenu*>(QStringLiteral("MenuHist"));
+    QAction* gallery = history->addAction(tr("ギャラリー(&G)"));
+    gallery->setObjectName(QStringLiteral("MenuGallery"));
+    connect(gallery, &QAction::triggered, this, &FormMain::onGallery);
 }
 
 void FormMain::createPlayItems(QMenu* game)
@@ -207,6 +219,8 @@ void FormMain::registerPattern()
 {
     const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
     positionChanged();
+    if (m_gallery)
+        m_gallery->refresh();
     ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
 }
 
@@ -248,11 +262,29 @@ void FormMain::onPatternRef()
     m_hist->exec();
 }
 
+void FormMain::onGallery()
+{
+    if (!m_gallery) {
+        m_gallery = new DialogGallery(m_game, m_files, m_colours.UsrColors(), this);
+        connect(m_gallery, &DialogGallery::boardShown, m_view, &BoardView::showChanges);
+        m_gallery->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+    } else {
+        m_gallery->refresh();
+    }
+    m_gallery->show();
+    m_gallery->raise();
+    m_gallery->activateWindow();
+}
+
 void FormMain::onColor()
 {
     if (!m_colour) {
         m_colour = new DialogColor(m_game, m_colours, this);
         connect(m_colour, &DialogColor::coloursApplied, m_view, &BoardView::showChanges);
+        connect(m_colour, &DialogColor::coloursApplied, this, [this] {
+            if (m_gallery)
+                m_gallery->setColours(m_colours.UsrColors());
+        });
     }
     m_colour->PieceSet(1);
     m_colour->exec();

@@ -21,6 +21,7 @@ class PlaySteps;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class DialogGallery;
 class HintAction;
 class SolverStatus;
 class PieceAccessNotifier;
@@ -45,6 +46,8 @@ public:
     // The client area: the board, the pieces and their mouse input.
     BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
+    // The gallery once it has been opened.
+    DialogGallery* gallery() const;
 
     // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
     void recordStep(const std::function<void()>& action);
@@ -66,6 +69,7 @@ private:
     void onGameExit();
     void onPatternSave();
     void onPatternRef();
+    void onGallery();
     void onColor();
     void onAppHowto();
     void onHelpVersion();
@@ -86,6 +90,7 @@ private:
     SolverStatus* m_solverStatus = nullptr;
     HintAction* m_hint = nullptr;
     QPointer<DialogHist> m_hist;
+    QPointer<DialogGallery> m_gallery;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;
