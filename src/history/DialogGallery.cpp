@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -69,9 +70,9 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     m_order->setObjectName(QStringLiteral("GalleryOrder"));
     m_order->addItem(tr("番号順"));
     m_order->addItem(tr("日付順"));
-    m_order->setAccessibleName(tr("並べ替え"));
-    auto* orderLabel = new QLabel(tr("並べ替え(&O):"), this);
-    orderLabel->setBuddy(m_order);
+    m_order->setAccessibleDescription(tr("並べ替え"));
+    m_order->view()->setAccessibleName(tr("並べ替え"));
+    auto* orderLabel = new QLabel(tr("並べ替え:"), this);
 
     m_model = new GalleryModel(m_files, m_colours, kThumbnailPitch, this);
     m_list = new QListView(this);

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 
@@ -90,8 +91,20 @@ std::map<QString, std::pair<QString, QString>> Parse(const QString& out)
     std::map<QString, std::pair<QString, QString>> found;
     for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 3)
+        if (fields.size() == 4)
             found[fields[0]] = {fields[1], fields[2]};
+    }
+    return found;
+}
+
+// name -> description from the client's lines.
+std::map<QString, QString> Descriptions(const QString& out)
+{
+    std::map<QString, QString> found;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 4)
+            found[fields[0]] = fields[3];
     }
     return found;
 }
@@ -249,7 +262,7 @@ TEST_F(AtSpiPlay, SelectingAPieceByKeyMovesTheFocusToIt)
     ASSERT_EQ(game().SelPiece, 2);
     ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(2)));
     EXPECT_TRUE(events.has(QAccessible::StateChanged, piece(1)));
-    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("選択中"));
+    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("I 選択中 盤外"));
 
     QTest::keyClick(surface(), Qt::Key_Escape);
     ASSERT_EQ(game().SelPiece, 0);
@@ -271,6 +284,63 @@ TEST_F(AtSpiPlay, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
     EXPECT_EQ(events.lastFocus(), board());
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+
+    // Moved on the board, it says where it lies now.
+    events.seen.clear();
+    drag(2, SnapPoint(4, 2));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+}
+
+TEST_F(AtSpiPlay, AScreenReaderReadsTheLetterAndThePlace)
+{
+    drag(2, SnapPoint(4, 2));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    const QString placed = QString::fromUtf8("ピース 2");
+    const QString loose = QString::fromUtf8("ピース 12");
+    const QString boardName = QString::fromUtf8("盤面");
+    const ClientRun run = RunClient({placed, loose, boardName});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto read = Descriptions(run.out);
+    EXPECT_EQ(read.at(placed), QString::fromUtf8("I 盤上 4〜8列 2行"));
+    EXPECT_EQ(read.at(loose), QString::fromUtf8("F 盤外"));
+    EXPECT_EQ(read.at(boardName),
+              QString::fromUtf8("盤上のピース 1 個, 空き: 1行 1〜10列, 2行 1〜3列 9〜10列, "
+                                "3行 1〜10列, 4行 1〜10列, 5行 1〜10列, 6行 1〜10列"));
+}
+
+TEST_F(AtSpiPlay, AHeldPieceTellsOfEachCellItCrosses)
+{
+    const QPoint at = pointOn(4);
+    const QPoint grip = at - corner(4);
+    press(at);
+    move(SnapPoint(3, 2) + QPoint(4, 4) + grip);
+    AccessibilityEvents events;
+    move(SnapPoint(3, 2) + QPoint(6, 6) + grip);
+    EXPECT_FALSE(events.has(QAccessible::DescriptionChanged, piece(4)))
+        << "a step within one cell says nothing";
+    move(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(4)));
+    release(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+}
+
+TEST_F(AtSpiPlay, TheStatusLineAnnouncesItsChanges)
+{
+    action("MenuSolutionCount")->trigger();
+    auto* text = m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->isVisible() && !text->text().isEmpty(); }));
+    // Once the solver has finished, so the text changes only with the position.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->findChild<QAction*>(QStringLiteral("MenuHint"))->isEnabled(); },
+        60000));
+    const QString before = text->text();
+    AccessibilityEvents events;
+    drag(2, SnapPoint(1, 1));
+    ASSERT_NE(text->text(), before);
+    // A screen reader speaks a live label's new name.
+    EXPECT_TRUE(events.has(QAccessible::NameChanged, QAccessible::queryAccessibleInterface(text)));
 }
 
 TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
@@ -291,10 +361,12 @@ TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
     for (int n = 1; n <= kPieceCount; ++n) {
         ASSERT_TRUE(game().pieceOnBoard(n)) << n;
         EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(n))) << n;
-        EXPECT_EQ(piece(n)->text(QAccessible::Description), QString::fromUtf8("盤上")) << n;
+        EXPECT_TRUE(piece(n)->text(QAccessible::Description).contains(QString::fromUtf8(" 盤上 ")))
+            << n;
     }
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
-    EXPECT_EQ(board()->text(QAccessible::Description), QString::fromUtf8("盤上のピース 12 個"));
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              QString::fromUtf8("盤上のピース 12 個, 空き: なし"));
 }
 
 } // namespace
