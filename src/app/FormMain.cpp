@@ -149,6 +149,7 @@ void FormMain::createMenus()
 
     // After the specified items of the history menu.
     QMenu* history = menuBar()->findChild<QMenu*>(QStringLiteral("MenuHist"));
+    history->addSeparator();
     QAction* gallery = history->addAction(tr("ギャラリー(&G)"));
     gallery->setObjectName(QStringLiteral("MenuGallery"));
     connect(gallery, &QAction::triggered, this, &FormMain::onGallery);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <cmath>
+
 namespace ostrivan {
 
 namespace {
@@ -43,8 +45,19 @@ QString PieceAccessibleDescription(const GameState& game, int n)
         const PieceShape& shape = game.piece(n).Shape;
         const int lastColumn = corner.column + shape.width - 1;
         const int lastRow = corner.row + shape.height - 1;
-        if (corner.column < 1 || corner.row < 1 || lastColumn > kColumns || lastRow > kRows)
-            return Tr("%1 選択中 盤外").arg(letter);
+        if (corner.column < 1 || corner.row < 1 || lastColumn > kColumns || lastRow > kRows) {
+            // Off the board, the columns and rows it would cover if the board went on, so the
+            // player knows which way to move it (0 and below lie left of or above the board).
+            const auto cell = [&geometry](float offset) {
+                return static_cast<int>(std::floor(offset / static_cast<float>(geometry.pitch()))) +
+                       1;
+            };
+            const int column = cell(control.left() + geometry.snapReach() - game.board.shape.left);
+            const int row = cell(control.top() + geometry.snapReach() - game.board.shape.top);
+            return Tr("%1 選択中 盤外 (%2 %3)")
+                .arg(letter, Range("%1列", column, column + shape.width - 1),
+                     Range("%1行", row, row + shape.height - 1));
+        }
         return Tr("%1 選択中 %2 %3の上")
             .arg(letter, Range("%1列", corner.column, lastColumn),
                  Range("%1行", corner.row, lastRow));

@@ -254,7 +254,8 @@ TEST_F(AccessiblePieces, TheSelectedPieceIsTheFocusedChild)
     ASSERT_EQ(game().SelPiece, 4);
     EXPECT_TRUE(piece(4)->state().focused);
     EXPECT_TRUE(piece(4)->state().selected);
-    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("U 選択中 盤外"));
+    EXPECT_TRUE(
+        piece(4)->text(QAccessible::Description).startsWith(QString::fromUtf8("U 選択中 盤外")));
     EXPECT_EQ(board()->focusChild(), piece(4));
     release(pointOn(4));
 
@@ -303,12 +304,18 @@ TEST_F(AccessiblePieces, AHeldPieceSaysWhereADropWouldPutIt)
     ASSERT_EQ(game().SelPiece, 4);
     // Still over the tray; then over the board, a few pixels past a cell's corner, which a drop
     // snaps back to.
-    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("U 選択中 盤外"));
+    EXPECT_TRUE(
+        piece(4)->text(QAccessible::Description).startsWith(QString::fromUtf8("U 選択中 盤外 (")));
     move(SnapPoint(3, 2) + QPoint(4, 4) + grip);
     EXPECT_EQ(piece(4)->text(QAccessible::Description),
               QString::fromUtf8("U 選択中 3〜5列 2〜3行の上"));
+    // Partly past the right edge: where it would lie if the board went on.
     move(SnapPoint(9, 2) + QPoint(4, 4) + grip);
-    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("U 選択中 盤外"));
+    EXPECT_EQ(piece(4)->text(QAccessible::Description),
+              QString::fromUtf8("U 選択中 盤外 (9〜11列 2〜3行)"));
+    move(SnapPoint(1, 1) - QPoint(72, 72) + grip);
+    EXPECT_EQ(piece(4)->text(QAccessible::Description),
+              QString::fromUtf8("U 選択中 盤外 (-1〜1列 -1〜0行)"));
     move(SnapPoint(4, 3) + QPoint(4, 4) + grip);
     release(SnapPoint(4, 3) + QPoint(4, 4) + grip);
     EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("U 盤上 4〜6列 3〜4行"));

@@ -12,11 +12,14 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace ostrivan::test {
 namespace {
@@ -262,7 +265,8 @@ TEST_F(AtSpiPlay, SelectingAPieceByKeyMovesTheFocusToIt)
     ASSERT_EQ(game().SelPiece, 2);
     ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(2)));
     EXPECT_TRUE(events.has(QAccessible::StateChanged, piece(1)));
-    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("I 選択中 盤外"));
+    EXPECT_EQ(piece(2)->text(QAccessible::Description),
+              QString::fromUtf8("I 選択中 盤外 (-3〜1列 8行)"));
 
     QTest::keyClick(surface(), Qt::Key_Escape);
     ASSERT_EQ(game().SelPiece, 0);
@@ -367,6 +371,134 @@ TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
     EXPECT_EQ(board()->text(QAccessible::Description),
               QString::fromUtf8("盤上のピース 12 個, 空き: なし"));
+}
+
+// ---- A whole game by keys, by ear ----
+
+// What a player who cannot see reads from the descriptions, parsed as a screen reader's user
+// would take it in: a span of columns and rows ("4〜8列 2行"), and the free cells by rows.
+struct Span
+{
+    int firstColumn = 0;
+    int lastColumn = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+    int width() const { return lastColumn - firstColumn + 1; }
+    int height() const { return lastRow - firstRow + 1; }
+};
+
+std::pair<int, int> Range(const QRegularExpressionMatch& m, int at)
+{
+    const int first = m.captured(at).toInt();
+    return {first, m.captured(at + 1).isEmpty() ? first : m.captured(at + 1).toInt()};
+}
+
+std::optional<Span> SpanIn(const QString& text)
+{
+    static const QRegularExpression s_span(
+        QString::fromUtf8("(-?\\d+)(?:〜(-?\\d+))?列 (-?\\d+)(?:〜(-?\\d+))?行"));
+    const QRegularExpressionMatch m = s_span.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto [c1, c2] = Range(m, 1);
+    const auto [r1, r2] = Range(m, 3);
+    return Span{c1, c2, r1, r2};
+}
+
+std::set<std::pair<int, int>> FreeCellsIn(const QString& boardText)
+{
+    std::set<std::pair<int, int>> free;
+    const qsizetype at = boardText.indexOf(QString::fromUtf8("空き: "));
+    if (at < 0)
+        return free;
+    static const QRegularExpression s_row(QString::fromUtf8("^(\\d+)行 (.*)$"));
+    static const QRegularExpression s_run(QString::fromUtf8("(\\d+)(?:〜(\\d+))?列"));
+    for (const QString& group : boardText.mid(at + 4).split(QStringLiteral(", "))) {
+        const QRegularExpressionMatch row = s_row.match(group.trimmed());
+        if (!row.hasMatch())
+            continue;
+        for (auto it = s_run.globalMatch(row.captured(2)); it.hasNext();) {
+            const auto [first, last] = Range(it.next(), 1);
+            for (int column = first; column <= last; ++column)
+                free.insert({column, row.captured(1).toInt()});
+        }
+    }
+    return free;
+}
+
+// Every piece put in its place of a known packing by keys alone, reading nothing but the
+// accessible descriptions and the focus events: which piece is selected, over which cells it
+// is, where it lies once dropped and which cells are still free.
+TEST_F(AtSpiPlay, AWholeBoardCanBeFinishedByKeysAndSpeech)
+{
+    const Pattern& goal = testing::kSolution;
+    AccessibilityEvents events;
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(surface(), k, m);
+    };
+    const auto description = [this](int n) { return piece(n)->text(QAccessible::Description); };
+    const auto boardFree = [this] { return FreeCellsIn(board()->text(QAccessible::Description)); };
+    std::set<std::pair<int, int>> expectedFree = boardFree();
+    ASSERT_EQ(expectedFree.size(), 60u);
+
+    for (int n = 1; n <= kPieceCount; ++n) {
+        Span target{kColumns + 1, 0, kRows + 1, 0};
+        for (int row = 1; row <= kRows; ++row) {
+            for (int column = 1; column <= kColumns; ++column) {
+                if (goal[static_cast<std::size_t>(CellOffset(column, row))] != n)
+                    continue;
+                target = {std::min(target.firstColumn, column), std::max(target.lastColumn, column),
+                          std::min(target.firstRow, row), std::max(target.lastRow, row)};
+                expectedFree.erase({column, row});
+            }
+        }
+        bool placed = false;
+        for (int attempt = 0; attempt < 8 && !placed; ++attempt) {
+            // Tab until the screen reader hears this piece take the focus.
+            for (int i = 0; i < 2 * kPieceCount && events.lastFocus() != piece(n); ++i)
+                key(Qt::Key_Tab);
+            ASSERT_EQ(events.lastFocus(), piece(n)) << n;
+            const auto onBoard = [&] { return description(n).contains(QString::fromUtf8("の上")); };
+            // Off the board first, where letting go (as a turn does) never drops it; then the
+            // next of its eight orientations: four turns, then the mirror and four more.
+            for (int i = 0; i < kRows + 2 && onBoard(); ++i)
+                key(Qt::Key_Up);
+            ASSERT_FALSE(onBoard()) << n;
+            if (attempt == 4)
+                key(Qt::Key_M);
+            else if (attempt > 0)
+                key(Qt::Key_R);
+            std::optional<Span> at = SpanIn(description(n));
+            ASSERT_TRUE(at) << n << ": " << description(n).toStdString();
+            if (at->width() != target.width() || at->height() != target.height())
+                continue;
+            // Where it would land, a cell per arrow.
+            for (int i = 0; i < 40 && at && at->firstColumn != target.firstColumn; ++i) {
+                key(at->firstColumn < target.firstColumn ? Qt::Key_Right : Qt::Key_Left);
+                at = SpanIn(description(n));
+            }
+            for (int i = 0; i < 40 && at && at->firstRow != target.firstRow; ++i) {
+                key(at->firstRow < target.firstRow ? Qt::Key_Down : Qt::Key_Up);
+                at = SpanIn(description(n));
+            }
+            ASSERT_TRUE(onBoard()) << n << ": " << description(n).toStdString();
+            key(Qt::Key_Return);
+            if (!description(n).contains(QString::fromUtf8(" 盤上 ")))
+                continue; // it does not fit this way round: still held, try the next
+            if (boardFree() == expectedFree) {
+                placed = true;
+                break;
+            }
+            // The same box but other cells: take the drop back.
+            action("MenuUndo")->trigger();
+        }
+        ASSERT_TRUE(placed) << "piece " << n << " never went in: " << description(n).toStdString();
+    }
+    EXPECT_TRUE(board()->text(QAccessible::Description).endsWith(QString::fromUtf8("空き: なし")));
+    EXPECT_EQ(game().board.cells, goal);
+    // The completion question, which a screen reader reads as any message box.
+    ASSERT_TRUE(m_boxes.waitForTexts(1));
+    EXPECT_EQ(m_boxes.texts.front(), QString::fromUtf8(messages::kCompleteQuestion));
 }
 
 } // namespace

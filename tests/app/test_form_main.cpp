@@ -91,6 +91,8 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("ピースを片付ける(&T)"),
         QStringLiteral("登録(&S)"),
         QStringLiteral("参照(&R)"),
+        QStringLiteral("-"),
+        QStringLiteral("ギャラリー(&G)"),
         QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
         QStringLiteral("解の数を表示(&V)"),
         QStringLiteral("ピースを窓の中に収める(&K)"),
