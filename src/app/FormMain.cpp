@@ -5,6 +5,8 @@
 #include "app/HintAction.h"
 #include "app/KeepInsideOption.h"
 #include "app/PieceAccessNotifier.h"
+#include "app/SettingsFile.h"
+#include "app/ZoomOption.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "colours/DialogColor.h"
@@ -146,6 +148,12 @@ void FormMain::createMenus()
     QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     options->addAction(m_solverStatus->action());
     options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
+    m_letters = NewOptionAction(this, "MenuLetters", tr("ピースに記号を表示(&L)"),
+                                m_files.directory, "Options/ShowLetters");
+    options->addAction(m_letters);
+    connect(m_letters, &QAction::toggled, this, &FormMain::showLetters);
+    showLetters(m_letters->isChecked());
+    options->addMenu(NewZoomMenu(*m_view, m_files.directory, this));
 
     // After the specified items of the history menu.
     QMenu* history = menuBar()->findChild<QMenu*>(QStringLiteral("MenuHist"));
@@ -269,6 +277,7 @@ void FormMain::onGallery()
         m_gallery = new DialogGallery(m_game, m_files, m_colours.UsrColors(), this);
         connect(m_gallery, &DialogGallery::boardShown, m_view, &BoardView::showChanges);
         m_gallery->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+        m_gallery->setLettersShown(m_letters->isChecked());
     } else {
         m_gallery->refresh();
     }
@@ -282,6 +291,7 @@ void FormMain::onColor()
     if (!m_colour) {
         m_colour = new DialogColor(m_game, m_colours, this);
         connect(m_colour, &DialogColor::coloursApplied, m_view, &BoardView::showChanges);
+        m_colour->setLettersShown(m_letters->isChecked());
         connect(m_colour, &DialogColor::coloursApplied, this, [this] {
             if (m_gallery)
                 m_gallery->setColours(m_colours.UsrColors());
@@ -342,6 +352,15 @@ void FormMain::onHint()
         // As after the drop of the last piece: the question follows once this has finished.
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
     }
+}
+
+void FormMain::showLetters(bool shown)
+{
+    m_view->setLettersShown(shown);
+    if (m_gallery)
+        m_gallery->setLettersShown(shown);
+    if (m_colour)
+        m_colour->setLettersShown(shown);
 }
 
 void FormMain::positionChanged()

@@ -80,6 +80,7 @@ private:
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
+    void showLetters(bool shown);
 
     GameState m_game;
     ColourStore m_colours;
@@ -95,6 +96,7 @@ private:
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_letters = nullptr;
     // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };

@@ -1,5 +1,6 @@
 #include "app/PieceAccessible.h"
 
+#include "app/BoardView.h"
 #include "board/BoardReading.h"
 #include "pieces/GameState.h"
 
@@ -170,7 +171,10 @@ QRect PieceAccessible::rect() const
     if (!m_surface)
         return {};
     const QRect r = PieceAccessibleRect(m_game, m_n);
-    return {m_surface->mapToGlobal(r.topLeft()), r.size()};
+    // On screen the view may show the game enlarged.
+    const auto* view = qobject_cast<const BoardView*>(m_surface.data());
+    const int zoom = view != nullptr ? view->zoom() : 1;
+    return {m_surface->mapToGlobal(r.topLeft() * zoom), r.size() * zoom};
 }
 
 QAccessible::Role PieceAccessible::role() const

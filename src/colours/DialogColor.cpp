@@ -2,6 +2,7 @@
 
 #include "colours/TriangleButton.h"
 #include "piece_view/ControlProperties.h"
+#include "board/BoardReading.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"
@@ -155,8 +156,16 @@ void DialogColor::PieceSet(int n)
     preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c, shape.cells);
     preview.setEnabled(false);
     preview.setVisible(true);
+    m_preview->setLetter(m_letters ? PieceLetter(m_curPiece) : 0);
     m_preview->showModel();
-    m_preview->setAccessibleDescription(QString::fromUtf8("ピース %1").arg(m_curPiece));
+    m_preview->setAccessibleDescription(
+        tr("ピース %1 %2").arg(m_curPiece).arg(QLatin1Char(PieceLetter(m_curPiece))));
+}
+
+void DialogColor::setLettersShown(bool shown)
+{
+    m_letters = shown;
+    m_preview->setLetter(shown ? PieceLetter(m_curPiece) : 0);
 }
 
 Colour DialogColor::sliderColour() const

@@ -34,6 +34,8 @@ namespace {
 
 // Five pixels a cell and the grid line: the whole board in 61 x 37 pixels.
 constexpr int kThumbnailPitch = 6;
+// With the letters shown: 11 pixels a cell.
+constexpr int kLetteredPitch = 12;
 // What a saved or copied picture has: the main window's own cell pitch.
 constexpr int kFullPitch = 32;
 
@@ -88,13 +90,7 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setFont(LayoutFont());
-    const QSize picture = PatternPictureSize(kThumbnailPitch);
-    m_list->setIconSize(picture);
-    const QFontMetrics metrics(m_list->font());
-    const int captionWidth =
-        metrics.horizontalAdvance(QStringLiteral("000000   0000/00/00  00:00:00"));
-    m_list->setGridSize(QSize(std::max(captionWidth, picture.width()) + 12,
-                              picture.height() + metrics.height() + 14));
+    layOutPictures(kThumbnailPitch);
     m_list->setModel(m_model);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -161,6 +157,26 @@ void DialogGallery::watchFiles()
         m_watcher->addPath(folder);
 }
 
+void DialogGallery::layOutPictures(int pitch)
+{
+    const QSize picture = PatternPictureSize(pitch);
+    m_list->setIconSize(picture);
+    const QFontMetrics metrics(m_list->font());
+    const int captionWidth =
+        metrics.horizontalAdvance(QStringLiteral("000000   0000/00/00  00:00:00"));
+    m_list->setGridSize(QSize(std::max(captionWidth, picture.width()) + 12,
+                              picture.height() + metrics.height() + 14));
+}
+
+void DialogGallery::setLettersShown(bool shown)
+{
+    // A letter needs a cell of a dozen pixels to be read.
+    const int pitch = shown ? kLetteredPitch : kThumbnailPitch;
+    m_letters = shown;
+    layOutPictures(pitch);
+    m_model->setLook(pitch, shown);
+}
+
 void DialogGallery::setColours(const std::array<Colour, kPieceCount>& colours)
 {
     m_colours = colours;
@@ -217,7 +233,7 @@ QImage DialogGallery::fullPicture(std::int64_t number) const
     Pattern pattern{};
     if (!FileGet(m_files, number, pattern))
         return {};
-    return PatternPicture(pattern, m_colours, kFullPitch);
+    return PatternPicture(pattern, m_colours, kFullPitch, m_letters);
 }
 
 void DialogGallery::showContextMenu(const QPoint& position)

@@ -34,6 +34,8 @@ public:
     // Reads the files again: new registrations appear and the progress counts them.
     void refresh();
     void setColours(const std::array<Colour, kPieceCount>& colours);
+    // The pictures, saved ones too, show each piece's letter; larger, so they can be read.
+    void setLettersShown(bool shown);
 
     // As DialogHist's: what puts a pattern on the board runs through it.
     using StepRunner = std::function<void(const std::function<void()>&)>;
@@ -61,6 +63,7 @@ private:
     void copyCurrent();
     std::int64_t currentNumber() const;
     void watchFiles();
+    void layOutPictures(int pitch);
 
     GameState& m_game;
     HistoryFiles m_files;
@@ -77,6 +80,7 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     // A double click's picture, shown once its button is let go.
     int m_pendingRow = -1;
+    bool m_letters = false;
 };
 
 } // namespace ostrivan

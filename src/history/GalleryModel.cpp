@@ -87,6 +87,17 @@ void GalleryModel::setColours(const std::array<Colour, kPieceCount>& colours)
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
 }
 
+void GalleryModel::setLook(int pitch, bool letters)
+{
+    if (pitch == m_pitch && letters == m_letters)
+        return;
+    beginResetModel();
+    m_pitch = pitch;
+    m_letters = letters;
+    m_pictures.clear();
+    endResetModel();
+}
+
 std::int64_t GalleryModel::recordNumber(int row) const
 {
     if (row < 0 || row >= rowCount())
@@ -119,7 +130,7 @@ QVariant GalleryModel::data(const QModelIndex& index, int role) const
         if (!FileGet(m_files, number, pattern))
             pattern.fill(0);
         auto* picture =
-            new QPixmap(QPixmap::fromImage(PatternPicture(pattern, m_colours, m_pitch)));
+            new QPixmap(QPixmap::fromImage(PatternPicture(pattern, m_colours, m_pitch, m_letters)));
         const QPixmap shown = *picture;
         m_pictures.insert(number, picture, picture->width() * picture->height() * 4);
         return shown;

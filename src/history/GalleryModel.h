@@ -42,6 +42,8 @@ public:
     Order order() const { return m_order; }
     // The pictures are drawn again in these colours.
     void setColours(const std::array<Colour, kPieceCount>& colours);
+    // Pictures at another pitch, with or without the pieces' letters.
+    void setLook(int pitch, bool letters);
     std::int64_t recordNumber(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -53,6 +55,7 @@ private:
     HistoryFiles m_files;
     std::array<Colour, kPieceCount> m_colours;
     int m_pitch;
+    bool m_letters = false;
     Order m_order = Order::Number;
     std::int64_t m_count = 0;
     // Record numbers by row when sorted by date; empty in number order, where row r is record

@@ -1,7 +1,12 @@
 #include "history/PatternPicture.h"
 
+#include "board/BoardReading.h"
+#include "piece_view/PiecePainter.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace ostrivan {
 
@@ -24,6 +29,38 @@ std::uint32_t Darker(Colour colour)
                                   ColourBlue(colour) * 5 / 8));
 }
 
+void DrawLetters(QImage& image, const Pattern& pattern, int pitch)
+{
+    for (int n = 1; n <= kPieceCount; ++n) {
+        std::vector<std::pair<int, int>> cells;
+        double cx = 0;
+        double cy = 0;
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                if (CellAt(pattern, column, row) == n) {
+                    cells.emplace_back(column, row);
+                    cx += column;
+                    cy += row;
+                }
+            }
+        }
+        if (cells.empty())
+            continue;
+        cx /= static_cast<double>(cells.size());
+        cy /= static_cast<double>(cells.size());
+        const auto distance = [cx, cy](const std::pair<int, int>& c) {
+            return (c.first - cx) * (c.first - cx) + (c.second - cy) * (c.second - cy);
+        };
+        const auto nearest = std::min_element(
+            cells.begin(), cells.end(),
+            [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        DrawLetterInCell(image,
+                         QRect(nearest->first * pitch + 1, nearest->second * pitch + 1, pitch - 1,
+                               pitch - 1),
+                         PieceLetter(n));
+    }
+}
+
 } // namespace
 
 QSize PatternPictureSize(int pitch)
@@ -32,7 +69,7 @@ QSize PatternPictureSize(int pitch)
 }
 
 QImage PatternPicture(const Pattern& pattern, const std::array<Colour, kPieceCount>& colours,
-                      int pitch)
+                      int pitch, bool letters)
 {
     pitch = std::max(pitch, 2);
     QImage image(PatternPictureSize(pitch), QImage::Format_RGB32);
@@ -70,6 +107,8 @@ QImage PatternPicture(const Pattern& pattern, const std::array<Colour, kPieceCou
                 line[x] = fill[static_cast<std::size_t>(first)];
         }
     }
+    if (letters)
+        DrawLetters(image, pattern, pitch);
     return image;
 }
 

@@ -15,8 +15,9 @@ namespace ostrivan {
 // an outline round every piece and the board, so each piece reads as one even at four or five
 // pixels a cell. A cell of no piece (0) or of a number outside 1..12 shows as an empty cell.
 // `colours` are the twelve piece colours, piece 1 first.
+// With `letters`, each piece also shows its letter on the cell nearest its middle.
 QImage PatternPicture(const Pattern& pattern, const std::array<Colour, kPieceCount>& colours,
-                      int pitch);
+                      int pitch, bool letters = false);
 
 // The picture's size for a pitch: ten and six cells and the closing line.
 QSize PatternPictureSize(int pitch);
