@@ -1,6 +1,8 @@
 #include "colours/DialogColor.h"
 
 #include "colours/TriangleButton.h"
+#include "help/AppInfo.h"
+#include "history/PatternFiles.h"
 #include "piece_view/ControlProperties.h"
 #include "board/BoardReading.h"
 #include "piece_view/PiecePreview.h"
@@ -8,8 +10,10 @@
 #include "platform/DialogFrame.h"
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -204,7 +208,11 @@ void DialogColor::onRestore(int index)
 
 void DialogColor::onSave()
 {
-    m_colours.SetUsrColor();
+    // The colours would be gone at the next start: say so, as registration does.
+    if (!m_colours.SetUsrColor())
+        ShowMessage(this, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kFileCantOpen) +
+                        QFile::decodeName(m_colours.settingsFile().c_str()));
 }
 
 void DialogColor::onClose()
