@@ -23,10 +23,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::array<Colour, kPieceCount> kColours = {
-    RgbColour(255, 0, 0),   RgbColour(0, 255, 0),     RgbColour(0, 0, 255),
-    RgbColour(255, 255, 0), RgbColour(255, 0, 255),   RgbColour(0, 255, 255),
-    RgbColour(128, 0, 0),   RgbColour(0, 128, 0),     RgbColour(0, 0, 128),
-    RgbColour(128, 128, 0), RgbColour(32, 160, 32),   RgbColour(192, 192, 64),
+    RgbColour(255, 0, 0),   RgbColour(0, 255, 0),   RgbColour(0, 0, 255),   RgbColour(255, 255, 0),
+    RgbColour(255, 0, 255), RgbColour(0, 255, 255), RgbColour(128, 0, 0),   RgbColour(0, 128, 0),
+    RgbColour(0, 0, 128),   RgbColour(128, 128, 0), RgbColour(32, 160, 32), RgbColour(192, 192, 64),
 };
 
 // As "ギャラリー(&G)" does it the first time: made, filled and shown, until its first frame (the

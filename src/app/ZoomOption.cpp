@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
 
 namespace ostrivan {
 
@@ -21,8 +20,7 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
     auto* menu = new QMenu(QMenu::tr("表示倍率(&Z)"), parent);
     menu->setObjectName(QStringLiteral("MenuZoom"));
     menu->setAccessibleName(QMenu::tr("表示倍率"));
-    const QString path = SettingsFilePath(dataDirectory);
-    const int stored = QSettings(path, QSettings::IniFormat).value(QLatin1String(kZoomKey), 1).toInt();
+    const int stored = SettingValue(dataDirectory, kZoomKey, QStringLiteral("1")).toInt();
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     for (int zoom = 1; zoom <= 3; ++zoom) {
@@ -31,11 +29,9 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
         action->setCheckable(true);
         action->setChecked(zoom == stored || (zoom == 1 && (stored < 1 || stored > 3)));
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, &view, [&view, path, zoom] {
+        QObject::connect(action, &QAction::triggered, &view, [&view, dataDirectory, zoom] {
             view.setZoom(zoom);
-            QSettings settings(path, QSettings::IniFormat);
-            settings.setValue(QLatin1String(kZoomKey), zoom);
-            settings.sync();
+            StoreSettingValue(dataDirectory, kZoomKey, QString::number(zoom));
         });
     }
     view.setZoom(stored);

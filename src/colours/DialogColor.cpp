@@ -1,10 +1,10 @@
 #include "colours/DialogColor.h"
 
+#include "board/BoardReading.h"
 #include "colours/TriangleButton.h"
 #include "help/AppInfo.h"
 #include "history/PatternFiles.h"
 #include "piece_view/ControlProperties.h"
-#include "board/BoardReading.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"

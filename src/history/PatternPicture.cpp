@@ -51,13 +51,14 @@ void DrawLetters(QImage& image, const Pattern& pattern, int pitch)
         const auto distance = [cx, cy](const std::pair<int, int>& c) {
             return (c.first - cx) * (c.first - cx) + (c.second - cy) * (c.second - cy);
         };
-        const auto nearest = std::min_element(
-            cells.begin(), cells.end(),
-            [&distance](const auto& a, const auto& b) { return distance(a) < distance(b); });
-        DrawLetterInCell(image,
-                         QRect(nearest->first * pitch + 1, nearest->second * pitch + 1, pitch - 1,
-                               pitch - 1),
-                         PieceLetter(n));
+        const auto nearest =
+            std::min_element(cells.begin(), cells.end(), [&distance](const auto& a, const auto& b) {
+                return distance(a) < distance(b);
+            });
+        DrawLetterInCell(
+            image,
+            QRect(nearest->first * pitch + 1, nearest->second * pitch + 1, pitch - 1, pitch - 1),
+            PieceLetter(n));
     }
 }
 

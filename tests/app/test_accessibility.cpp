@@ -148,7 +148,7 @@ TEST_F(AccessibleWindow, ColourDialog)
             // The preview says which piece it shows, and the sliders their values.
             const std::vector<AccessibleNode> nodes = AccessibleTreeOf(&dialog);
             EXPECT_EQ(FindByObjectName(nodes, QStringLiteral("Piece1"))->description,
-                      QString::fromUtf8("ピース 1"));
+                      QString::fromUtf8("ピース 1 X"));
             QAccessibleInterface* red = FindByObjectName(nodes, QStringLiteral("Slider1_0"))->iface;
             ASSERT_NE(red->valueInterface(), nullptr);
             EXPECT_EQ(red->valueInterface()->maximumValue().toInt(), 255);

@@ -18,6 +18,11 @@ protected:
         ASSERT_NE(item, nullptr);
         item->trigger();
         ASSERT_EQ(surface()->zoom(), z);
+        // The window system takes the new size in its own time.
+        ASSERT_TRUE(QTest::qWaitFor([this] {
+            return handle()->width() >= surface()->width() &&
+                   handle()->height() >= surface()->height();
+        }));
     }
     QImage screen() { return surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
@@ -79,8 +84,8 @@ TEST_P(ZoomTest, TheChoiceIsRemembered)
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     EXPECT_EQ(surface()->zoom(), GetParam());
-    EXPECT_TRUE(m_window->findChild<QAction*>(QStringLiteral("MenuZoom%1").arg(GetParam()))
-                    ->isChecked());
+    EXPECT_TRUE(
+        m_window->findChild<QAction*>(QStringLiteral("MenuZoom%1").arg(GetParam()))->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, ZoomTest, ::testing::Values(2, 3));

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -40,8 +41,8 @@ QImage Render(const PieceControlModel& model, char letter)
     painter.translate(-model.pixelLeft(), -model.pixelTop());
     PiecePainter piece;
     piece.setLetter(letter);
-    piece.paint(painter, model, QRect(model.pixelLeft(), model.pixelTop(), model.width(),
-                                      model.height()));
+    piece.paint(painter, model,
+                QRect(model.pixelLeft(), model.pixelTop(), model.width(), model.height()));
     return image;
 }
 
@@ -85,6 +86,19 @@ std::optional<Glyph> LetterBetween(const QImage& off, const QImage& on,
     return std::nullopt;
 }
 
+// Black or white, whichever has the higher contrast ratio with the colour (relative luminance
+// of sRGB, as accessibility guidelines reckon it).
+QRgb ContrastingInk(QRgb colour)
+{
+    const auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+                     0.0722 * linear(qBlue(colour));
+    return (l + 0.05) / 0.05 > 1.05 / (l + 0.05) ? 0xFF000000u : 0xFFFFFFFFu;
+}
+
 PieceShape Oriented(PieceShape shape, int orientation)
 {
     if (orientation >= 4)
@@ -102,8 +116,8 @@ TEST(PieceLetters, EachOrientationShowsTheSameUprightLetterInOneCell)
     for (int n = 1; n <= kPieceCount; ++n) {
         std::optional<Glyph> first;
         for (int orientation = 0; orientation < 8; ++orientation) {
-            game.piece(n).Shape = Oriented(kPieceCatalogue[static_cast<std::size_t>(n - 1)],
-                                           orientation);
+            game.piece(n).Shape =
+                Oriented(kPieceCatalogue[static_cast<std::size_t>(n - 1)], orientation);
             PieceFormat(game, n);
             const PieceControlModel& model = game.controls[n];
             const QImage off = Render(model, 0);
@@ -113,14 +127,13 @@ TEST(PieceLetters, EachOrientationShowsTheSameUprightLetterInOneCell)
             // Enough pixels for a letter, and the colour that stands out from the piece's.
             EXPECT_GE(glyph->ink.size(), 20u) << n;
             const QRgb piece = off.pixel(glyph->cell.center());
-            const int brightness = qRed(piece) * 299 + qGreen(piece) * 587 + qBlue(piece) * 114;
-            EXPECT_EQ(glyph->colour, brightness > 128000 ? 0xFF000000u : 0xFFFFFFFFu)
-                << n << " on " << std::hex << piece;
+            EXPECT_EQ(glyph->colour, ContrastingInk(piece)) << n << " on " << std::hex << piece;
             // Upright whichever way the piece lies: the same pixels in the cell each time.
             if (!first)
                 first = glyph;
             else
-                EXPECT_EQ(glyph->ink, first->ink) << "piece " << n << " orientation " << orientation;
+                EXPECT_EQ(glyph->ink, first->ink)
+                    << "piece " << n << " orientation " << orientation;
         }
     }
 }
