@@ -86,6 +86,10 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     m_list->setMovement(QListView::Static);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setUniformItemSizes(true);
+    // The first screen is shown once its pictures are laid out; the rest follows in batches
+    // between events, so a long file does not hold up the first paint.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(256);
     m_list->setWordWrap(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,9 +5,25 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <set>
+#include <unordered_set>
 
 namespace ostrivan {
+
+namespace {
+
+// FNV-1a over the sixty cells: a look-up per record is most of the count's time.
+struct PatternHash
+{
+    std::size_t operator()(const Pattern& pattern) const
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const std::uint8_t cell : pattern)
+            hash = (hash ^ cell) * 1099511628211ull;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+} // namespace
 
 Pattern CanonicalPattern(const Pattern& pattern)
 {
@@ -20,12 +36,15 @@ std::int64_t CountDistinctPatterns(const HistoryFiles& files, std::int64_t recor
 {
     // Registration keeps the record file free of duplicates, so this holds at most one entry
     // per packing, however long a damaged or planted file is.
-    std::set<Pattern> seen;
+    std::unordered_set<Pattern, PatternHash> seen;
     std::int64_t visited = 0;
     ForEachStoredRecord(files, [&](const Pattern& record) {
-        if (visited++ >= records || !PatternIsComplete(record))
+        if (visited++ >= records)
             return;
-        seen.insert(CanonicalPattern(record));
+        // The completeness check costs the most, and a form already counted was complete.
+        const Pattern canonical = CanonicalPattern(record);
+        if (!seen.contains(canonical) && PatternIsComplete(record))
+            seen.insert(canonical);
     });
     return static_cast<std::int64_t>(seen.size());
 }
