@@ -90,8 +90,8 @@ TEST_F(AccessibleWindow, Gallery)
                                  {"GalleryOrder", QAccessible::ComboBox, "番号順"},
                                  {"GalleryList", QAccessible::List, "登録したパターン"},
                              });
-    const AccessibleNode* picture =
-        FindByName(AccessibleTreeOf(gallery), QStringLiteral("1   2000/03/01  12:00:00"));
+    const std::vector<AccessibleNode> nodes = AccessibleTreeOf(gallery);
+    const AccessibleNode* picture = FindByName(nodes, QStringLiteral("1   2000/03/01  12:00:00"));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->role, QAccessible::ListItem);
 }
