@@ -3,7 +3,7 @@
 #include "board/BoardReading.h"
 #include "colours/TriangleButton.h"
 #include "help/AppInfo.h"
-#include "history/PatternFiles.h"
+#include "history/HistoryMessages.h"
 #include "piece_view/ControlProperties.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
@@ -13,7 +13,6 @@
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -211,8 +210,7 @@ void DialogColor::onSave()
     // The colours would be gone at the next start: say so, as registration does.
     if (!m_colours.SetUsrColor())
         ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kFileCantOpen) +
-                        QFile::decodeName(m_colours.settingsFile().c_str()));
+                    FileCantOpenMessage(m_colours.settingsFile()));
 }
 
 void DialogColor::onClose()

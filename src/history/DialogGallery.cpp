@@ -2,9 +2,10 @@
 
 #include "help/AppInfo.h"
 #include "history/DialogHist.h"
-#include "history/DistinctPatterns.h"
 #include "history/GalleryModel.h"
+#include "history/HistoryMessages.h"
 #include "history/PatternPicture.h"
+#include "history/StoredRecords.h"
 #include "platform/AppIcon.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -136,11 +137,11 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
 
 void DialogGallery::refresh()
 {
-    const std::int64_t records = m_model->reload();
-    const std::int64_t distinct = CountDistinctPatterns(m_files, records);
+    m_model->reload();
+    const std::int64_t distinct = DistinctPatternCount(m_files);
     const QString text = tr("発見したパターン %1 / %2 (盤の向きを含めて %3 / %4)")
                              .arg(distinct)
-                             .arg(kDistinctPatterns)
+                             .arg(kArrangements / 4)
                              .arg(4 * distinct)
                              .arg(kArrangements);
     if (text != m_progress->text()) {
@@ -219,8 +220,7 @@ void DialogGallery::showRow(int row)
     if (!FileGet(m_files, m_model->recordNumber(row), pattern)) {
         // Shown once the view has finished with the click or key that got here.
         QTimer::singleShot(0, this, [this] {
-            ShowMessage(this, QString::fromUtf8(kAppTitle),
-                        QString::fromUtf8(messages::kRecordGetError));
+            ShowMessage(this, QString::fromUtf8(kAppTitle), RecordGetErrorMessage());
         });
         return;
     }
@@ -261,8 +261,7 @@ void DialogGallery::saveCurrent()
         return;
     const QImage image = fullPicture(number);
     if (image.isNull()) {
-        ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kRecordGetError));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), RecordGetErrorMessage());
         return;
     }
     const QString path = m_chooseSavePath(this, QStringLiteral("Ostrivan-No%1.png").arg(number));

@@ -1,6 +1,5 @@
 #include "history/GalleryModel.h"
 
-#include "history/DistinctPatterns.h"
 #include "history/HistoryListModel.h"
 #include "history/PatternPicture.h"
 
@@ -31,7 +30,7 @@ GalleryModel::GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCo
 std::int64_t GalleryModel::reload()
 {
     const std::int64_t before = m_count;
-    const std::int64_t now = PairedRecordCount(m_files);
+    const std::int64_t now = RegisteredCount(m_files);
     m_lines->reload();
     if (now > before && m_order == Order::Number) {
         beginInsertRows({}, static_cast<int>(before), static_cast<int>(now - 1));

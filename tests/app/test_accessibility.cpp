@@ -78,7 +78,7 @@ TEST_F(AccessibleWindow, StatusLine)
 
 TEST_F(AccessibleWindow, Gallery)
 {
-    ASSERT_FALSE(FileSave(m_window->historyFiles(), Solution(), kFixedNow).empty());
+    ASSERT_EQ(FileSave(m_window->historyFiles(), Solution(), kFixedNow), Registration::New(1));
     action("MenuGallery")->trigger();
     auto* gallery = m_window->findChild<DialogGallery*>();
     ASSERT_NE(gallery, nullptr);
@@ -99,7 +99,7 @@ TEST_F(AccessibleWindow, Gallery)
 TEST_F(AccessibleWindow, HistoryDialog)
 {
     // One registered pattern, so the list has a line to read.
-    ASSERT_FALSE(FileSave(m_window->historyFiles(), Solution(), kFixedNow).empty());
+    ASSERT_EQ(FileSave(m_window->historyFiles(), Solution(), kFixedNow), Registration::New(1));
     checkModal(
         "MenuPatternRef", Named("DialogHist"),
         [](QWidget& dialog) {

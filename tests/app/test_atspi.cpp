@@ -3,6 +3,7 @@
 // scripts/atspi-test, which brings up the buses and the X server.
 
 #include "app/AccessibilitySupport.h"
+#include "history/HistoryMessages.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 
@@ -349,7 +350,8 @@ TEST_F(AtSpiPlay, TheStatusLineAnnouncesItsChanges)
 
 TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
 {
-    ASSERT_FALSE(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow).empty());
+    ASSERT_EQ(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow),
+              Registration::New(1));
     AccessibilityEvents events;
     bool shown = false;
     m_boxes.onDialog([&shown](QDialog& dialog) {
@@ -498,7 +500,7 @@ TEST_F(AtSpiPlay, AWholeBoardCanBeFinishedByKeysAndSpeech)
     EXPECT_EQ(game().board.cells, goal);
     // The completion question, which a screen reader reads as any message box.
     ASSERT_TRUE(m_boxes.waitForTexts(1));
-    EXPECT_EQ(m_boxes.texts.front(), QString::fromUtf8(messages::kCompleteQuestion));
+    EXPECT_EQ(m_boxes.texts.front(), CompleteQuestion());
 }
 
 } // namespace
