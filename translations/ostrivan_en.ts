@@ -220,23 +220,63 @@ fewer than 9356 ways to fill the board.
         <translation>Piece %1</translation>
     </message>
     <message>
-        <source>選択中</source>
-        <translation>Selected</translation>
+        <source>%1列</source>
+        <translation>column %1</translation>
     </message>
     <message>
-        <source>盤上</source>
-        <translation>On the board</translation>
+        <source>%1行</source>
+        <translation>row %1</translation>
     </message>
     <message>
-        <source>盤外</source>
-        <translation>Off the board</translation>
+        <source>%1 選択中 盤外 (%2 %3)</source>
+        <translation>%1 selected, off the board (%2, %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>盤上のピース %n 個</source>
-        <translation>
-            <numerusform>%n piece on the board</numerusform>
-            <numerusform>%n pieces on the board</numerusform>
-        </translation>
+    <message>
+        <source>%1 選択中 %2 %3の上</source>
+        <translation>%1 selected, over %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 盤外</source>
+        <translation>%1 off the board</translation>
+    </message>
+    <message>
+        <source>%1 盤上 %2 %3</source>
+        <translation>%1 on the board, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1行 %2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>盤上のピース %1 個, 空き: %2</source>
+        <translation>Pieces on the board: %1; free: %2</translation>
+    </message>
+    <message>
+        <source>%1〜%2列</source>
+        <translation>columns %1-%2</translation>
+    </message>
+    <message>
+        <source>%1〜%2行</source>
+        <translation>rows %1-%2</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomOption</name>
+    <message>
+        <source>表示倍率(&amp;Z)</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>表示倍率</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
     </message>
 </context>
 <context>
@@ -303,6 +343,61 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>ピース %1 %2</source>
+        <translation>Piece %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::DialogGallery</name>
+    <message>
+        <source>画像を保存</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>ギャラリー</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>番号順</source>
+        <translation>By number</translation>
+    </message>
+    <message>
+        <source>日付順</source>
+        <translation>By date</translation>
+    </message>
+    <message>
+        <source>並べ替え</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>並べ替え:</source>
+        <translation>Order:</translation>
+    </message>
+    <message>
+        <source>登録したパターン</source>
+        <translation>Registered solutions</translation>
+    </message>
+    <message>
+        <source>画像を保存...</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>発見したパターン %1 / %2 (盤の向きを含めて %3 / %4)</source>
+        <translation>Solutions found: %1 / %2 (%3 / %4 with the board&apos;s turns)</translation>
+    </message>
+    <message>
+        <source>画像を保存できませんでした: %1</source>
+        <translation>The picture could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +516,14 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>ピースを片付ける(&amp;T)</source>
         <translation>&amp;Tidy Up Pieces</translation>
+    </message>
+    <message>
+        <source>ピースに記号を表示(&amp;L)</source>
+        <translation>Show &amp;Letters on the Pieces</translation>
+    </message>
+    <message>
+        <source>ギャラリー(&amp;G)</source>
+        <translation>&amp;Gallery…</translation>
     </message>
 </context>
 <context>

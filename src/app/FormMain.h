@@ -18,12 +18,12 @@ class QMenu;
 
 namespace ostrivan {
 
-
 class BoardView;
 class PlaySteps;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class DialogGallery;
 class HintAction;
 class SolverStatus;
 class PieceAccessNotifier;
@@ -48,6 +48,8 @@ public:
     // The client area: the board, the pieces and their mouse input.
     BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
+    // The gallery once it has been opened.
+    DialogGallery* gallery() const;
 
     // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
     void recordStep(const std::function<void()>& action);
@@ -71,6 +73,7 @@ private:
     void onGameExit();
     void onPatternSave();
     void onPatternRef();
+    void onGallery();
     void onColor();
     void onAppHowto();
     void onHelpVersion();
@@ -81,6 +84,7 @@ private:
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
+    void showLetters(bool shown);
 
     GameState m_game;
     ColourStore m_colours;
@@ -91,12 +95,14 @@ private:
     SolverStatus* m_solverStatus = nullptr;
     HintAction* m_hint = nullptr;
     QPointer<DialogHist> m_hist;
+    QPointer<DialogGallery> m_gallery;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     // Each menu and item with its source text, worded again when the language changes.
     std::vector<std::pair<QAction*, const char*>> m_captions;
+    QAction* m_letters = nullptr;
     // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };

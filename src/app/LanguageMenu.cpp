@@ -49,7 +49,7 @@ void UseStoredLanguage(const std::filesystem::path& dataDirectory)
 
 QMenu* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory)
 {
-    QMenu* menu = options.addMenu(QString::fromUtf8("言語 / &Language"));
+    QMenu* menu = options.addMenu(QString::fromUtf8("言語 / Lan&guage"));
     menu->setObjectName(QStringLiteral("MenuLanguage"));
     menu->setAccessibleName(QString::fromUtf8("言語 / Language"));
     auto* group = new QActionGroup(menu);

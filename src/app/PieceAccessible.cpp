@@ -1,12 +1,44 @@
 #include "app/PieceAccessible.h"
 
+#include "app/BoardView.h"
+#include "board/BoardReading.h"
 #include "pieces/GameState.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWindow>
 
+#include <cmath>
+
 namespace ostrivan {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PieceAccessible", text);
+}
+
+// One column or row, and a range of them, as whole messages: a translation may put the unit
+// before the numbers ("columns 3-5") as well as after them ("3〜5列").
+struct Unit
+{
+    const char* one;
+    const char* range;
+};
+constexpr Unit kColumnUnit{QT_TRANSLATE_NOOP("PieceAccessible", "%1列"),
+                           QT_TRANSLATE_NOOP("PieceAccessible", "%1〜%2列")};
+constexpr Unit kRowUnit{QT_TRANSLATE_NOOP("PieceAccessible", "%1行"),
+                        QT_TRANSLATE_NOOP("PieceAccessible", "%1〜%2行")};
+
+// "3〜5列", or "3列" for a single one.
+QString Range(const Unit& unit, int first, int last)
+{
+    return first == last ? Tr(unit.one).arg(first) : Tr(unit.range).arg(first).arg(last);
+}
+
+} // namespace
 
 QString PieceAccessibleName(int n)
 {
@@ -15,10 +47,42 @@ QString PieceAccessibleName(int n)
 
 QString PieceAccessibleDescription(const GameState& game, int n)
 {
-    if (game.pieceSelected(n))
-        return QCoreApplication::translate("PieceAccessible", "選択中");
-    return game.pieceOnBoard(n) ? QCoreApplication::translate("PieceAccessible", "盤上")
-                                : QCoreApplication::translate("PieceAccessible", "盤外");
+    const QString letter = QChar::fromLatin1(PieceLetter(n));
+    if (game.pieceSelected(n)) {
+        // The cells a drop would give it, by the same corner cell a drop takes, so a player who
+        // moves it by keys hears where it would land.
+        const PieceControlModel& control = game.controls[n];
+        const BoardGeometry geometry(game.board);
+        const CellIndex corner = geometry.pointToCell(control.left() + geometry.snapReach(),
+                                                      control.top() + geometry.snapReach());
+        const PieceShape& shape = game.piece(n).Shape;
+        const int lastColumn = corner.column + shape.width - 1;
+        const int lastRow = corner.row + shape.height - 1;
+        if (corner.column < 1 || corner.row < 1 || lastColumn > kColumns || lastRow > kRows) {
+            // Off the board, the columns and rows it would cover if the board went on, so the
+            // player knows which way to move it (0 and below lie left of or above the board).
+            const auto cell = [&geometry](float offset) {
+                return static_cast<int>(std::floor(offset / static_cast<float>(geometry.pitch()))) +
+                       1;
+            };
+            const int column = cell(control.left() + geometry.snapReach() - game.board.shape.left);
+            const int row = cell(control.top() + geometry.snapReach() - game.board.shape.top);
+            return QCoreApplication::translate("PieceAccessible", "%1 選択中 盤外 (%2 %3)")
+                .arg(letter, Range(kColumnUnit, column, column + shape.width - 1),
+                     Range(kRowUnit, row, row + shape.height - 1));
+        }
+        return QCoreApplication::translate("PieceAccessible", "%1 選択中 %2 %3の上")
+            .arg(letter, Range(kColumnUnit, corner.column, lastColumn),
+                 Range(kRowUnit, corner.row, lastRow));
+    }
+    const std::optional<CellSpan> span =
+        game.pieceOnBoard(n) ? PieceCellSpan(game.board.cells, n) : std::nullopt;
+    if (!span)
+        return QCoreApplication::translate("PieceAccessible", "%1 盤外").arg(letter);
+    // Columns before rows, as a position on the board is read.
+    return QCoreApplication::translate("PieceAccessible", "%1 盤上 %2 %3")
+        .arg(letter, Range(kColumnUnit, span->firstColumn, span->lastColumn),
+             Range(kRowUnit, span->firstRow, span->lastRow));
 }
 
 QString BoardAccessibleDescription(const GameState& game)
@@ -26,7 +90,30 @@ QString BoardAccessibleDescription(const GameState& game)
     int placed = 0;
     for (int n = 1; n <= kPieceCount; ++n)
         placed += game.pieceOnBoard(n) ? 1 : 0;
-    return QCoreApplication::translate("PieceAccessible", "盤上のピース %n 個", nullptr, placed);
+    // Row by row, so a player who cannot see the board knows where a piece can still go.
+    QStringList rows;
+    QStringList runs;
+    int row = 0;
+    const auto endRow = [&] {
+        if (!runs.isEmpty())
+            rows << QCoreApplication::translate("PieceAccessible", "%1行 %2")
+                        .arg(row)
+                        .arg(runs.join(QLatin1Char(' ')));
+        runs.clear();
+    };
+    for (const FreeRun& run : FreeCellRuns(game.board.cells)) {
+        if (run.row != row) {
+            endRow();
+            row = run.row;
+        }
+        runs << Range(kColumnUnit, run.first, run.last);
+    }
+    endRow();
+    const QString free = rows.isEmpty() ? QCoreApplication::translate("PieceAccessible", "なし")
+                                        : rows.join(QStringLiteral(", "));
+    return QCoreApplication::translate("PieceAccessible", "盤上のピース %1 個, 空き: %2")
+        .arg(placed)
+        .arg(free);
 }
 
 QRect PieceAccessibleRect(const GameState& game, int n)
@@ -101,7 +188,10 @@ QRect PieceAccessible::rect() const
     if (!m_surface)
         return {};
     const QRect r = PieceAccessibleRect(m_game, m_n);
-    return {m_surface->mapToGlobal(r.topLeft()), r.size()};
+    // On screen the view may show the game enlarged.
+    const auto* view = qobject_cast<const BoardView*>(m_surface.data());
+    const int zoom = view != nullptr ? view->zoom() : 1;
+    return {m_surface->mapToGlobal(r.topLeft() * zoom), r.size() * zoom};
 }
 
 QAccessible::Role PieceAccessible::role() const

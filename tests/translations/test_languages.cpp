@@ -6,6 +6,7 @@
 #include "app/SolverStatus.h"
 #include "colours/DialogColor.h"
 #include "help/DialogAbout.h"
+#include "help/HowToPlayText.h"
 #include "history/DialogHist.h"
 #include "history/HistoryMessages.h"
 #include "history/PatternFiles.h"
@@ -332,6 +333,14 @@ protected:
             read(*howTo);
             howTo->hide();
         }
+        action("MenuGallery")->trigger();
+        QCoreApplication::processEvents();
+        if (auto* gallery = m_window->findChild<QDialog*>(QStringLiteral("DialogGallery"))) {
+            read(*gallery);
+            gallery->hide();
+        } else {
+            ADD_FAILURE() << "no gallery";
+        }
         // A message box: registering an unfinished board.
         action("MenuPatternSave")->trigger();
         texts << m_boxes.texts << m_boxes.captions;
@@ -471,6 +480,41 @@ TEST_F(LanguageWindow, TheChoiceIsRememberedAndTheNextWindowStartsInIt)
     EXPECT_EQ(StoredLanguageChoice(m_dir.path()), LanguageChoice::Automatic);
     // The suite runs with no system language set: automatic is Japanese.
     EXPECT_EQ(action("GameNew")->text(), QStringLiteral("新たに始める(&N)"));
+}
+
+// The English how-to-play text names the menu items as the English menus have them.
+TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
+{
+    choose("MenuLanguageEnglish");
+    const QString text = HowToPlayText().simplified();
+    struct Named
+    {
+        const char* menu;
+        const char* item;
+        const char* words; // how the text names it
+    };
+    const Named named[] = {
+        {"MenuGame", "GameNew", "choose New Game in the Game menu"},
+        {"MenuGame", "MenuUndo", "Undo (Ctrl+Z) in the Game menu"},
+        {"MenuGame", "MenuRedo", "Redo (Ctrl+Y)"},
+        {"MenuGame", "MenuHint", "Hint (Ctrl+H) in the Game menu"},
+        {"MenuGame", "MenuTidy", "Tidy Up Pieces in the Game menu"},
+        {"MenuOpt", "MenuSolutionCount", "Show Completion Count in the Options menu"},
+        {"MenuHist", "MenuPatternRef", "from History in the menu bar"},
+    };
+    for (const Named& n : named) {
+        const QString words = QString::fromLatin1(n.words);
+        EXPECT_TRUE(text.contains(words)) << n.words;
+        auto* menu = m_window->findChild<QMenu*>(QString::fromLatin1(n.menu));
+        ASSERT_NE(menu, nullptr) << n.menu;
+        EXPECT_TRUE(menu->actions().contains(action(n.item))) << n.item;
+        if (words.contains(QLatin1String(" menu"))) {
+            EXPECT_TRUE(words.contains(Shown(menu->title()))) << n.item;
+        }
+        if (qstrcmp(n.item, "MenuPatternRef") != 0) {
+            EXPECT_TRUE(words.contains(Shown(action(n.item)->text()))) << n.item;
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#include "app/ZoomOption.h"
+
+#include "app/BoardView.h"
+#include "app/SettingsFile.h"
+#include "platform/Retranslate.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace ostrivan {
+
+namespace {
+
+constexpr const char* kZoomKey = "Options/Zoom";
+
+} // namespace
+
+QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("MenuZoom"));
+    const int stored = SettingValue(dataDirectory, kZoomKey, QStringLiteral("1")).toInt();
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(QStringLiteral("MenuZoom%1").arg(zoom));
+        action->setCheckable(true);
+        action->setChecked(zoom == stored || (zoom == 1 && (stored < 1 || stored > 3)));
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, &view, [&view, dataDirectory, zoom] {
+            view.setZoom(zoom);
+            StoreSettingValue(dataDirectory, kZoomKey, QString::number(zoom));
+        });
+    }
+    OnLanguageChange(parent, [menu] {
+        menu->setTitle(QCoreApplication::translate("ZoomOption", "表示倍率(&Z)"));
+        menu->setAccessibleName(QCoreApplication::translate("ZoomOption", "表示倍率"));
+        const QList<QAction*> zooms = menu->actions();
+        for (qsizetype i = 0; i < zooms.size(); ++i)
+            zooms[i]->setText(QCoreApplication::translate("ZoomOption", "×%1").arg(i + 1));
+    });
+    view.setZoom(stored);
+    return menu;
+}
+
+} // namespace ostrivan
