@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QPainter;
 
@@ -75,6 +76,8 @@ protected:
 private:
     // Paints one rectangle of a paint event's region, the painter clipped to it.
     void paintPart(QPainter& painter, const QRect& part);
+    // The interiors of the cells a move by keys would fill if let go now.
+    std::vector<QRect> dropCells() const;
 
     GameState& m_game;
     MouseRouter m_router;
@@ -82,6 +85,8 @@ private:
     // Shares the stored part of the surface's pixels; nothing is copied to paint.
     QImage m_image;
     QRect m_outline;
+    // The drop cells as last shown.
+    std::vector<QRect> m_dropCells;
     std::array<PiecePainter, kPieceCount> m_painters;
 };
 

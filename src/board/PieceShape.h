@@ -42,4 +42,13 @@ struct PieceShape
     friend bool operator==(const PieceShape&, const PieceShape&) = default;
 };
 
+// Five board cells (column, row), as a scan finds them, seen as a piece: the box they span and
+// the cells inside it, in the same order; `corner` is the box's top-left board cell.
+struct BoxedCells
+{
+    PieceShape shape;
+    CellPos corner;
+};
+BoxedCells BoxCells(const PieceCells& boardCells);
+
 } // namespace ostrivan

@@ -149,7 +149,7 @@ protected:
             for (int x = 5; x < kClientWidth; x += 8) {
                 const bool onBoard = QRect(kBoardX, kBoardY, 321, 193).contains(x, y);
                 if (!onBoard &&
-                    game().controls.PieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
+                    game().pieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
                     return {x, y};
             }
         }
