@@ -93,7 +93,7 @@ protected:
     }
 
     PieceControlModel& control(int n) { return game.controls[n]; }
-    PointF corner(int n) const { return {game.controls[n].left(), game.controls[n].top()}; }
+    PointF corner(int n) const { return {game.piece(n).Left, game.piece(n).Top}; }
 
     bool shadowShown(int n) const
     {
