@@ -37,6 +37,13 @@ public:
     // calls it after each of its own events; whoever else changes the game calls it after.
     void showChanges();
 
+    // Each piece shows its letter on one of its cells.
+    void setLettersShown(bool shown);
+    // Shows everything at a whole multiple of its size, each pixel a square of zoom x zoom,
+    // and maps the mouse back to the game's own pixels. 1 is the game's own size.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+
     const GameState& game() const { return m_game; }
     MouseRouter& router() { return m_router; }
     // A button pressed on this view is still held: a command now belongs to that gesture. A
@@ -78,6 +85,12 @@ private:
     void paintPart(QPainter& painter, const QRect& part);
     // The interiors of the cells a move by keys would fill if let go now.
     std::vector<QRect> dropCells() const;
+    // The same for a rectangle of the enlarged view: drawn at the game's size, then enlarged.
+    void paintZoomed(QPainter& painter, const QRect& part);
+    // A rectangle of the game's pixels as the view shows it, and back (every view pixel that
+    // shows part of it).
+    QRect toView(const QRect& r) const;
+    QRect toGame(const QRect& r) const;
 
     GameState& m_game;
     MouseRouter m_router;
@@ -87,6 +100,7 @@ private:
     QRect m_outline;
     // The drop cells as last shown.
     std::vector<QRect> m_dropCells;
+    int m_zoom = 1;
     std::array<PiecePainter, kPieceCount> m_painters;
 };
 
