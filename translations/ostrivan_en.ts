@@ -103,10 +103,10 @@
 
 ＜便利な機能＞
 &#x3000;１．キーボードでの操作
-&#x3000;&#x3000;&#x3000;Tabキーで次のピース､Shift+Tabキーで前のピースを選択します｡
-&#x3000;&#x3000;矢印キーで１マス、Shiftキーを押しながら矢印キーで１ドット動かし、
-&#x3000;&#x3000;Enterキーで置きます。Rキーかスペースキーで左に90度回転、Mキーで
-&#x3000;&#x3000;左右反転し､Escキーで選択を解除します｡
+&#x3000;&#x3000;&#x3000;Tabキーで盤面にないピースを番号順に､その後で盤面のピースを選択し､
+&#x3000;&#x3000;Shift+Tabキーで逆順に選択します｡矢印キーで１マス､Shiftキーを押し
+&#x3000;&#x3000;ながら矢印キーで１ドット動かし､Enterキーで枠で示した位置に置きます｡
+&#x3000;&#x3000;Rかスペースキーで左に90度回転､Mキーで左右反転､Escキーで選択を解除｡
 
 &#x3000;２．元に戻す・やり直し
 &#x3000;&#x3000;&#x3000;メニューバーのｹﾞｰﾑから元に戻す(Ctrl+Z)を選択すると１手前に戻り､
@@ -181,11 +181,12 @@ fewer than 9356 ways to fill the board.
 
 &lt;Handy features&gt;
  1. Playing with the keyboard
-    Tab chooses the next piece and Shift+Tab the one
-  before. The arrow keys move it by one square, or by one
-  pixel with Shift held, and Enter puts it down. R or Space
-  turns it 90 degrees to the left, M mirrors it left to
-  right, and Esc lets it go.
+    Tab chooses the pieces off the board in number order,
+  then those on the board; Shift+Tab goes the other way.
+  The arrow keys move the piece by one square, or by one
+  pixel with Shift held, and Enter puts it down where the
+  frame shows. R or Space turns it 90 degrees to the left,
+  M mirrors it left to right, and Esc lets it go.
 
  2. Undo and redo
     Undo (Ctrl+Z) in the Game menu takes back the last
