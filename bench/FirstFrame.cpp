@@ -2,7 +2,8 @@
 // menus are started in turn, each in a fresh process on the X server of $DISPLAY, and timed from
 // the fork to the moment their first frame shows on the screen; each is then left to settle (the
 // game's tilings are made meanwhile) and its resident memory read. Rounds alternate which one
-// goes first. Prints the medians and their ratios.
+// goes first. Prints the medians and their ratios, also of the processor time the process used up
+// to its first frame.
 //
 //     ostrivan_first_frame GAME BARE [ROUNDS] [SETTLE_MS]
 //
@@ -139,9 +140,26 @@ long ResidentKilobytes(pid_t pid)
     return -1;
 }
 
+// The time the process's threads have spent on a processor so far, in milliseconds: on a busy
+// machine a steadier figure than the time on the clock.
+double CpuMilliseconds(pid_t pid)
+{
+    double total = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double ns = 0;
+        if (stat >> ns)
+            total += ns / 1e6;
+    }
+    return total;
+}
+
 struct Launch
 {
     double milliseconds = -1;
+    double cpuMilliseconds = -1;
     long residentKilobytes = -1;
 };
 
@@ -169,6 +187,7 @@ Launch Run(Display& display, const std::string& program, const std::string& dir,
         if (window && display.pixel(*window, probe) == probe.rgb) {
             launch.milliseconds =
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            launch.cpuMilliseconds = CpuMilliseconds(pid);
             break;
         }
         // Often enough to see the frame within a fraction of a millisecond, seldom enough to
@@ -221,7 +240,7 @@ int main(int argc, char** argv)
         return 2;
     const std::string dir = made;
 
-    std::vector<double> gameMs, bareMs, gameKb, bareKb;
+    std::vector<double> gameMs, bareMs, gameCpu, bareCpu, gameKb, bareKb;
     // One start of each first, not counted: the font and library caches of the system are then
     // warm for both.
     Run(display, game, dir, kGameProbe, 0);
@@ -236,6 +255,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             (gameTurn ? gameMs : bareMs).push_back(launch.milliseconds);
+            (gameTurn ? gameCpu : bareCpu).push_back(launch.cpuMilliseconds);
             (gameTurn ? gameKb : bareKb).push_back(static_cast<double>(launch.residentKilobytes));
         }
     }
@@ -248,6 +268,11 @@ int main(int argc, char** argv)
     const double bk = Median(bareKb);
     std::printf("rounds %d, settle %d ms (medians)\n", rounds, settleMs);
     std::printf("first frame: game %.2f ms, bare window %.2f ms, ratio %.3f\n", g, b, g / b);
+    const double gc = Median(gameCpu);
+    const double bc = Median(bareCpu);
+    std::printf(
+        "processor time to the first frame: game %.2f ms, bare window %.2f ms, ratio %.3f\n", gc,
+        bc, gc / bc);
     std::printf("resident after settling: game %.0f kB, bare window %.0f kB, ratio %.3f\n", gk, bk,
                 gk / bk);
     return 0;
