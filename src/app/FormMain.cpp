@@ -21,7 +21,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
@@ -37,11 +36,6 @@ double LocalNowOleDate()
     const QDate d = now.date();
     const QTime t = now.time();
     return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
-}
-
-bool MouseHeld()
-{
-    return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 } // namespace
@@ -88,7 +82,14 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     tilings.startAfterFirstPaint(m_view);
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    // The view and what reads the game through it go while the game is still there: the
+    // members go before the child widgets would.
+    m_accessNotifier.reset();
+    delete m_view;
+    m_view = nullptr;
+}
 
 DialogAbout* FormMain::howToPlayDialog() const
 {
@@ -174,7 +175,7 @@ void FormMain::updatePlayItems()
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const bool complete = m_view->steps().Command(action, MouseHeld());
+    const bool complete = m_view->steps().Command(action, m_view->pressUnderWay());
     m_view->showChanges();
     updatePlayItems();
     positionChanged();
@@ -276,7 +277,7 @@ void FormMain::onHelpVersion()
 void FormMain::travel(bool (PlaySteps::*direction)())
 {
     // Not in the middle of a gesture of the mouse.
-    if (MouseHeld())
+    if (m_view->pressUnderWay())
         return;
     (m_view->steps().*direction)();
     m_view->showChanges();
@@ -296,7 +297,7 @@ void FormMain::onRedo()
 
 void FormMain::onTidy()
 {
-    if (MouseHeld())
+    if (m_view->pressUnderWay())
         return;
     recordStep([this] { PieceTidy(m_game); });
 }
@@ -304,7 +305,7 @@ void FormMain::onTidy()
 void FormMain::onHint()
 {
     HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
-    recordStep([this, &outcome] { outcome = m_hint->lay(); });
+    recordStep([this, &outcome] { outcome = m_hint->lay(m_view->pressUnderWay()); });
     if (outcome == HintAction::Outcome::Completed) {
         // As after the drop of the last piece: the question follows once this has finished.
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);

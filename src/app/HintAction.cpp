@@ -9,7 +9,6 @@
 #include "solver/StatusText.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace ostrivan {
@@ -30,11 +29,11 @@ void HintAction::refresh()
     m_action->setEnabled(PieceCountLoose(m_game) > 0 && m_service.tilings() != nullptr);
 }
 
-HintAction::Outcome HintAction::lay()
+HintAction::Outcome HintAction::lay(bool pressUnderWay)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
     // A piece laid under a drag in progress would leave the press without its piece.
-    if (!tilings || PieceCountLoose(m_game) == 0 || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!tilings || PieceCountLoose(m_game) == 0 || pressUnderWay)
         return Outcome::NotAvailable;
     const std::optional<Hint> hint =
         ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));

@@ -33,8 +33,9 @@ public:
     HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service);
 
     QAction* action() const { return m_action; }
-    // The one step that changes the game: lays the hint, or says that there is none.
-    Outcome lay();
+    // The one step that changes the game: lays the hint, or says that there is none. Nothing
+    // while a press of the view is under way: the press would be left without its piece.
+    Outcome lay(bool pressUnderWay);
     // Enables the item for the position as it is now.
     void refresh();
 
