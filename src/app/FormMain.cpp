@@ -5,6 +5,7 @@
 #include "app/HintAction.h"
 #include "app/KeepInsideOption.h"
 #include "app/PieceAccessNotifier.h"
+#include "app/RegisteredWatch.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "colours/DialogColor.h"
@@ -12,6 +13,7 @@
 #include "help/DialogAbout.h"
 #include "help/FrmAbout.h"
 #include "history/DialogHist.h"
+#include "history/HistoryMessages.h"
 #include "history/OleDate.h"
 #include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
@@ -68,8 +70,9 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::positionChanged);
 
     TilingService& tilings = TilingService::instance();
-    m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
-    m_hint = new HintAction(*this, m_game, m_files, tilings);
+    auto* registered = new RegisteredWatch(m_files, this);
+    m_solverStatus = new SolverStatus(*this, m_game, *registered, tilings);
+    m_hint = new HintAction(*this, m_game, *registered, tilings);
     createMenus();
     startUp();
     m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_view);
@@ -145,7 +148,7 @@ void FormMain::createMenus()
 
 void FormMain::createPlayItems(QMenu* game)
 {
-    // After the specified items, so their order and access keys stay as they are.
+    // Between the specified items, so their order and access keys stay as they are.
     game->addSeparator();
     const auto add = [this, game](const char* name, const char* caption,
                                   const QList<QKeySequence>& keys, void (FormMain::*slot)()) {
@@ -164,6 +167,11 @@ void FormMain::createPlayItems(QMenu* game)
     game->addAction(m_hint->action());
     connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
+    // 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
+    QAction* exit = game->findChild<QAction*>(QStringLiteral("MenuGameExit"));
+    game->removeAction(exit);
+    game->addSeparator();
+    game->addAction(exit);
     updatePlayItems();
 }
 
@@ -199,16 +207,15 @@ void FormMain::askCompletion()
 {
     if (PieceCountLoose(m_game) != 0)
         return;
-    if (AskOkCancel(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kCompleteQuestion)))
+    if (AskOkCancel(this, QString::fromUtf8(kAppTitle), CompleteQuestion()))
         registerPattern();
 }
 
 void FormMain::registerPattern()
 {
-    const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
+    const Registration registration = FileSave(m_files, BoardGet(m_game.board), m_clock());
     positionChanged();
-    ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
+    ShowMessage(this, QString::fromUtf8(kAppTitle), RegistrationMessage(registration));
 }
 
 void FormMain::closeEvent(QCloseEvent* event)
@@ -230,7 +237,7 @@ void FormMain::onGameExit()
 void FormMain::onPatternSave()
 {
     if (PieceCountLoose(m_game) > 0) {
-        ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kIncomplete));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), IncompleteMessage());
         return;
     }
     registerPattern();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "history/PatternFiles.h"
 #include "pieces/GameState.h"
-#include "solver/RegistrationWatch.h"
 
 #include <QObject>
 
@@ -11,12 +9,14 @@ class QWidget;
 
 namespace ostrivan {
 
+class RegisteredWatch;
 class TilingService;
 
 // The Game menu's "ヒント(&H)" (Ctrl+H): lays one loose piece where a completion of the position
 // puts it, preferring completions not yet registered. Enabled while a piece is loose and the
-// tilings are ready; they are made within a blink of the first frame, and a hint that waited for
-// them would land on whatever position the player had made meanwhile.
+// tilings and the registered records are known (the records are read off the user-interface
+// thread after each change of the files); they are made within a blink of the first frame, and a
+// hint that waited for them would land on whatever position the player had made meanwhile.
 class HintAction : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,8 @@ public:
         Completed // the laid piece was the last loose one
     };
 
-    HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service);
+    HintAction(QWidget& window, GameState& game, RegisteredWatch& registered,
+               TilingService& service);
 
     QAction* action() const { return m_action; }
     // The one step that changes the game: lays the hint, or says that there is none. Nothing
@@ -42,9 +43,8 @@ public:
 private:
     QWidget& m_window;
     GameState& m_game;
-    const HistoryFiles m_files;
+    RegisteredWatch& m_registered;
     TilingService& m_service;
-    RegistrationWatch m_registered;
     QAction* m_action = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "colours/TriangleButton.h"
 #include "help/AppInfo.h"
-#include "history/PatternFiles.h"
+#include "history/HistoryMessages.h"
 #include "piece_view/ControlProperties.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
@@ -12,7 +12,6 @@
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -55,14 +54,14 @@ constexpr ControlPlace kClose{"BtnClose", "閉じる", {304, 208, 81, 33}};
 DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours)
 {
-    // No cancel button: Esc would otherwise close and discard the dialog.
+    // No cancel button: Esc is the close box, which applies nothing.
     new DialogSetup(this, {"DialogColor",
                            QString::fromUtf8("ｶﾗｰ設定"),
                            {402, 262},
                            {184, 250},
                            true,
                            true,
-                           DialogLook::Esc::Ignored});
+                           DialogLook::Esc::CloseBox});
 
     m_preview = new PiecePreview(ColourPreviewSettings(), this);
     m_preview->setObjectName(QStringLiteral("Piece1"));
@@ -202,8 +201,7 @@ void DialogColor::onSave()
     // The colours would be gone at the next start: say so, as registration does.
     if (!m_colours.SetUsrColor())
         ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kFileCantOpen) +
-                        QFile::decodeName(m_colours.settingsFile().c_str()));
+                    FileCantOpenMessage(m_colours.settingsFile()));
 }
 
 void DialogColor::onClose()

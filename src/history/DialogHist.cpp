@@ -4,6 +4,7 @@
 #include "history/HistoryLineDelegate.h"
 #include "history/HistoryListModel.h"
 #include "history/HistoryListView.h"
+#include "history/HistoryMessages.h"
 #include "history/Pattern.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"
@@ -42,8 +43,11 @@ constexpr std::array<ControlPlace, 3> kCommands = {{
 }};
 constexpr ControlPlace kCancel{"CancelButton", "閉じる", {128, 344, 65, 25}};
 // What a screen reader says for the three buttons: the sign each shows and what it does (the
-// upright arrow is a picture, so its button has no caption of its own).
-constexpr std::array<const char*, 3> kCommandNames = {"⇔ 左右反転", "⇔ 上下反転", "Ζ 180度回転"};
+// upright arrow is a picture, so its button has no caption of its own; its name carries the
+// up-down arrow it looks like).
+constexpr std::array<const char*, 3> kCommandNames = {"⇔ 左右反転", "⇕ 上下反転", "Ζ 180度回転"};
+// A sign alone does not say what its button does; the pointer's tip says it in words.
+constexpr std::array<const char*, 3> kCommandTips = {"左右反転", "上下反転", "180度回転"};
 constexpr std::array<const char*, 3> kCommandDescriptions = {
     "盤面のパターンを左右反転します",
     "盤面のパターンを上下反転します",
@@ -110,6 +114,7 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
         m_commands[i] = MakeButton(this, kCommands[i]);
         m_commands[i]->setAccessibleName(QString::fromUtf8(kCommandNames[i]));
         m_commands[i]->setAccessibleDescription(QString::fromUtf8(kCommandDescriptions[i]));
+        m_commands[i]->setToolTip(QString::fromUtf8(kCommandTips[i]));
         const int index = static_cast<int>(i);
         connect(m_commands[i], &QPushButton::clicked, this, [this, index] { onCommand(index); });
     }
@@ -168,14 +173,14 @@ bool DialogHist::hasSelection() const
 void DialogHist::showRecord(int row)
 {
     Pattern pattern{};
-    if (FileGet(m_files, row + 1, pattern)) {
+    // Laid out, a record of other shapes would change the pieces until the program ends.
+    if (FileGet(m_files, row + 1, pattern) && PatternHoldsThePieces(pattern)) {
         putOnBoard(pattern);
         return;
     }
     // Shown once the list has finished with the click or key that got here.
     QTimer::singleShot(0, this, [this] {
-        ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kRecordGetError));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), RecordGetErrorMessage());
     });
 }
 

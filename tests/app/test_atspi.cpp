@@ -29,7 +29,7 @@ const std::map<QString, QString>& Wanted()
         std::map<QString, QString> wanted{
             {QString::fromUtf8("盤面"), QStringLiteral("canvas")},
             {QString::fromUtf8("⇔ 左右反転"), QStringLiteral("push button")},
-            {QString::fromUtf8("⇔ 上下反転"), QStringLiteral("push button")},
+            {QString::fromUtf8("⇕ 上下反転"), QStringLiteral("push button")},
             {QString::fromUtf8("Ζ 180度回転"), QStringLiteral("push button")},
             {QString::fromUtf8("閉じる"), QStringLiteral("push button")},
         };
@@ -275,7 +275,8 @@ TEST_F(AtSpiPlay, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
 
 TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
 {
-    ASSERT_FALSE(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow).empty());
+    ASSERT_EQ(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow),
+              Registration::New(1));
     AccessibilityEvents events;
     bool shown = false;
     m_boxes.onDialog([&shown](QDialog& dialog) {
