@@ -58,14 +58,18 @@ std::optional<TilingIndex> Tilings::find(std::span<const std::uint8_t> bytes) co
 {
     if (bytes.size() != static_cast<std::size_t>(shape().cellCount()))
         return std::nullopt;
+    // cells[0] collects the empty bytes, which must be exactly the blocked cells; a piece on a
+    // blocked cell is refused below, since no placement covers one. Checking each byte against
+    // the blocked cells instead made reading a long history measurably slower.
     std::array<CellMask, kPieceCount + 1> cells{};
     for (std::size_t k = 0; k < bytes.size(); ++k) {
         const std::uint8_t v = bytes[k];
-        const bool blocked = (shape().blocked() >> k) & 1u;
-        if (blocked ? v != 0 : !IsPieceNumber(v))
+        if (v > kPieceCount)
             return std::nullopt;
         cells[v] |= CellMask{1} << k;
     }
+    if (cells[0] != shape().blocked())
+        return std::nullopt;
     Tiling wanted{};
     std::span<const TilingIndex> candidates;
     for (int n = 1; n <= kPieceCount; ++n) {
