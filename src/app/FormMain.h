@@ -21,6 +21,7 @@ class PlaySteps;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class DialogGallery;
 class HintAction;
 class SolverStatus;
 class PieceAccessNotifier;
@@ -45,6 +46,8 @@ public:
     // The client area: the board, the pieces and their mouse input.
     BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
+    // The gallery once it has been opened.
+    DialogGallery* gallery() const;
 
     // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
     void recordStep(const std::function<void()>& action);
@@ -66,6 +69,7 @@ private:
     void onGameExit();
     void onPatternSave();
     void onPatternRef();
+    void onGallery();
     void onColor();
     void onAppHowto();
     void onHelpVersion();
@@ -76,6 +80,7 @@ private:
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
+    void showLetters(bool shown);
 
     GameState m_game;
     ColourStore m_colours;
@@ -86,10 +91,12 @@ private:
     SolverStatus* m_solverStatus = nullptr;
     HintAction* m_hint = nullptr;
     QPointer<DialogHist> m_hist;
+    QPointer<DialogGallery> m_gallery;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_letters = nullptr;
     // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };

@@ -93,9 +93,13 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("終了(&X)"),
         QStringLiteral("登録(&S)"),
         QStringLiteral("参照(&R)"),
+        QStringLiteral("-"),
+        QStringLiteral("ギャラリー(&G)"),
         QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),
         QStringLiteral("解の数を表示(&V)"),
         QStringLiteral("ピースを窓の中に収める(&K)"),
+        QStringLiteral("ピースに記号を表示(&L)"),
+        QStringLiteral("表示倍率(&Z)"),
         QStringLiteral("遊び方(&P)"),
         QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
     };
