@@ -1,6 +1,7 @@
 #include "app/DataLocation.h"
 #include "app/FormMain.h"
 #include "app/LanguageMenu.h"
+#include "platform/Fonts.h"
 #include "platform/ProgramDir.h"
 #include "platform/UserDataDir.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
                                                                ostrivan::UserDataDirectory());
     // Before the window exists, so that it is made in its language and not worded twice.
     ostrivan::UseStoredLanguage(data);
+    ostrivan::UseJapaneseApplicationFont();
     ostrivan::FormMain window(std::move(data));
     window.show();
     return QApplication::exec();

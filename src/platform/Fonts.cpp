@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -78,6 +79,15 @@ void RefreshLayoutFonts()
         if (use.isValid())
             widget->setFont(LayoutFont(static_cast<FontUse>(use.toInt())));
     }
+}
+
+void UseJapaneseApplicationFont()
+{
+    QFont font = QGuiApplication::font();
+    // By name, without asking the font database for its families: that would load every font
+    // of the system before the first frame.
+    font.setFamilies({QStringLiteral("IPAGothic")});
+    QGuiApplication::setFont(font);
 }
 
 } // namespace ostrivan
