@@ -205,6 +205,15 @@ Pattern Damaged()
     return p;
 }
 
+// Twelve straight pieces, each group joined: no packing of the game's pieces.
+Pattern Straight()
+{
+    Pattern p{};
+    for (std::size_t k = 0; k < p.size(); ++k)
+        p[k] = static_cast<std::uint8_t>(k / 10 * 2 + (k % 10) / 5 + 1);
+    return p;
+}
+
 // A pattern and its mirrors and half turn are one packing, as registration's duplicate check
 // counts them; records without their date are not yet registered.
 INSTANTIATE_TEST_SUITE_P(
@@ -218,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    1},
                       ProgressCase{"three", {kSolution1, kSolution2, kSolution3}, 3, 3},
                       ProgressCase{"damaged", {kSolution1, Damaged()}, 2, 1},
+                      ProgressCase{"otherShapes", {kSolution1, Straight()}, 2, 1},
                       ProgressCase{"withoutDate", {kSolution1, kSolution2}, 1, 1}),
     [](const ::testing::TestParamInfo<ProgressCase>& param) { return param.param.name; });
 
@@ -279,10 +289,7 @@ TEST_F(GalleryTest, AFailedSaveSaysSo)
 // until the program ends. Such a record is refused as a damaged one, and shows as one.
 TEST_F(GalleryTest, ARecordOfOtherShapesIsAnErrorAndLeavesThePiecesAlone)
 {
-    Pattern straight{};
-    for (std::size_t k = 0; k < straight.size(); ++k)
-        straight[k] = static_cast<std::uint8_t>(k / 10 * 2 + (k % 10) / 5 + 1);
-    WriteHistory(m_files, {kSolution1, straight}, {Date(2020, 1, 1), Date(2020, 1, 2)});
+    WriteHistory(m_files, {kSolution1, Straight()}, {Date(2020, 1, 1), Date(2020, 1, 2)});
     open();
     const auto cells = shown();
     ASSERT_EQ(cells.size(), 2u);
