@@ -4,6 +4,7 @@
 #include "history/DialogHist.h"
 #include "history/GalleryModel.h"
 #include "history/HistoryMessages.h"
+#include "history/Pattern.h"
 #include "history/PatternPicture.h"
 #include "history/StoredRecords.h"
 #include "platform/AppIcon.h"
@@ -226,7 +227,8 @@ bool DialogGallery::eventFilter(QObject* watched, QEvent* event)
 void DialogGallery::showRow(int row)
 {
     Pattern pattern{};
-    if (!FileGet(m_files, m_model->recordNumber(row), pattern)) {
+    // Laid out, a record of other shapes would change the pieces until the program ends.
+    if (!FileGet(m_files, m_model->recordNumber(row), pattern) || !PatternHoldsThePieces(pattern)) {
         // Shown once the view has finished with the click or key that got here.
         QTimer::singleShot(0, this, [this] {
             ShowMessage(this, QString::fromUtf8(kAppTitle), RecordGetErrorMessage());
@@ -244,7 +246,7 @@ void DialogGallery::showRow(int row)
 QImage DialogGallery::fullPicture(std::int64_t number) const
 {
     Pattern pattern{};
-    if (!FileGet(m_files, number, pattern))
+    if (!FileGet(m_files, number, pattern) || !PatternHoldsThePieces(pattern))
         return {};
     return PatternPicture(pattern, m_colours, kFullPitch, m_letters);
 }

@@ -1,6 +1,7 @@
 #include "history/GalleryModel.h"
 
 #include "history/HistoryListModel.h"
+#include "history/Pattern.h"
 #include "history/PatternPicture.h"
 
 #include <QPalette>
@@ -125,8 +126,9 @@ QVariant GalleryModel::data(const QModelIndex& index, int role) const
         if (const QPixmap* cached = m_pictures.object(number))
             return *cached;
         Pattern pattern{};
-        // A record that cannot be read shows as an empty board.
-        if (!FileGet(m_files, number, pattern))
+        // A record that cannot be read, or that holds other shapes than the game's pieces, is
+        // refused when chosen, and shows as an empty board.
+        if (!FileGet(m_files, number, pattern) || !PatternHoldsThePieces(pattern))
             pattern.fill(0);
         auto* picture =
             new QPixmap(QPixmap::fromImage(PatternPicture(pattern, m_colours, m_pitch, m_letters)));

@@ -101,8 +101,8 @@ std::int64_t DistinctPatternCount(const HistoryFiles& files)
     ForEachRegisteredRecord(files, [&](const Pattern& record) {
         const Pattern least = std::min(
             {record, PatternMirrorLR(record), PatternRotate180(record), PatternMirrorUD(record)});
-        // A damaged record is no pattern of the game's pieces.
-        if (!seen.contains(least) && PatternIsComplete(record))
+        // A damaged record, or one of other shapes, is no pattern of the game's pieces.
+        if (!seen.contains(least) && PatternHoldsThePieces(record))
             seen.insert(least);
     });
     return static_cast<std::int64_t>(seen.size());

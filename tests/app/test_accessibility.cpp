@@ -78,7 +78,9 @@ TEST_F(AccessibleWindow, StatusLine)
 
 TEST_F(AccessibleWindow, Gallery)
 {
-    ASSERT_EQ(FileSave(m_window->historyFiles(), Solution(), kFixedNow), Registration::New(1));
+    // A packing of the game's own pieces: the progress counts no other.
+    ASSERT_EQ(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow),
+              Registration::New(1));
     action("MenuGallery")->trigger();
     auto* gallery = m_window->findChild<DialogGallery*>();
     ASSERT_NE(gallery, nullptr);

@@ -205,6 +205,15 @@ Pattern Damaged()
     return p;
 }
 
+// Twelve straight pieces, each group joined: no packing of the game's pieces.
+Pattern Straight()
+{
+    Pattern p{};
+    for (std::size_t k = 0; k < p.size(); ++k)
+        p[k] = static_cast<std::uint8_t>(k / 10 * 2 + (k % 10) / 5 + 1);
+    return p;
+}
+
 // A pattern and its mirrors and half turn are one packing, as registration's duplicate check
 // counts them; records without their date are not yet registered.
 INSTANTIATE_TEST_SUITE_P(
@@ -218,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    1},
                       ProgressCase{"three", {kSolution1, kSolution2, kSolution3}, 3, 3},
                       ProgressCase{"damaged", {kSolution1, Damaged()}, 2, 1},
+                      ProgressCase{"otherShapes", {kSolution1, Straight()}, 2, 1},
                       ProgressCase{"withoutDate", {kSolution1, kSolution2}, 1, 1}),
     [](const ::testing::TestParamInfo<ProgressCase>& param) { return param.param.name; });
 
@@ -273,6 +283,43 @@ TEST_F(GalleryTest, AFailedSaveSaysSo)
     m_gallery->findChild<QAction*>(QStringLiteral("GallerySave"))->trigger();
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("x.png"))) << boxes.texts[0].toStdString();
+}
+
+// Twelve straight pieces in place of the game's: laid out, they would become the tray's shapes
+// until the program ends. Such a record is refused as a damaged one, and shows as one.
+TEST_F(GalleryTest, ARecordOfOtherShapesIsAnErrorAndLeavesThePiecesAlone)
+{
+    WriteHistory(m_files, {kSolution1, Straight()}, {Date(2020, 1, 1), Date(2020, 1, 2)});
+    open();
+    const auto cells = shown();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0], kSolution1);
+    EXPECT_EQ(cells[1], Pattern{}) << "drawn as an empty board, as an unreadable record is";
+
+    const Pattern before = m_game.board.cells;
+    test::BoxAnswerer boxes;
+    list()->setFocus();
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    QTest::keyClick(list(), Qt::Key_Return);
+    ASSERT_TRUE(boxes.waitForTexts(1));
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Record Data Get Error!")});
+    EXPECT_EQ(boxes.captions, QStringList{QStringLiteral("Ostrivan Packing")});
+    EXPECT_EQ(m_game.board.cells, before);
+    for (int n = 1; n <= kPieceCount; ++n)
+        EXPECT_TRUE(IsOrientationOf(kStandardShapes[static_cast<std::size_t>(n - 1)],
+                                    m_game.piece(n).Shape.cells))
+            << n;
+
+    // Nor is its picture saved or copied.
+    bool asked = false;
+    m_gallery->setSavePathChooser([&](QWidget*, const QString&) {
+        asked = true;
+        return QString::fromStdString((m_dir.path() / "straight.png").string());
+    });
+    m_gallery->findChild<QAction*>(QStringLiteral("GallerySave"))->trigger();
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(boxes.waitForTexts(2));
+    EXPECT_EQ(boxes.texts[1], QStringLiteral("Record Data Get Error!"));
 }
 
 // The gallery on the real main window: opened from its menu, a picture put on the board as one

@@ -2,6 +2,7 @@
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
 #include "history/StoredRecords.h"
+#include "pieces/MoreSolutions.h"
 #include "support/FileSizeLimit.h"
 #include "support/HistoryListing.h"
 #include "support/TempDir.h"
@@ -349,11 +350,11 @@ TEST(CoverageText, NeverClaimsMoreArrangementsThanThereAre)
 }
 
 // The gallery's count of different patterns: a pattern and its mirror images and half turn are
-// one, and only registered records count.
+// one, and only registered records of the game's pieces count.
 TEST_F(PatternFilesTest, DistinctPatternsCountEachPatternsFormsOnce)
 {
-    const Pattern a = Solution();
-    const Pattern b = Renumbered(Solution(), 3);
+    const Pattern a = testing::kSolution2;
+    const Pattern b = testing::kSolution3;
     EXPECT_EQ(DistinctPatternCount(m_files), 0);
     store({a, b});
     EXPECT_EQ(DistinctPatternCount(m_files), 2);
@@ -365,6 +366,9 @@ TEST_F(PatternFilesTest, DistinctPatternsCountEachPatternsFormsOnce)
     WriteBytes(rec(), concat({bytesOf(a), bytesOf(b)}));
     EXPECT_EQ(DistinctPatternCount(m_files), 1);
     EXPECT_EQ(RegisteredCount(m_files), 1);
+    // Whole groups of five, but numbered other than the game's pieces are.
+    store({a, Renumbered(a, 3)});
+    EXPECT_EQ(DistinctPatternCount(m_files), 1);
 }
 
 TEST_F(PatternFilesTest, FileGetOutOfRange)
