@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pieces/GameState.h"
+#include "problems/Problem.h"
+#include "problems/SavedGame.h"
+
+namespace ostrivan {
+
+// A new game, then each laid piece of the problem put onto its cells as a drop puts it; the
+// loose pieces lie in the tray in their starting shapes and nothing is selected.
+void ProblemLay(GameState& game, const Problem& problem);
+
+// The game's position to keep: every piece's shape and place, the stacking, `fixed` marking the
+// problem's laid pieces. The problem and the clock are the caller's to fill in.
+SavedGame SaveGame(const GameState& game, PieceSet fixed);
+
+// Shows a kept position as it was left, nothing selected. False, with nothing changed, when a
+// loose piece would lie wholly outside the window, where no player could reach it.
+bool RestoreGame(GameState& game, const SavedGame& saved);
+
+} // namespace ostrivan
