@@ -20,7 +20,7 @@ struct Pairing
     double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
 };
 
-constexpr std::array<Pairing, 11> s_pairings = {{
+constexpr std::array<Pairing, 12> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
@@ -36,6 +36,7 @@ constexpr std::array<Pairing, 11> s_pairings = {{
     {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
      5.0, 0},
     {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0, 0},
+    {"making a problem (n loose)", "BM_MakeProblem", "BM_ProblemCheckBaseline", nullptr, 0, 5.0, 0},
 }};
 
 std::string Format(const char* format, double value)

@@ -81,4 +81,13 @@ bool RestoreGame(GameState& game, const SavedGame& saved)
     return true;
 }
 
+std::optional<SavedGame> ResumeSavedGame(GameState& game, FileSystem& system,
+                                         const std::filesystem::path& file)
+{
+    std::optional<SavedGame> saved = ReadSavedGame(system, file);
+    if (!saved || !RestoreGame(game, *saved))
+        return std::nullopt;
+    return saved;
+}
+
 } // namespace ostrivan

@@ -2,7 +2,7 @@
 
 #include "pieces/GameState.h"
 #include "problems/Problem.h"
-#include "problems/SavedGame.h"
+#include "problems/SavedGameFile.h"
 
 namespace ostrivan {
 
@@ -17,5 +17,10 @@ SavedGame SaveGame(const GameState& game, PieceSet fixed);
 // Shows a kept position as it was left, nothing selected. False, with nothing changed, when a
 // loose piece would lie wholly outside the window, where no player could reach it.
 bool RestoreGame(GameState& game, const SavedGame& saved);
+
+// The start of a game carried over: the game kept in `file` shown on the board, or nothing, with
+// the game left as it was, when there is none to show.
+std::optional<SavedGame> ResumeSavedGame(GameState& game, FileSystem& system,
+                                         const std::filesystem::path& file);
 
 } // namespace ostrivan
