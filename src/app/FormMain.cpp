@@ -5,6 +5,7 @@
 #include "app/HintAction.h"
 #include "app/KeepInsideOption.h"
 #include "app/PieceAccessNotifier.h"
+#include "app/ProblemPlay.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "colours/DialogColor.h"
@@ -76,8 +77,14 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     TilingService& tilings = TilingService::instance();
     m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
     m_hint = new HintAction(*this, m_game, m_files, tilings);
+    m_problems = new ProblemPlay(*this, m_game, m_files.directory, tilings, *m_solverStatus->bar(),
+                                 [this](const std::function<void()>& lay) { recordStep(lay); });
+    m_solverStatus->shareBar(m_problems->clockOption());
     createMenus();
     startUp();
+    // A game kept at the last exit, when the player asked for that, in place of a new one.
+    if (m_problems->resume())
+        m_view->showChanges();
     m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_view);
     connect(m_view, &BoardView::changesShown, this, [this] {
         if (m_accessNotifier)
@@ -140,6 +147,8 @@ void FormMain::createMenus()
     QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     options->addAction(m_solverStatus->action());
     options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
+    options->addAction(m_problems->clockOption());
+    options->addAction(m_problems->keepOption());
 }
 
 void FormMain::createPlayItems(QMenu* game)
@@ -163,6 +172,7 @@ void FormMain::createPlayItems(QMenu* game)
     game->addAction(m_hint->action());
     connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
+    game->addMenu(m_problems->menu());
     updatePlayItems();
 }
 
@@ -213,17 +223,24 @@ void FormMain::registerPattern()
 void FormMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    onExit();
+}
+
+void FormMain::onExit()
+{
+    m_problems->keep();
     QCoreApplication::quit();
 }
 
 void FormMain::onGameNew()
 {
     recordStep([this] { GameReset(m_game); });
+    m_problems->startFree();
 }
 
 void FormMain::onGameExit()
 {
-    QCoreApplication::quit();
+    onExit();
 }
 
 void FormMain::onPatternSave()
@@ -242,7 +259,10 @@ void FormMain::onPatternRef()
         connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
         // The runner keeps each pattern shown as one step and refreshes what depends on the
         // position.
-        m_hist->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+        m_hist->setStepRunner([this](const std::function<void()>& put) {
+            recordStep(put);
+            m_problems->startFree();
+        });
     }
     m_hist->FileLst();
     m_hist->exec();
@@ -304,7 +324,12 @@ void FormMain::onTidy()
 void FormMain::onHint()
 {
     HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
-    recordStep([this, &outcome] { outcome = m_hint->lay(); });
+    recordStep([this, &outcome] {
+        outcome = m_hint->lay(m_problems->fixedPieces());
+        if (outcome == HintAction::Outcome::Laid || outcome == HintAction::Outcome::Completed ||
+            outcome == HintAction::Outcome::Removed)
+            m_problems->markHinted();
+    });
     if (outcome == HintAction::Outcome::Completed) {
         // As after the drop of the last piece: the question follows once this has finished.
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
@@ -315,6 +340,7 @@ void FormMain::positionChanged()
 {
     m_solverStatus->refresh();
     m_hint->refresh();
+    m_problems->observe();
 }
 
 } // namespace ostrivan

@@ -22,6 +22,7 @@ class DialogAbout;
 class DialogColor;
 class DialogHist;
 class HintAction;
+class ProblemPlay;
 class SolverStatus;
 class PieceAccessNotifier;
 
@@ -45,6 +46,8 @@ public:
     // The client area: the board, the pieces and their mouse input.
     BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
+    // Problems, the play clock and the game kept across a restart.
+    ProblemPlay& problems() const { return *m_problems; }
 
     // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
     void recordStep(const std::function<void()>& action);
@@ -73,6 +76,7 @@ private:
     void onRedo();
     void onTidy();
     void onHint();
+    void onExit();
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
@@ -85,6 +89,7 @@ private:
     BoardView* m_view = nullptr;
     SolverStatus* m_solverStatus = nullptr;
     HintAction* m_hint = nullptr;
+    ProblemPlay* m_problems = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;

@@ -4,13 +4,18 @@
 #include "help/AppInfo.h"
 #include "pieces/Pieces.h"
 #include "platform/MessageBox.h"
+#include "problems/DeadPosition.h"
+#include "problems/ProblemSetup.h"
 #include "solver/GamePosition.h"
 #include "solver/Hint.h"
 #include "solver/StatusText.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 namespace ostrivan {
 
@@ -30,17 +35,41 @@ void HintAction::refresh()
     m_action->setEnabled(PieceCountLoose(m_game) > 0 && m_service.tilings() != nullptr);
 }
 
-HintAction::Outcome HintAction::lay()
+namespace {
+
+// The pieces' letters, by number.
+constexpr char kLetters[] = "XITUZVWLYNPF";
+
+} // namespace
+
+HintAction::Outcome HintAction::lay(PieceSet fixed)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
     // A piece laid under a drag in progress would leave the press without its piece.
     if (!tilings || PieceCountLoose(m_game) == 0 || QGuiApplication::mouseButtons() != Qt::NoButton)
         return Outcome::NotAvailable;
+    const Position position = PlacedPosition(m_game);
+    std::optional<Named> named = std::exchange(m_named, std::nullopt);
+    if (named && named->position == position) {
+        PiecesBackToTray(m_game, named->pieces);
+        return Outcome::Removed;
+    }
     const std::optional<Hint> hint =
-        ChooseHint(*tilings, m_registered.current(*tilings, m_files), PlacedPosition(m_game));
+        ChooseHint(*tilings, m_registered.current(*tilings, m_files), position);
     if (!hint) {
-        ShowMessage(&m_window, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kNoCompletion));
+        QString text = QString::fromUtf8(messages::kNoCompletion);
+        if (const std::optional<Removal> removal = FewestToRemove(*tilings, position, fixed)) {
+            QStringList pieces;
+            for (int n = 1; n <= kPieceCount; ++n) {
+                if (removal->pieces & PieceBit(n))
+                    pieces << tr("ピース %1 (%2)").arg(n).arg(QLatin1Char(kLetters[n - 1]));
+            }
+            text += QLatin1Char('\n') + tr("%1 を外すと %2 通りに完成できます")
+                                            .arg(pieces.join(tr("、")))
+                                            .arg(removal->completions);
+            m_named = Named{position, removal->pieces};
+        }
+        ShowMessage(&m_window, QString::fromUtf8(kAppTitle), text);
         return Outcome::NoCompletion;
     }
     if (!HintLay(m_game, *hint))

@@ -2,9 +2,12 @@
 
 #include "history/PatternFiles.h"
 #include "pieces/GameState.h"
+#include "problems/Problem.h"
 #include "solver/RegistrationWatch.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -27,14 +30,17 @@ public:
         NotAvailable, // nothing loose, tilings not ready, or a press under way
         NoCompletion, // the message was shown; nothing changed
         Laid,
-        Completed // the laid piece was the last loose one
+        Completed, // the laid piece was the last loose one
+        Removed    // a second hint in a dead position took the named pieces back to the tray
     };
 
     HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service);
 
     QAction* action() const { return m_action; }
-    // The one step that changes the game: lays the hint, or says that there is none.
-    Outcome lay();
+    // The one step that changes the game: lays the hint, or says that there is none and names
+    // the fewest placed pieces, never one of `fixed`, whose removal would let the board be
+    // completed; asked again in the same position, it takes those back to the tray.
+    Outcome lay(PieceSet fixed = 0);
     // Enables the item for the position as it is now.
     void refresh();
 
@@ -45,6 +51,13 @@ private:
     TilingService& m_service;
     RegistrationWatch m_registered;
     QAction* m_action = nullptr;
+    // The pieces the last hint named, and the position it named them for.
+    struct Named
+    {
+        Position position;
+        PieceSet pieces = 0;
+    };
+    std::optional<Named> m_named;
 };
 
 } // namespace ostrivan

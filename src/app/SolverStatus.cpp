@@ -4,6 +4,7 @@
 #include "app/TilingService.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
+#include "pieces/Pieces.h"
 #include "solver/StatusText.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
     m_bar->addWidget(m_text, 1);
     window.setStatusBar(m_bar);
 
-    m_bar->setVisible(m_action->isChecked());
+    showBar();
     connect(m_action, &QAction::toggled, this, &SolverStatus::onToggled);
     // Connected before the first count, so tilings that become ready in between are not missed.
     connect(&m_service, &TilingService::ready, this, &SolverStatus::refresh);
@@ -51,13 +52,33 @@ void SolverStatus::refresh()
         count = CountCompletions(*tilings, m_registered.current(*tilings, m_files),
                                  PlacedPosition(m_game));
     }
-    m_text->setText(QString::fromStdString(StatusText(count)));
+    // A complete board has its one completion: itself.
+    if (count && count->total > 0 && PieceCountLoose(m_game) == 0)
+        m_text->setText(tr("完成"));
+    else
+        m_text->setText(QString::fromStdString(StatusText(count)));
 }
 
-void SolverStatus::onToggled(bool on)
+void SolverStatus::shareBar(QAction* option)
+{
+    m_sharers.push_back(option);
+    connect(option, &QAction::toggled, this, &SolverStatus::showBar);
+    showBar();
+}
+
+void SolverStatus::showBar()
+{
+    bool shown = m_action->isChecked();
+    m_text->setVisible(shown);
+    for (const QAction* option : m_sharers)
+        shown = shown || option->isChecked();
+    m_bar->setVisible(shown);
+}
+
+void SolverStatus::onToggled(bool)
 {
     refresh();
-    m_bar->setVisible(on);
+    showBar();
 }
 
 } // namespace ostrivan

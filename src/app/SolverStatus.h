@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -27,11 +29,15 @@ public:
                  TilingService& service);
 
     QAction* action() const { return m_action; }
+    QStatusBar* bar() const { return m_bar; }
+    // The bar also shows while this option of another status text is on.
+    void shareBar(QAction* option);
     // Counts again for the position and history as they are now.
     void refresh();
 
 private:
     void onToggled(bool on);
+    void showBar();
 
     const GameState& m_game;
     const HistoryFiles m_files;
@@ -41,6 +47,7 @@ private:
     QAction* m_action = nullptr;
     QStatusBar* m_bar = nullptr;
     QLabel* m_text = nullptr;
+    std::vector<QAction*> m_sharers;
 };
 
 } // namespace ostrivan

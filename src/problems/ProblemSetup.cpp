@@ -18,6 +18,28 @@ void ProblemLay(GameState& game, const Problem& problem)
     }
 }
 
+void PiecesBackToTray(GameState& game, PieceSet pieces)
+{
+    if (game.SelPiece > 0)
+        game.controls[game.SelPiece].UnShadow();
+    game.SelPiece = 0;
+    game.Lifted = false;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if ((pieces & PieceBit(n)) == 0)
+            continue;
+        PieceInfo& info = game.piece(n);
+        if (info.OnBoard)
+            BoardRemove(game.board, game.surface, n);
+        info.OnBoard = false;
+        info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
+        PieceFormat(game, n);
+        game.controls[n].D3();
+        const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
+        PieceShow(game, n, tray.x, tray.y, false);
+    }
+    game.controls.SetAllEnabled(true);
+}
+
 SavedGame SaveGame(const GameState& game, PieceSet fixed)
 {
     SavedGame saved;

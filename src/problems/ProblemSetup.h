@@ -10,6 +10,10 @@ namespace ostrivan {
 // loose pieces lie in the tray in their starting shapes and nothing is selected.
 void ProblemLay(GameState& game, const Problem& problem);
 
+// Takes the given pieces off the board and lays them in the tray in their starting shapes, as a
+// new game lays them; the other pieces stay, and nothing is selected after.
+void PiecesBackToTray(GameState& game, PieceSet pieces);
+
 // The game's position to keep: every piece's shape and place, the stacking, `fixed` marking the
 // problem's laid pieces. The problem and the clock are the caller's to fill in.
 SavedGame SaveGame(const GameState& game, PieceSet fixed);

@@ -201,8 +201,8 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
               (QStringList{QString::fromUtf8(messages::kCompleteQuestion),
                            QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
     EXPECT_TRUE(PatternIsComplete(game().board.cells));
-    // The finished board is now registered, with its three other forms.
-    EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
+    // A complete board says so, registered or not.
+    EXPECT_EQ(statusText()->text(), QStringLiteral("完成"));
 }
 
 TEST_F(SolverWindow, AHintInTheMiddleOfADragDoesNothing)
@@ -244,7 +244,7 @@ TEST_F(SolverWindow, APatternShownFromTheHistoryIsCountedAtOnce)
     action("MenuPatternRef")->trigger();
     m_boxes.onDialog({});
     EXPECT_EQ(game().board.cells, stored);
-    EXPECT_EQ(whileShown, QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
+    EXPECT_EQ(whileShown, QStringLiteral("完成"));
 }
 
 TEST_F(SolverWindow, ADamagedHistoryStillGivesCounts)
