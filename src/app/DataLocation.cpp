@@ -8,14 +8,30 @@
 
 namespace ostrivan {
 
+namespace {
+
+bool LiesUnderUsr(const std::filesystem::path& directory)
+{
+    const std::filesystem::path normal = directory.lexically_normal();
+    auto part = normal.begin();
+    return part != normal.end() && *part == "/" && ++part != normal.end() && *part == "usr";
+}
+
+} // namespace
+
 std::filesystem::path ChooseDataDirectory(const std::filesystem::path& programDirectory,
                                           const DirectoryProbe& acceptsNewFiles,
                                           const std::filesystem::path& userDataDirectory)
 {
-    if (userDataDirectory.empty() || acceptsNewFiles(programDirectory)) {
+    if (userDataDirectory.empty()) {
         return programDirectory;
     }
-    return userDataDirectory;
+    // A packaged program: its folder belongs to the package, whoever runs it (root could write
+    // there, and removing the package would leave the player's files behind).
+    if (LiesUnderUsr(programDirectory) || !acceptsNewFiles(programDirectory)) {
+        return userDataDirectory;
+    }
+    return programDirectory;
 }
 
 bool DirectoryAcceptsNewFiles(const std::filesystem::path& directory)

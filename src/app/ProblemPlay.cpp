@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
@@ -50,8 +49,8 @@ QString PlayTime(int seconds)
 ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path dataDirectory,
                          TilingService& service, QStatusBar& bar, StepRunner runStep)
     : QObject(&window), m_window(window), m_game(game), m_directory(std::move(dataDirectory)),
-      m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow),
-      m_today(&LocalToday), m_random(std::random_device{}())
+      m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday),
+      m_random(std::random_device{}())
 {
     m_menu = new QMenu(tr("問題を出す(&P)"), &window);
     m_menu->setObjectName(QStringLiteral("MenuProblem"));
@@ -76,18 +75,19 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
     for (const Item& item : items) {
         QAction* action = m_menu->addAction(item.caption);
         action->setObjectName(QLatin1String(item.name));
-        connect(action, &QAction::triggered, this, [this, source = item.source, level = item.level] {
-            ProblemKind kind{source, level, {}};
-            if (source == ProblemKind::Source::Daily)
-                kind.date = m_today();
-            ask(kind);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, source = item.source, level = item.level] {
+                    ProblemKind kind{source, level, {}};
+                    if (source == ProblemKind::Source::Daily)
+                        kind.date = m_today();
+                    ask(kind);
+                });
     }
 
-    m_clockOption = NewOptionAction(this, "MenuPlayTime", tr("経過時間を表示(&T)"), m_directory,
-                                    kClockKey);
-    m_keepOption = NewOptionAction(this, "MenuKeepPosition",
-                                   tr("終了時の配置を次回に復元する(&E)"), m_directory, kKeepKey);
+    m_clockOption =
+        NewOptionAction(this, "MenuPlayTime", tr("経過時間を表示(&T)"), m_directory, kClockKey);
+    m_keepOption = NewOptionAction(this, "MenuKeepPosition", tr("終了時の配置を次回に復元する(&E)"),
+                                   m_directory, kKeepKey);
 
     m_text = new QLabel(&bar);
     m_text->setObjectName(QStringLiteral("PlayClockText"));
@@ -196,22 +196,18 @@ void ProblemPlay::finish()
         m_finished = tr("完成 %1").arg(PlayTime(seconds));
         return;
     }
-    QSettings settings(SettingsFilePath(m_directory), QSettings::IniFormat);
-    const QString name = QString::fromStdString(key);
     // A value edited by hand into anything but a time counts as none, and is replaced by the
     // next finish.
     const std::optional<int> best =
-        ParseBestTime(settings.value(name).toString().toStdString());
+        ParseBestTime(SettingValue(m_directory, key.c_str()).toStdString());
     const FinishResult result = JudgeFinish(seconds, best, m_hinted);
     switch (result.kind) {
     case FinishResult::Kind::NewRecord:
-        settings.setValue(name, result.seconds);
-        settings.sync();
+        StoreSettingValue(m_directory, key.c_str(), QString::number(result.seconds));
         m_finished = tr("完成 %1 新記録").arg(PlayTime(result.seconds));
         break;
     case FinishResult::Kind::NotBetter:
-        m_finished =
-            tr("完成 %1 (最速 %2)").arg(PlayTime(result.seconds), PlayTime(result.best));
+        m_finished = tr("完成 %1 (最速 %2)").arg(PlayTime(result.seconds), PlayTime(result.best));
         break;
     case FinishResult::Kind::Hinted:
         m_finished = tr("完成 %1 (ヒントあり)").arg(PlayTime(result.seconds));
@@ -285,8 +281,8 @@ void ProblemPlay::keep()
     saved.hinted = m_kind.source != ProblemKind::Source::None && m_hinted;
     saved.clockPhase = m_clock.phase();
     // Past the longest time the file holds, the clock stands still rather than losing the game.
-    saved.clockElapsed = std::min<Millis>(m_clock.elapsed(m_now()),
-                                          Millis{kLongestSeconds} * 1000 + 999);
+    saved.clockElapsed =
+        std::min<Millis>(m_clock.elapsed(m_now()), Millis{kLongestSeconds} * 1000 + 999);
     WriteSavedGame(SystemFiles(), file, saved);
 }
 

@@ -25,8 +25,8 @@ namespace ostrivan {
 class TilingService;
 
 // Problems and the play clock: the Game menu's "問題を出す(&P)" (three levels and the day's
-// problem), the options "経過時間を表示(&T)" and "終了時の配置を次回に復元する(&E)", the time in the
-// status bar, the best times in the settings file, and the game kept in `Ostrivan.pos` across a
+// problem), the options "経過時間を表示(&T)" and "終了時の配置を次回に復元する(&E)", the time in
+// the status bar, the best times in the settings file, and the game kept in `Ostrivan.pos` across a
 // restart.
 class ProblemPlay : public QObject
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 #include <filesystem>
@@ -10,14 +9,26 @@ class QObject;
 
 namespace ostrivan {
 
+class FileSystem;
+
 // The additions keep their settings in this INI file beside the other files, so `Ostrivan.env`
 // keeps its format.
 inline constexpr const char* kSettingsFileName = "Ostrivan.ini";
 
-inline QString SettingsFilePath(const std::filesystem::path& dataDirectory)
+// The settings file's path, in bytes as the folder's name has them.
+inline std::filesystem::path SettingsFilePath(const std::filesystem::path& dataDirectory)
 {
-    return QFile::decodeName((dataDirectory / kSettingsFileName).c_str());
+    return dataDirectory / kSettingsFileName;
 }
+
+// The value stored under `key` ("Section/name"), or `fallback` when it is not there or the file
+// cannot be read. `system`: the operating system's files unless a test puts others in place.
+QString SettingValue(const std::filesystem::path& dataDirectory, const char* key,
+                     const QString& fallback = {}, FileSystem* system = nullptr);
+// Stores `value` under `key` at once, keeping the rest of the file; false when the file could
+// not be replaced (the option then holds for this run only).
+bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* key,
+                       const QString& value, FileSystem* system = nullptr);
 
 // A checkable menu item for an option of the additions, remembered in the settings file under
 // `key`: it starts as stored there (off when never stored) and stores every change at once.

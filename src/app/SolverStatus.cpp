@@ -2,9 +2,9 @@
 
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
+#include "pieces/Pieces.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
-#include "pieces/Pieces.h"
 #include "solver/StatusText.h"
 
 #include <QAction>

@@ -44,13 +44,6 @@ bool ColourStore::GetUsrColor()
 
 bool ColourStore::SetUsrColor() const
 {
-    FileSystem& system = fileSystem();
-    // The file is replaced by a rename, which would quietly get round a file the player made
-    // read-only; honour that as a plain overwrite would.
-    if (!system.mayReplace(m_file)) {
-        return false;
-    }
-
     std::array<unsigned char, kColourFileSize> bytes{};
     for (std::size_t n = 0; n < m_usr.size(); ++n) {
         const auto v = static_cast<std::uint32_t>(m_usr[n]);
@@ -58,26 +51,8 @@ bool ColourStore::SetUsrColor() const
             bytes[4 * n + b] = static_cast<unsigned char>((v >> (8 * b)) & 0xFFu);
         }
     }
-
-    // Written aside under a name of its own, on disk, then renamed over the old file: a failure
-    // half way never leaves a settings file of the wrong length behind, and a file or link
-    // someone put at a fixed temporary name is never opened.
-    std::filesystem::path temp;
-    bool written = false;
-    if (const std::unique_ptr<File> out = system.createUnique(m_file, temp)) {
-        written = out->writeAt(0, bytes.data(), bytes.size()) && out->sync();
-    } else {
-        return false;
-    }
-    if (written && system.rename(temp, m_file)) {
-        // The rename itself lasting is what makes the new colours stay; a folder that cannot
-        // be synced still holds them now.
-        system.syncDirectory(m_file.parent_path().empty() ? "." : m_file.parent_path());
-        return true;
-    }
-    // Created exclusively above, so the name is ours to remove.
-    system.remove(temp);
-    return false;
+    // Never a file of the wrong length left behind, even by a failure half way.
+    return ReplaceWholeFile(fileSystem(), m_file, bytes.data(), bytes.size());
 }
 
 void ColourStore::ColorInit()

@@ -1,14 +1,18 @@
 #include "colours/DialogColor.h"
 
 #include "colours/TriangleButton.h"
+#include "help/AppInfo.h"
+#include "history/PatternFiles.h"
 #include "piece_view/ControlProperties.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -195,7 +199,11 @@ void DialogColor::onRestore(int index)
 
 void DialogColor::onSave()
 {
-    m_colours.SetUsrColor();
+    // The colours would be gone at the next start: say so, as registration does.
+    if (!m_colours.SetUsrColor())
+        ShowMessage(this, QString::fromUtf8(kAppTitle),
+                    QString::fromUtf8(messages::kFileCantOpen) +
+                        QFile::decodeName(m_colours.settingsFile().c_str()));
 }
 
 void DialogColor::onClose()

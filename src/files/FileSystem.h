@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ostrivan {
 
@@ -69,7 +70,34 @@ public:
     virtual bool syncDirectory(const std::filesystem::path& directory) = 0;
     // True unless something exists at the path that this process may not write.
     virtual bool mayReplace(const std::filesystem::path& path) = 0;
+
+    // Where a whole-file replacement of `path` is to be renamed into place: the path itself when
+    // no link stands there, else the regular file the link leads to, so the player's link
+    // survives. Nothing when the link leads nowhere or to anything but a regular file: that is
+    // never to be created or written behind the player's back.
+    virtual std::optional<std::filesystem::path>
+    replacementTarget(const std::filesystem::path& path)
+    {
+        return path;
+    }
+    // Removes what earlier replacements of `target` left behind when the program died between
+    // creating their file and renaming it: regular files under the names createUnique makes.
+    virtual void removeLeftovers(const std::filesystem::path& target) { (void)target; }
 };
+
+// Replaces the file at `path` (or at the regular file a link there leads to) by `bytes` in one
+// step: written aside under a fresh name, on disk, then renamed over it, so a failure half way
+// never leaves a damaged file and a file or link put at a fixed temporary name is never opened.
+// False when it could not be done; an earlier file is then left as it was. A file the player
+// made read-only is honoured as a plain overwrite would honour it.
+bool ReplaceWholeFile(FileSystem& system, const std::filesystem::path& path, const void* bytes,
+                      std::size_t length);
+
+// The whole of a small file: nothing when no regular file can be read there (missing, a
+// directory, a FIFO, a device, a link to any of these) or when it holds more than `limit` bytes
+// at the open or while it is read. Never creates anything.
+std::optional<std::vector<unsigned char>>
+ReadSmallFile(FileSystem& system, const std::filesystem::path& path, std::size_t limit);
 
 // The operating system's files.
 FileSystem& SystemFiles();

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -123,6 +125,30 @@ private:
     int m_fd;
 };
 
+constexpr int kUniqueLength = 8;
+
+// "." and eight letters or digits, at least one capital and one other among them: the names
+// createUnique makes. A player's copy named with a date or a word ("Ostrivan.env.20261220",
+// ".backup01") is not of this form.
+bool IsUniqueSuffix(std::string_view suffix)
+{
+    if (suffix.size() != 1 + kUniqueLength || suffix[0] != '.') {
+        return false;
+    }
+    bool capital = false;
+    bool other = false;
+    for (const char c : suffix.substr(1)) {
+        if (c >= 'A' && c <= 'Z') {
+            capital = true;
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            other = true;
+        } else {
+            return false;
+        }
+    }
+    return capital && other;
+}
+
 int OpenRetried(const char* path, int flags, mode_t mode)
 {
     int fd = -1;
@@ -161,8 +187,19 @@ public:
     {
         // Non-blocking, so a FIFO at the path cannot hold the open up; only a regular file is
         // kept, and it is then used blocking as usual.
-        const int access = mode == Mode::ReadWriteCreate ? O_RDWR | O_CREAT : O_RDONLY;
-        const int fd = OpenCreating(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        constexpr int kCommon = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        const int access = mode == Mode::ReadWriteCreate ? O_RDWR : O_RDONLY;
+        int fd = OpenRetried(path.c_str(), access | kCommon, 0);
+        // Created only where nothing stands at the name: exclusively, so a dangling link there
+        // never has its target made somewhere else. A second try covers another copy of the
+        // game creating the file at the same moment.
+        for (int attempt = 0;
+             fd < 0 && errno == ENOENT && mode == Mode::ReadWriteCreate && attempt < 2; ++attempt) {
+            fd = OpenCreating(path, O_RDWR | O_CREAT | O_EXCL | kCommon, 0666);
+            if (fd < 0 && errno == EEXIST) {
+                fd = OpenRetried(path.c_str(), O_RDWR | kCommon, 0);
+            }
+        }
         if (fd < 0) {
             return nullptr;
         }
@@ -189,8 +226,12 @@ public:
         std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string suffix = ".";
-            for (int i = 0; i < 8; ++i) {
+            for (int i = 0; i < kUniqueLength; ++i) {
                 suffix += kLetters[pick(entropy)];
+            }
+            // Only names that removeLeftovers recognises, so that none of ours is ever kept.
+            if (!IsUniqueSuffix(suffix)) {
+                continue;
             }
             std::filesystem::path name = target;
             name += suffix;
@@ -229,6 +270,50 @@ public:
     bool mayReplace(const std::filesystem::path& path) override
     {
         return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+    }
+
+    std::optional<std::filesystem::path>
+    replacementTarget(const std::filesystem::path& path) override
+    {
+        struct stat st = {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) {
+                return path;
+            }
+            return std::nullopt;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            return path;
+        }
+        // The whole chain of links, to a file that exists (a dangling link or a loop fails).
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                         &std::free);
+        if (!real || ::stat(real.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            return std::nullopt;
+        }
+        return std::filesystem::path(real.get());
+    }
+
+    void removeLeftovers(const std::filesystem::path& target) override
+    {
+        const std::filesystem::path folder =
+            target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+        const std::string prefix = target.filename().string();
+        std::error_code ec;
+        std::filesystem::directory_iterator it(folder, ec);
+        for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() != prefix.size() + 1 + kUniqueLength ||
+                name.compare(0, prefix.size(), prefix) != 0 ||
+                !IsUniqueSuffix(std::string_view(name).substr(prefix.size()))) {
+                continue;
+            }
+            // Only a plain file: a link or a folder of that name is the player's.
+            struct stat st = {};
+            if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                ::unlink(it->path().c_str());
+            }
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "problems/ProblemSetup.h"
 
+#include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
 #include "solver/GamePosition.h"
 #include "undo/PositionSnapshot.h"
@@ -11,6 +12,8 @@ namespace ostrivan {
 void ProblemLay(GameState& game, const Problem& problem)
 {
     GameReset(game);
+    // A new game keeps the pieces' orientations; a problem starts from the starting shapes.
+    PieceTidy(game);
     for (int n = 1; n <= kPieceCount; ++n) {
         const CellMask cells = problem.laid[static_cast<std::size_t>(n - 1)];
         if (cells != 0)

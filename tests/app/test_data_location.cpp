@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 struct Choice
 {
     const char* name;
-    bool programDirTakesFiles;
+    const char* program;
+    bool programDirTakesFiles; // root's answer for a folder under /usr, a player's elsewhere
     const char* userData;
     const char* expected;
 };
@@ -32,12 +33,12 @@ class ChooseDataDirectoryTest : public ::testing::TestWithParam<Choice>
 {
 };
 
-TEST_P(ChooseDataDirectoryTest, FollowsTheProgramFoldersWritability)
+TEST_P(ChooseDataDirectoryTest, FollowsWhereTheProgramLies)
 {
     const Choice& c = GetParam();
     std::vector<fs::path> probed;
     const fs::path chosen = ChooseDataDirectory(
-        "/opt/game/bin",
+        c.program,
         [&](const fs::path& dir) {
             probed.push_back(dir);
             return c.programDirTakesFiles;
@@ -46,18 +47,30 @@ TEST_P(ChooseDataDirectoryTest, FollowsTheProgramFoldersWritability)
     EXPECT_EQ(chosen, fs::path(c.expected));
     // Only the program's own folder is ever asked about.
     for (const fs::path& dir : probed)
-        EXPECT_EQ(dir, fs::path("/opt/game/bin"));
+        EXPECT_EQ(dir, fs::path(c.program));
 }
+
+constexpr const char* kPlayerData = "/home/p/.local/share/ostrivan";
+constexpr const char* kRootData = "/root/.local/share/ostrivan";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChooseDataDirectoryTest,
-    ::testing::Values(Choice{"portable", true, "/home/p/.local/share/ostrivan", "/opt/game/bin"},
-                      Choice{"installed", false, "/home/p/.local/share/ostrivan",
-                             "/home/p/.local/share/ostrivan"},
-                      // No data directory named by the system: the program's folder, whose failures
-                      // are then reported against the path really tried.
-                      Choice{"installedWithoutUserData", false, "", "/opt/game/bin"},
-                      Choice{"portableWithoutUserData", true, "", "/opt/game/bin"}),
+    ::testing::Values(
+        Choice{"portable", "/opt/game/bin", true, kPlayerData, "/opt/game/bin"},
+        Choice{"installed", "/opt/game/bin", false, kPlayerData, kPlayerData},
+        // No data directory named by the system: the program's folder, whose failures are then
+        // reported against the path really tried.
+        Choice{"installedWithoutUserData", "/opt/game/bin", false, "", "/opt/game/bin"},
+        Choice{"portableWithoutUserData", "/opt/game/bin", true, "", "/opt/game/bin"},
+        // A packaged program keeps out of its package's folders, whoever runs it.
+        Choice{"usrGamesAsRoot", "/usr/games", true, kRootData, kRootData},
+        Choice{"usrGamesAsPlayer", "/usr/games", false, kPlayerData, kPlayerData},
+        Choice{"usrLocalBinAsRoot", "/usr/local/bin", true, kRootData, kRootData},
+        Choice{"usrUnnormalisedAsRoot", "/usr/./games/", true, kRootData, kRootData},
+        Choice{"usrWithoutUserData", "/usr/games", true, "", "/usr/games"},
+        // Only /usr itself counts, not a folder whose name begins the same way.
+        Choice{"usrlibLookalike", "/usrlocal/games", true, kRootData, "/usrlocal/games"},
+        Choice{"homeUsr", "/home/p/usr/games", true, kPlayerData, "/home/p/usr/games"}),
     [](const ::testing::TestParamInfo<Choice>& param) { return std::string(param.param.name); });
 
 std::vector<fs::path> Entries(const fs::path& dir)

@@ -2,6 +2,7 @@
 // across a restart, on the real main window. Time and date are the test's own: nothing waits.
 #include "app/PlayWindowFixture.h"
 #include "app/ProblemPlay.h"
+#include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -52,8 +52,8 @@ protected:
     {
         PlayWindow::SetUp();
         watch(*m_window);
-        ASSERT_TRUE(QTest::qWaitFor([] { return TilingService::instance().tilings() != nullptr; },
-                                    120000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return TilingService::instance().tilings() != nullptr; }, 120000));
         QCoreApplication::processEvents();
     }
     // The window reads the test's clock and calendar.
@@ -95,24 +95,18 @@ protected:
     {
         const std::vector<TilingIndex> finish = Completions(tilings(), PlacedPosition(game()));
         ASSERT_EQ(finish.size(), 1u);
-        m_boxes.plan(QMessageBox::Cancel);
         m_window->recordStep([&] {
             for (int n = 1; n <= kPieceCount; ++n) {
                 if (!game().piece(n).OnBoard) {
-                    const PlacementId id = tilings()[finish.front()][static_cast<std::size_t>(n - 1)];
+                    const PlacementId id =
+                        tilings()[finish.front()][static_cast<std::size_t>(n - 1)];
                     HintLay(game(), Hint{n, tilings().placements()[id].cells, finish.front()});
                 }
             }
         });
         ASSERT_EQ(PieceCountLoose(game()), 0);
-        ASSERT_TRUE(m_boxes.waitForTexts(m_boxes.texts.size() + 1));
     }
-    std::filesystem::path settingsFile() { return m_dir.path() / "Ostrivan.ini"; }
-    QVariant stored(const char* key)
-    {
-        return QSettings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat)
-            .value(QLatin1String(key));
-    }
+    QString stored(const char* key) { return SettingValue(m_dir.path(), key); }
 
     void exitGame()
     {
@@ -150,7 +144,8 @@ TEST_F(ProblemWindow, TheSubmenuComesAfterTheGameMenusItemsWithItsFourProblems)
     EXPECT_TRUE(options->actions().contains(action("MenuPlayTime")));
     EXPECT_TRUE(options->actions().contains(action("MenuKeepPosition")));
     EXPECT_EQ(action("MenuPlayTime")->text(), QStringLiteral("経過時間を表示(&T)"));
-    EXPECT_EQ(action("MenuKeepPosition")->text(), QStringLiteral("終了時の配置を次回に復元する(&E)"));
+    EXPECT_EQ(action("MenuKeepPosition")->text(),
+              QStringLiteral("終了時の配置を次回に復元する(&E)"));
     EXPECT_FALSE(action("MenuPlayTime")->isChecked());
     EXPECT_FALSE(action("MenuKeepPosition")->isChecked());
 }
@@ -227,11 +222,7 @@ TEST_F(ProblemWindow, AStoredBestThatIsNoTimeIsIgnored)
     showClock();
     for (const char* bad : {"-5", "abc", "99999999999", "12.5", ""}) {
         SCOPED_TRACE(bad);
-        {
-            QSettings settings(QString::fromStdString(settingsFile().string()),
-                               QSettings::IniFormat);
-            settings.setValue(QStringLiteral("BestTimes/Easy"), QString::fromLatin1(bad));
-        }
+        ASSERT_TRUE(StoreSettingValue(m_dir.path(), "BestTimes/Easy", QString::fromLatin1(bad)));
         action("MenuProblemEasy")->trigger();
         nudge();
         m_now += 40'000;
@@ -250,7 +241,7 @@ TEST_F(ProblemWindow, AFinishWithTheHintsHelpKeepsNoRecord)
     m_now += 20'000;
     finishByHand();
     EXPECT_EQ(shownTime(), QStringLiteral("完成 0:20 (ヒントあり)"));
-    EXPECT_FALSE(stored("BestTimes/Easy").isValid());
+    EXPECT_TRUE(stored("BestTimes/Easy").isEmpty());
 }
 
 TEST_F(ProblemWindow, AFreeGameShowsItsTimeAndKeepsNone)
@@ -288,8 +279,9 @@ TEST_F(ProblemWindow, TheHintNamesThePiecesToTakeOffADeadPositionAndThenTakesThe
     const PositionSnapshot dead = PositionCapture(game());
     action("MenuHint")->trigger();
     ASSERT_EQ(m_boxes.texts.size(), 1);
-    EXPECT_EQ(m_boxes.texts.back(), QStringLiteral("この配置からは完成できません\n"
-                                                   "ピース 1 (X) を外すと 9356 通りに完成できます"));
+    EXPECT_EQ(m_boxes.texts.back(),
+              QStringLiteral("この配置からは完成できません\n"
+                             "ピース 1 (X) を外すと 9356 通りに完成できます"));
     EXPECT_TRUE(PositionCapture(game()) == dead);
 
     action("MenuHint")->trigger();

@@ -354,6 +354,47 @@ TEST_F(DialogColorTest, SaveWritesTheTableWithColoursNeverApplied)
     EXPECT_EQ(mainColours(), mainBefore);
 }
 
+// A save that cannot be made says so and names the file; the colours stay in the dialog.
+TEST_F(DialogColorTest, FailedSaveSaysSoInAMessageBox)
+{
+    struct Blocker
+    {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Blocker blockers[] = {
+        {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"dangling link",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("gone/away", p); }},
+        {"link to a device",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }},
+    };
+    showDialog();
+    for (const Blocker& b : blockers) {
+        SCOPED_TRACE(b.name);
+        std::filesystem::remove_all(m_colours.settingsFile());
+        b.make(m_colours.settingsFile());
+        test::BoxAnswerer boxes;
+        m_dialog->PieceSet(2);
+        setSliders(1, 2, 3);
+        click("BtnSet");
+        click("BtnSave");
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_EQ(boxes.texts[0], QStringLiteral("File Can't Open :") +
+                                      QString::fromStdString(m_colours.settingsFile().string()));
+        EXPECT_EQ(boxes.captions[0], QStringLiteral("Ostrivan Packing"));
+        EXPECT_EQ(m_colours.UsrColor(2), RgbColour(1, 2, 3));
+        EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "gone"));
+    }
+
+    // A save that works shows nothing.
+    std::filesystem::remove_all(m_colours.settingsFile());
+    test::BoxAnswerer boxes;
+    click("BtnSave");
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(test::ReadBytes(m_colours.settingsFile()).size(), 48u);
+}
+
 TEST_F(DialogColorTest, CloseButtonEndsTheModalShowingAndTheNextOpeningStartsAtPieceOne)
 {
     m_dialog->PieceSet(1);

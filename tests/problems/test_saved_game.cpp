@@ -29,12 +29,23 @@ class SavedGameTest : public GameFixture
 protected:
     SavedGameTest()
     {
+        // Every piece turned first: a problem starts from the starting shapes all the same.
+        for (int n = 1; n <= kPieceCount; ++n)
+            turn(n);
         std::mt19937 random(5);
         problem = *MakeProblem(test::AllTilings(), 6, random);
         ProblemLay(game, problem);
         loose = std::countr_zero(problem.loose) + 1;
-        PieceRotate(game, loose, 16, 16);
+        turn(loose);
         game.controls[loose].move(201.5f, 12.25f);
+    }
+
+    void turn(int n)
+    {
+        const PointF at = corner(n);
+        game.piece(n).Shape = game.piece(n).Shape.rotatedLeft();
+        PieceFormat(game, n);
+        PieceShow(game, n, at.x, at.y, false);
     }
 
     SavedGame saved() const
