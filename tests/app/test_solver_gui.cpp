@@ -151,7 +151,10 @@ TEST_F(SolverWindow, AHintWithoutCompletionSaysSoAndChangesNothing)
 
     action("MenuHint")->trigger();
     ASSERT_TRUE(m_boxes.waitForTexts(1));
-    EXPECT_EQ(m_boxes.texts, QStringList{kNoCompletion});
+    // Taking the cross off again leaves the empty board and all its tilings.
+    EXPECT_EQ(m_boxes.texts,
+              QStringList{kNoCompletion +
+                          QStringLiteral("\nピース 1 (X) を外すと 9356 通りに完成できます")});
     EXPECT_EQ(m_boxes.captions, QStringList{QStringLiteral("Ostrivan Packing")});
     EXPECT_EQ(game().board.cells, board);
     EXPECT_EQ(game().pieces, pieces);
