@@ -1,7 +1,6 @@
 #include "app/BoardAccessible.h"
 
 #include "app/BoardView.h"
-#include "app/FormMain.h"
 #include "app/PieceAccessible.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/GameState.h"
@@ -17,13 +16,9 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className != QLatin1String(BoardView::staticMetaObject.className()))
         return nullptr;
-    auto* surface = static_cast<QWidget*>(object);
-    // The game is the main window's; while that window is being taken down it is no longer one,
-    // and the view gets Qt's plain interface.
-    auto* window = qobject_cast<FormMain*>(surface->window());
-    if (window == nullptr || window->surface() != surface)
-        return nullptr;
-    return new BoardAccessible(surface, window->game());
+    // The view never outlives the game it shows (the main window takes it down first).
+    auto* view = static_cast<BoardView*>(object);
+    return new BoardAccessible(view, view->game());
 }
 
 } // namespace

@@ -263,6 +263,12 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         emit completionDue();
 }
 
+bool BoardView::pressUnderWay() const
+{
+    // The gesture may have lost its release (a grab taken away); then nothing is held any more.
+    return m_steps.gestureOpen() && QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
 bool BoardView::focusNextPrevChild(bool /*next*/)
 {
     return false;

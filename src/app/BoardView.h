@@ -36,7 +36,11 @@ public:
     // calls it after each of its own events; whoever else changes the game calls it after.
     void showChanges();
 
+    const GameState& game() const { return m_game; }
     MouseRouter& router() { return m_router; }
+    // A button pressed on this view is still held: a command now belongs to that gesture. A
+    // button held over another window (a dialog's list, a menu) is none of the game's business.
+    bool pressUnderWay() const;
     // Play cut into undo steps; the mouse and the keys of this view go through it.
     PlaySteps& steps() { return m_steps; }
 

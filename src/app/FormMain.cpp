@@ -22,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
@@ -38,11 +37,6 @@ double LocalNowOleDate()
     const QDate d = now.date();
     const QTime t = now.time();
     return OleDateFromParts({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
-}
-
-bool MouseHeld()
-{
-    return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 } // namespace
@@ -95,7 +89,14 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     tilings.startAfterFirstPaint(m_view);
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    // The view and what reads the game through it go while the game is still there: the
+    // members go before the child widgets would.
+    m_accessNotifier.reset();
+    delete m_view;
+    m_view = nullptr;
+}
 
 DialogAbout* FormMain::howToPlayDialog() const
 {
@@ -184,7 +185,7 @@ void FormMain::updatePlayItems()
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const bool complete = m_view->steps().Command(action, MouseHeld());
+    const bool complete = m_view->steps().Command(action, m_view->pressUnderWay());
     m_view->showChanges();
     updatePlayItems();
     positionChanged();
@@ -296,7 +297,7 @@ void FormMain::onHelpVersion()
 void FormMain::travel(bool (PlaySteps::*direction)())
 {
     // Not in the middle of a gesture of the mouse.
-    if (MouseHeld())
+    if (m_view->pressUnderWay())
         return;
     (m_view->steps().*direction)();
     m_view->showChanges();
@@ -316,7 +317,7 @@ void FormMain::onRedo()
 
 void FormMain::onTidy()
 {
-    if (MouseHeld())
+    if (m_view->pressUnderWay())
         return;
     recordStep([this] { PieceTidy(m_game); });
 }
@@ -325,7 +326,7 @@ void FormMain::onHint()
 {
     HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
     recordStep([this, &outcome] {
-        outcome = m_hint->lay(m_problems->fixedPieces());
+        outcome = m_hint->lay(m_view->pressUnderWay(), m_problems->fixedPieces());
         if (outcome == HintAction::Outcome::Laid || outcome == HintAction::Outcome::Completed ||
             outcome == HintAction::Outcome::Removed)
             m_problems->markHinted();

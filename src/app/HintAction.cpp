@@ -11,7 +11,6 @@
 #include "solver/StatusText.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,11 +41,11 @@ constexpr char kLetters[] = "XITUZVWLYNPF";
 
 } // namespace
 
-HintAction::Outcome HintAction::lay(PieceSet fixed)
+HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
     // A piece laid under a drag in progress would leave the press without its piece.
-    if (!tilings || PieceCountLoose(m_game) == 0 || QGuiApplication::mouseButtons() != Qt::NoButton)
+    if (!tilings || PieceCountLoose(m_game) == 0 || pressUnderWay)
         return Outcome::NotAvailable;
     const Position position = PlacedPosition(m_game);
     std::optional<Named> named = std::exchange(m_named, std::nullopt);

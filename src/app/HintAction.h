@@ -39,8 +39,9 @@ public:
     QAction* action() const { return m_action; }
     // The one step that changes the game: lays the hint, or says that there is none and names
     // the fewest placed pieces, never one of `fixed`, whose removal would let the board be
-    // completed; asked again in the same position, it takes those back to the tray.
-    Outcome lay(PieceSet fixed = 0);
+    // completed; asked again in the same position, it takes those back to the tray. Nothing
+    // while a press of the view is under way: the press would be left without its piece.
+    Outcome lay(bool pressUnderWay, PieceSet fixed = 0);
     // Enables the item for the position as it is now.
     void refresh();
 

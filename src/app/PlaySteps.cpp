@@ -13,6 +13,7 @@ bool PlaySteps::MouseDown(bool firstButton)
 {
     if (!firstButton)
         return false;
+    m_gesture = true;
     m_history.End(now());
     const bool complete = m_keys.LetGo(m_game, m_router);
     m_history.End(now());
@@ -22,8 +23,10 @@ bool PlaySteps::MouseDown(bool firstButton)
 
 void PlaySteps::MouseUp(bool lastButton)
 {
-    if (lastButton)
-        m_history.End(now());
+    if (!lastButton)
+        return;
+    m_gesture = false;
+    m_history.End(now());
 }
 
 bool PlaySteps::Key(KeyAction action, bool mouseHeld)

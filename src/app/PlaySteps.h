@@ -32,6 +32,9 @@ public:
     // belongs to that gesture's step, which stays open.
     bool Command(const std::function<void()>& action, bool mouseHeld = false);
 
+    // A mouse gesture of this view is open: its first press came, its last release not yet.
+    bool gestureOpen() const { return m_gesture; }
+
     bool CanUndo() const;
     bool CanRedo() const;
     // Takes back the last step; a keyboard drag still held is taken back as a whole, without a
@@ -48,6 +51,7 @@ private:
     MouseRouter& m_router;
     KeyDriver m_keys;
     UndoHistory m_history;
+    bool m_gesture = false;
 };
 
 } // namespace ostrivan

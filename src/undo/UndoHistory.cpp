@@ -21,7 +21,7 @@ bool UndoHistory::Record(const PositionSnapshot& before, const PositionSnapshot&
 {
     if (before == after)
         return false;
-    m_undo.push_back(before);
+    push(m_undo, before);
     m_redo.clear();
     return true;
 }
@@ -36,8 +36,15 @@ std::optional<PositionSnapshot> UndoHistory::Redo(const PositionSnapshot& now)
     return travel(m_redo, m_undo, now);
 }
 
-std::optional<PositionSnapshot> UndoHistory::travel(std::vector<PositionSnapshot>& from,
-                                                    std::vector<PositionSnapshot>& to,
+void UndoHistory::push(std::deque<PositionSnapshot>& to, const PositionSnapshot& position)
+{
+    to.push_back(position);
+    while (to.size() > m_limit)
+        to.pop_front();
+}
+
+std::optional<PositionSnapshot> UndoHistory::travel(std::deque<PositionSnapshot>& from,
+                                                    std::deque<PositionSnapshot>& to,
                                                     const PositionSnapshot& now)
 {
     End(now);
@@ -45,7 +52,7 @@ std::optional<PositionSnapshot> UndoHistory::travel(std::vector<PositionSnapshot
         return std::nullopt;
     PositionSnapshot target = from.back();
     from.pop_back();
-    to.push_back(now);
+    push(to, now);
     return target;
 }
 

@@ -6,7 +6,9 @@
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 
+#include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -229,6 +231,42 @@ TEST_F(KeyboardPlay, AHintIsOneStepToTakeBack)
     EXPECT_EQ(grabSurface(), before);
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(game().board.cells, hinted);
+}
+
+// The line is clicked through the dialog's own window, so its button is really held while the
+// list shows the pattern: the game must not take that press for one of its own gestures.
+TEST_F(KeyboardPlay, APatternChosenByClickingAHistoryLineIsOneStepToTakeBack)
+{
+    (void)FileSave(HistoryFiles{m_dir.path()}, kSolved, kFixedNow);
+    drag(2, SnapPoint(1, 1));
+    const QImage before = grabSurface();
+    const CellArray cells = game().board.cells;
+
+    bool ran = false;
+    m_boxes.onDialog([&](QDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* list = dialog.findChild<QListView*>(QStringLiteral("ListHist"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        const QPoint line = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {},
+                          list->viewport()->mapTo(&dialog, line));
+        ran = true;
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelButton")),
+                          Qt::LeftButton);
+    });
+    action("MenuPatternRef")->trigger();
+    m_boxes.onDialog({});
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(game().board.cells, kSolved);
+    const QImage shown = grabSurface();
+
+    action("MenuUndo")->trigger();
+    EXPECT_EQ(game().board.cells, cells);
+    EXPECT_EQ(grabSurface(), before);
+    action("MenuRedo")->trigger();
+    EXPECT_EQ(game().board.cells, kSolved);
+    EXPECT_EQ(grabSurface(), shown);
 }
 
 struct EdgeCase

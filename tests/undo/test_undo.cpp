@@ -314,5 +314,58 @@ TEST_F(UndoTest, UndoDuringAStepThatNeverEndedTakesItBack)
     EXPECT_FALSE(undo.stepOpen());
 }
 
+// Past the bound the oldest steps go: the history keeps exactly the newest ones, in order, and
+// neither stack grows beyond the bound however long the game.
+TEST(UndoBound, TheOldestStepsGoFirstAndNeitherStackOutgrowsTheBound)
+{
+    constexpr std::size_t kLimit = UndoHistory::kDefaultLimit;
+    constexpr int kExtra = 7;
+    constexpr int kRecorded = static_cast<int>(kLimit) + kExtra;
+    const auto position = [](int i) {
+        PositionSnapshot p;
+        p.pieces[0].left = static_cast<float>(i);
+        return p;
+    };
+    UndoHistory history;
+    for (int i = 0; i < kRecorded; ++i) {
+        ASSERT_TRUE(history.Record(position(i), position(i + 1)));
+        ASSERT_LE(history.undoSteps(), kLimit);
+    }
+    EXPECT_EQ(history.undoSteps(), kLimit);
+
+    int now = kRecorded;
+    while (const std::optional<PositionSnapshot> back = history.Undo(position(now))) {
+        ASSERT_EQ(back->pieces[0].left, static_cast<float>(now - 1));
+        --now;
+    }
+    // Steps 0 to kExtra - 1 went; the position after them is as far back as undo reaches.
+    EXPECT_EQ(now, kExtra);
+    EXPECT_EQ(history.redoSteps(), kLimit);
+    while (const std::optional<PositionSnapshot> forward = history.Redo(position(now))) {
+        ASSERT_EQ(forward->pieces[0].left, static_cast<float>(now + 1));
+        ++now;
+    }
+    EXPECT_EQ(now, kRecorded);
+}
+
+TEST(UndoBound, ASmallBoundKeepsTheNewestSteps)
+{
+    const auto position = [](int i) {
+        PositionSnapshot p;
+        p.selected = static_cast<std::int16_t>(i);
+        return p;
+    };
+    UndoHistory history(2);
+    for (int i = 0; i < 5; ++i)
+        history.Record(position(i), position(i + 1));
+    EXPECT_EQ(history.Undo(position(5))->selected, 4);
+    EXPECT_EQ(history.Undo(position(4))->selected, 3);
+    EXPECT_FALSE(history.Undo(position(3)));
+    // Redo keeps the bound as well, and a new step after an undo still drops every redo step.
+    EXPECT_EQ(history.redoSteps(), 2u);
+    history.Record(position(3), position(9));
+    EXPECT_FALSE(history.CanRedo());
+}
+
 } // namespace
 } // namespace ostrivan::testing
