@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB`: a Debian package of what `cmake --install` puts in place, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${OSTRIVAN_PACKAGE_NAME})
@@ -7,8 +8,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: pack twelve five-cell pieces
 set(CPACK_PACKAGE_DESCRIPTION
     "Twelve different pieces, each made of five squares, must all fit into a board\n\
 of ten columns by six rows. The pieces are dragged with the mouse, turned and\n\
-mirrored; finished boards are kept in a history that tells new solutions from\n\
-mirrored or turned forms of known ones. The interface is in Japanese.")
+mirrored, or moved with the keyboard alone. Every move can be taken back and\n\
+made again, a hint lays one piece where a solution puts it, and an option\n\
+counts below the board the solutions the placed pieces still allow. Finished\n\
+boards are kept in a history that tells new solutions from mirrored or turned\n\
+forms of known ones. The interface is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -154,7 +154,7 @@ void FormMain::createMenus()
 
 void FormMain::createPlayItems(QMenu* game)
 {
-    // After the specified items, so their order and access keys stay as they are.
+    // Between the specified items, so their order and access keys stay as they are.
     game->addSeparator();
     const auto add = [this, game](const char* name, const char* caption,
                                   const QList<QKeySequence>& keys, void (FormMain::*slot)()) {
@@ -174,6 +174,11 @@ void FormMain::createPlayItems(QMenu* game)
     connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     add("MenuTidy", "ピースを片付ける(&T)", {}, &FormMain::onTidy);
     game->addMenu(m_problems->menu());
+    // 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
+    QAction* exit = game->findChild<QAction*>(QStringLiteral("MenuGameExit"));
+    game->removeAction(exit);
+    game->addSeparator();
+    game->addAction(exit);
     updatePlayItems();
 }
 

@@ -55,14 +55,14 @@ constexpr ControlPlace kClose{"BtnClose", "閉じる", {304, 208, 81, 33}};
 DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_colours(colours)
 {
-    // No cancel button: Esc would otherwise close and discard the dialog.
+    // No cancel button: Esc is the close box, which applies nothing.
     new DialogSetup(this, {"DialogColor",
                            QString::fromUtf8("ｶﾗｰ設定"),
                            {402, 262},
                            {184, 250},
                            true,
                            true,
-                           DialogLook::Esc::Ignored});
+                           DialogLook::Esc::CloseBox});
 
     m_preview = new PiecePreview(ColourPreviewSettings(), this);
     m_preview->setObjectName(QStringLiteral("Piece1"));

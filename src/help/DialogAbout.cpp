@@ -6,6 +6,7 @@
 #include "platform/DialogSetup.h"
 #include "platform/Fonts.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -14,14 +15,14 @@ namespace ostrivan {
 DialogAbout::DialogAbout(QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_text(QString::fromStdString(HowToPlayText()))
 {
-    // No button answers Esc here; QDialog would otherwise close and discard the window.
+    // No button answers Esc here: it is the close box, which discards the window.
     new DialogSetup(this, {"DialogAbout",
                            QString::fromUtf8(kAppTitle),
                            {487, 397},
                            {184, 250},
                            true,
                            false,
-                           DialogLook::Esc::Ignored});
+                           DialogLook::Esc::CloseBox});
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_box = new QPlainTextEdit(this);
@@ -50,6 +51,17 @@ DialogAbout::DialogAbout(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_box, m_close);
+}
+
+void DialogAbout::keyPressEvent(QKeyEvent* event)
+{
+    // Enter reads as "done reading" wherever the focus is, yet "閉じる" stays no default button,
+    // so it keeps its plain frame.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_close->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace ostrivan

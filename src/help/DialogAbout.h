@@ -8,8 +8,8 @@ class QPushButton;
 
 namespace ostrivan {
 
-// The how-to-play dialog: the fixed text in a read-only box. Modeless; "閉じる" hides it, the
-// close box discards it.
+// The how-to-play dialog: the fixed text in a read-only box. Modeless; "閉じる" and Enter hide
+// it, the close box and Esc discard it.
 class DialogAbout : public QDialog
 {
     Q_OBJECT
@@ -20,6 +20,9 @@ public:
     // The box's content exactly as it was put there, lines joined by CR LF. The editor itself
     // keeps paragraphs, not the line-break characters.
     QString text() const { return m_text; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_text;

@@ -42,8 +42,11 @@ constexpr std::array<ControlPlace, 3> kCommands = {{
 }};
 constexpr ControlPlace kCancel{"CancelButton", "閉じる", {128, 344, 65, 25}};
 // What a screen reader says for the three buttons: the sign each shows and what it does (the
-// upright arrow is a picture, so its button has no caption of its own).
-constexpr std::array<const char*, 3> kCommandNames = {"⇔ 左右反転", "⇔ 上下反転", "Ζ 180度回転"};
+// upright arrow is a picture, so its button has no caption of its own; its name carries the
+// up-down arrow it looks like).
+constexpr std::array<const char*, 3> kCommandNames = {"⇔ 左右反転", "⇕ 上下反転", "Ζ 180度回転"};
+// A sign alone does not say what its button does; the pointer's tip says it in words.
+constexpr std::array<const char*, 3> kCommandTips = {"左右反転", "上下反転", "180度回転"};
 constexpr std::array<const char*, 3> kCommandDescriptions = {
     "盤面のパターンを左右反転します",
     "盤面のパターンを上下反転します",
@@ -110,6 +113,7 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
         m_commands[i] = MakeButton(this, kCommands[i]);
         m_commands[i]->setAccessibleName(QString::fromUtf8(kCommandNames[i]));
         m_commands[i]->setAccessibleDescription(QString::fromUtf8(kCommandDescriptions[i]));
+        m_commands[i]->setToolTip(QString::fromUtf8(kCommandTips[i]));
         const int index = static_cast<int>(i);
         connect(m_commands[i], &QPushButton::clicked, this, [this, index] { onCommand(index); });
     }

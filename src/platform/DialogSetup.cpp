@@ -16,17 +16,19 @@ DialogSetup::DialogSetup(QDialog* dialog, const DialogLook& look) : QObject(dial
     dialog->setFixedSize(look.size);
     dialog->setModal(look.modal);
     dialog->move(look.screenPosition);
-    if (m_esc == DialogLook::Esc::Ignored)
+    if (m_esc == DialogLook::Esc::CloseBox)
         dialog->installEventFilter(this);
 }
 
 bool DialogSetup::eventFilter(QObject* watched, QEvent* event)
 {
-    // QDialog's key handler would close the dialog on Esc (and discard one that is deleted on
-    // close); the key is taken here, before it gets there.
+    // QDialog's key handler would only reject, which hides the dialog without the close event
+    // that tells a dialog kept between showings to discard itself; the key is taken here, before
+    // it gets there, and closes the window as its close box does.
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         event->accept();
+        static_cast<QWidget*>(watched)->close();
         return true;
     }
     return QObject::eventFilter(watched, event);

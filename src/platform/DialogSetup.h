@@ -15,8 +15,8 @@ struct DialogLook
 {
     enum class Esc
     {
-        Closes, // QDialog's own: Esc rejects, which closes the dialog
-        Ignored // no button answers Esc, and the dialog must not close or be discarded
+        Closes,  // QDialog's own: Esc rejects, which closes the dialog
+        CloseBox // no button answers Esc, so it does what the window's close box does
     };
 
     const char* objectName;
@@ -28,8 +28,8 @@ struct DialogLook
     Esc esc = Esc::Closes;
 };
 
-// Gives a dialog its look when made, and keeps Esc from closing it where the look says so. It
-// is the dialog's child and goes with it.
+// Gives a dialog its look when made, and turns Esc into the close box where the look says so.
+// It is the dialog's child and goes with it.
 class DialogSetup : public QObject
 {
     Q_OBJECT

@@ -86,7 +86,7 @@ TEST_F(AccessibleWindow, HistoryDialog)
                                        {"Label3", QAccessible::StaticText, "( 4/ 9356)"},
                                        {"ListHist", QAccessible::List, "登録したパターン"},
                                        {"Command1_0", QAccessible::PushButton, "⇔ 左右反転"},
-                                       {"Command1_1", QAccessible::PushButton, "⇔ 上下反転"},
+                                       {"Command1_1", QAccessible::PushButton, "⇕ 上下反転"},
                                        {"Command1_2", QAccessible::PushButton, "Ζ 180度回転"},
                                        {"CancelButton", QAccessible::PushButton, "閉じる"},
                                    });

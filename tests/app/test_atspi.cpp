@@ -29,7 +29,7 @@ const std::map<QString, QString>& Wanted()
         std::map<QString, QString> wanted{
             {QString::fromUtf8("盤面"), QStringLiteral("canvas")},
             {QString::fromUtf8("⇔ 左右反転"), QStringLiteral("push button")},
-            {QString::fromUtf8("⇔ 上下反転"), QStringLiteral("push button")},
+            {QString::fromUtf8("⇕ 上下反転"), QStringLiteral("push button")},
             {QString::fromUtf8("Ζ 180度回転"), QStringLiteral("push button")},
             {QString::fromUtf8("閉じる"), QStringLiteral("push button")},
         };

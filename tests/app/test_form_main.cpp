@@ -79,17 +79,19 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
-    // The specified items have no shortcut keys; the additions come after them, past a
-    // separator ("-"), each with its keys after a tab.
+    // The specified items have no shortcut keys and keep their order; the additions, each with
+    // its keys after a tab, come between them, set apart by separators ("-"), so that 終了 ends
+    // its menu.
     const QStringList items = {
         QStringLiteral("新たに始める(&N)"),
-        QStringLiteral("終了(&X)"),
         QStringLiteral("-"),
         QStringLiteral("元に戻す(&U)\tCtrl+Z"),
         QStringLiteral("やり直し(&R)\tCtrl+Y, Ctrl+Shift+Z"),
         QStringLiteral("ヒント(&H)\tCtrl+H"),
         QStringLiteral("ピースを片付ける(&T)"),
         QStringLiteral("問題を出す(&P)"),
+        QStringLiteral("-"),
+        QStringLiteral("終了(&X)"),
         QStringLiteral("登録(&S)"),
         QStringLiteral("参照(&R)"),
         QStringLiteral("ﾋﾟｰｽｶﾗｰ(&C)"),

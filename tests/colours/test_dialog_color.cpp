@@ -261,16 +261,26 @@ TEST_F(DialogColorTest, CloseBoxAppliesNothingAndDiscardsTheWindow)
     EXPECT_EQ(m_colours.UsrColor(7), RgbColour(9, 8, 7)) << "the table keeps what was set";
 }
 
-TEST_F(DialogColorTest, EscapeNeitherClosesNorApplies)
+TEST_F(DialogColorTest, EscapeIsTheCloseBox)
 {
-    const auto mainBefore = mainColours();
-    showDialog();
-    QTest::keyClick(m_dialog, Qt::Key_Escape);
-    QTest::keyClick(slider(0), Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(m_dialog.isNull());
-    EXPECT_TRUE(m_dialog->isVisible());
-    EXPECT_EQ(mainColours(), mainBefore);
+    // From the dialog itself and from a focused slider, which does not take the key.
+    for (const bool fromSlider : {false, true}) {
+        SCOPED_TRACE(fromSlider ? "slider" : "dialog");
+        if (m_dialog.isNull())
+            m_dialog = new DialogColor(m_game, m_colours, &m_parent);
+        const auto mainBefore = mainColours();
+        showDialog();
+        m_dialog->PieceSet(7);
+        setSliders(9, 8, 7);
+        click("BtnSet");
+        QTest::keyClick(fromSlider ? static_cast<QWidget*>(slider(0)) : m_dialog.data(),
+                        Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m_dialog.isNull());
+        EXPECT_EQ(mainColours(), mainBefore) << "nothing applied";
+        EXPECT_EQ(m_colours.UsrColor(7), RgbColour(9, 8, 7)) << "the table keeps what was set";
+        m_colours.setUsrColor(7, mainBefore[6]);
+    }
 }
 
 TEST_F(DialogColorTest, StandardRestoreResetsAllTwelve)

@@ -204,15 +204,54 @@ TEST_F(DialogAboutTest, CloseButtonHidesAndKeepsTheWindow)
     EXPECT_EQ(m_dialog->text(), QString::fromStdString(HowToPlayText()));
 }
 
-TEST_F(DialogAboutTest, EscapeDoesNothing)
+TEST_F(DialogAboutTest, EscapeDiscardsTheWindowAsTheCloseBoxDoes)
 {
+    // From the dialog itself and from the focused text box, which does not take the key.
+    for (const bool fromBox : {false, true}) {
+        SCOPED_TRACE(fromBox ? "text box" : "dialog");
+        if (m_dialog.isNull())
+            m_dialog = new DialogAbout(&m_parent);
+        m_dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog));
+        QTest::keyClick(fromBox ? static_cast<QWidget*>(box()) : m_dialog.data(), Qt::Key_Escape);
+        DeleteLater();
+        EXPECT_TRUE(m_dialog.isNull());
+    }
+}
+
+TEST_F(DialogAboutTest, EnterHidesTheWindowAsCloseDoes)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        const char* focus; // the control that has the focus when the key comes
+    };
+    const Case cases[] = {
+        {"Return in the text", Qt::Key_Return, "Text1"},
+        {"keypad Enter in the text", Qt::Key_Enter, "Text1"},
+        {"Return on the button", Qt::Key_Return, "OKButton"},
+    };
     m_dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog));
-    QTest::keyClick(m_dialog, Qt::Key_Escape);
-    QTest::keyClick(box(), Qt::Key_Escape);
-    DeleteLater();
-    ASSERT_FALSE(m_dialog.isNull());
-    EXPECT_TRUE(m_dialog->isVisible());
+    box()->verticalScrollBar()->setValue(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dialog->show();
+        QWidget* focus = Child<QWidget>(*m_dialog, c.focus);
+        focus->setFocus();
+        const Qt::KeyboardModifiers keypad =
+            c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(focus, c.key, keypad);
+        DeleteLater();
+        ASSERT_FALSE(m_dialog.isNull());
+        EXPECT_TRUE(m_dialog->isHidden());
+        EXPECT_EQ(box()->verticalScrollBar()->value(), 7) << "the same window, where it was";
+    }
+    // The button keeps the look of a button that is not the default.
+    auto* close = Child<QPushButton>(*m_dialog, "OKButton");
+    EXPECT_FALSE(close->isDefault());
+    EXPECT_FALSE(close->autoDefault());
 }
 
 TEST_F(DialogAboutTest, CloseBoxDiscardsTheWindow)

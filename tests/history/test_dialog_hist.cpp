@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -444,6 +445,22 @@ TEST_F(DialogHistTest, UpDownButtonShowsTheArrowUpright)
     // The same glyph, turned: the extents swap.
     EXPECT_NEAR(upright.height(), across.width(), 2);
     EXPECT_NEAR(upright.width(), across.height(), 2);
+}
+
+TEST_F(DialogHistTest, PointerOverAPictureButtonShowsWhatItDoes)
+{
+    showDialog();
+    const char* tips[] = {"左右反転", "上下反転", "180度回転"};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* button = command(i);
+        const QPoint centre = button->rect().center();
+        // What Qt sends when the pointer rests on a widget.
+        QHelpEvent hover(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+        QApplication::sendEvent(button, &hover);
+        EXPECT_TRUE(QToolTip::isVisible()) << i;
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(tips[i])) << i;
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(DialogHistTest, KeyboardOrderStartsAtTheCloseButton)

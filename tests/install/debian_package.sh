@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build packed as a Debian package: section games, dependencies found by dpkg-shlibdeps,
 # no lintian error; unpacked with dpkg-deb -x, the program starts and keeps running.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program under a real X server, driven by the keyboard as a player would: from a
 # prefix nobody may write, opening the history (Alt+R, R) makes its list file in the player's
 # data directory, made then and not at start-up, and nothing in the prefix changes; a portable
