@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -95,6 +96,36 @@ TEST_F(MenuTest, ClosingTheMainWindowEndsTheProgramAfterDialogsWereHidden)
     m_window.reset();
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(MenuTest, EscClosesEveryDialog)
+{
+    // The modal ones, each as the menu shows it: Esc where the dialog's focus is ends the
+    // showing. A guard ends a showing the key left open, so the test fails instead of hanging.
+    for (const char* item : {"MenuColor", "MenuPatternRef", "MenuHelpVersion"}) {
+        SCOPED_TRACE(item);
+        bool closed = false;
+        test::BoxAnswerer boxes;
+        boxes.onDialog([&](QDialog& dialog) {
+            QPointer<QDialog> shown(&dialog);
+            QTimer::singleShot(3000, &dialog, [shown] {
+                if (shown)
+                    shown->done(-1);
+            });
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+            closed = shown.isNull() || shown->isHidden();
+        });
+        Item(*m_window, item)->trigger();
+        EXPECT_TRUE(closed);
+    }
+    // How-to-play, which leaves the board playable, from its text box.
+    Item(*m_window, "MenuAppHowto")->trigger();
+    QPointer<DialogAbout> howTo = m_window->howToPlayDialog();
+    ASSERT_FALSE(howTo.isNull());
+    ASSERT_TRUE(howTo->isVisible());
+    QTest::keyClick(howTo->focusWidget() ? howTo->focusWidget() : howTo.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(howTo.isNull() || howTo->isHidden());
 }
 
 TEST_F(MenuTest, HowToPlayIsOneModelessWindowAndTheBoardStaysPlayable)
