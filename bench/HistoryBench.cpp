@@ -58,15 +58,14 @@ void BM_FileSave(benchmark::State& state)
     const HistoryFiles files{dir.path()};
     const Pattern fresh = BenchPatterns()[kFullHistory];
     const double now = OleDateFromParts({2025, 1, 2, 3, 4, 5});
-    const std::string expected =
-        NumberText(static_cast<long long>(records) + 1) + "番目の新しいパターンとして登録しました";
+    const Registration expected = Registration::New(static_cast<std::int64_t>(records) + 1);
     for (auto _ : state) {
         dir.restore();
         const Clock::time_point start = Clock::now();
-        const std::string message = FileSave(files, fresh, now);
+        const Registration result = FileSave(files, fresh, now);
         const Clock::time_point end = Clock::now();
-        if (message != expected) {
-            state.SkipWithError(("registration answered " + message).c_str());
+        if (result != expected) {
+            state.SkipWithError("registration did not store the pattern as the next record");
             break;
         }
         state.SetIterationTime(Seconds(start, end));

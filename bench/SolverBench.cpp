@@ -168,12 +168,13 @@ void BM_RegisteredTilings(benchmark::State& state)
             bytes.insert(bytes.end(), p.begin(), p.end());
     }
     ostrivan::test::WriteBytes(dir.path() / kRecordFileName, bytes);
+    ostrivan::test::WriteBytes(dir.path() / kListFileName,
+                               std::vector<std::uint8_t>(bytes.size() / kRecordSize * kEntrySize));
     const HistoryFiles files{dir.path()};
     for (auto _ : state) {
-        // A fresh watch each time: what a registration makes the next count do.
-        RegistrationWatch watch;
+        // What a registration makes the watch do next, off the user-interface thread.
         const Clock::time_point start = Clock::now();
-        const int count = watch.current(tilings, files).count();
+        const int count = ReadRegisteredTilings(tilings, files)->count();
         const Clock::time_point end = Clock::now();
         if (count != static_cast<int>(4 * records)) {
             state.SkipWithError("wrong number registered");

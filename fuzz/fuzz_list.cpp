@@ -5,6 +5,7 @@
 #include "history/PatternFiles.h"
 #include "support/HistoryListing.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -56,8 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::MemoryFolder folder;
     const HistoryFiles files{folder.path, &folder.disk};
     folder.disk.put(files.listFile(), {data, data + size});
-
     const std::size_t whole = size / kEntrySize;
+    // A record for each entry, so that the list shows every one.
+    folder.disk.put(files.recordFile(), std::vector<std::uint8_t>(whole * kRecordSize, 1));
+
     const std::vector<double> entries = ReadListEntries(files);
     FUZZ_CHECK(entries.size() == whole);
     for (std::size_t i = 0; i < whole; ++i) {
@@ -73,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto count = static_cast<long long>(whole);
     FUZZ_CHECK(listing.count == " " + std::to_string(count));
-    FUZZ_CHECK(listing.coverage == "( " + std::to_string(4 * count) + "/ 9356)");
+    FUZZ_CHECK(listing.coverage == "( " + std::to_string(std::min(4 * count, 9356LL)) + "/ 9356)");
 
     // Listing never changes the file.
     FUZZ_CHECK(folder.read(files.listFile()) == std::vector<std::uint8_t>(data, data + size));

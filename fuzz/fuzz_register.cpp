@@ -21,13 +21,6 @@ namespace {
 
 constexpr std::size_t kHeader = 11;
 
-constexpr std::array<const char*, 4> s_duplicateSuffixes = {
-    ")と同一です",
-    ")の左右反転形と同一です",
-    ")の180度回転形と同一です",
-    ")の上下反転形と同一です",
-};
-
 Pattern ChooseBoard(std::uint8_t selector)
 {
     const Pattern base = test::Renumbered(test::Solution(), selector % 12);
@@ -87,15 +80,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           PatternMirrorUD(board)};
     const std::size_t whole =
         std::min(oldRecords.size() / kRecordSize, oldList.size() / kEntrySize);
-    std::string expected =
-        NumberText(static_cast<long long>(whole) + 1) + "番目の新しいパターンとして登録しました";
+    Registration expected = Registration::New(static_cast<std::int64_t>(whole) + 1);
     bool duplicate = false;
     for (std::size_t i = 0; i < whole && !duplicate; ++i) {
         const std::uint8_t* stored = oldRecords.data() + i * kRecordSize;
         for (std::size_t f = 0; f < forms.size(); ++f) {
             if (std::equal(forms[f].begin(), forms[f].end(), stored)) {
-                expected = "登録パターン(" + NumberText(static_cast<long long>(i) + 1) +
-                           s_duplicateSuffixes[f];
+                expected = Registration::Duplicate(static_cast<std::int64_t>(i) + 1,
+                                                   static_cast<PatternForm>(f));
                 duplicate = true;
                 break;
             }
@@ -131,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same board again is now a duplicate of the record just written, whatever form it is.
     const Pattern again = forms[data[0] % forms.size()];
-    const std::string second = FileSave(files, again, now);
-    FUZZ_CHECK(second == "登録パターン(" + NumberText(static_cast<long long>(whole) + 1) +
-                             s_duplicateSuffixes[data[0] % forms.size()]);
+    FUZZ_CHECK(FileSave(files, again, now) ==
+               Registration::Duplicate(static_cast<std::int64_t>(whole) + 1,
+                                       static_cast<PatternForm>(data[0] % forms.size())));
     FUZZ_CHECK(folder.read(files.recordFile()) == wantRecords);
     FUZZ_CHECK(folder.read(files.listFile()) == wantList);
     return 0;

@@ -6,6 +6,7 @@
 #include "app/KeepInsideOption.h"
 #include "app/PieceAccessNotifier.h"
 #include "app/ProblemPlay.h"
+#include "app/RegisteredWatch.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "colours/DialogColor.h"
@@ -13,6 +14,7 @@
 #include "help/DialogAbout.h"
 #include "help/FrmAbout.h"
 #include "history/DialogHist.h"
+#include "history/HistoryMessages.h"
 #include "history/OleDate.h"
 #include "pieces/PieceTidy.h"
 #include "pieces/Pieces.h"
@@ -69,8 +71,9 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::positionChanged);
 
     TilingService& tilings = TilingService::instance();
-    m_solverStatus = new SolverStatus(*this, m_game, m_files, tilings);
-    m_hint = new HintAction(*this, m_game, m_files, tilings);
+    auto* registered = new RegisteredWatch(m_files, this);
+    m_solverStatus = new SolverStatus(*this, m_game, *registered, tilings);
+    m_hint = new HintAction(*this, m_game, *registered, tilings);
     m_problems = new ProblemPlay(*this, m_game, m_files.directory, tilings, *m_solverStatus->bar(),
                                  [this](const std::function<void()>& lay) { recordStep(lay); });
     m_solverStatus->shareBar(m_problems->clockOption());
@@ -214,16 +217,15 @@ void FormMain::askCompletion()
 {
     if (PieceCountLoose(m_game) != 0)
         return;
-    if (AskOkCancel(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kCompleteQuestion)))
+    if (AskOkCancel(this, QString::fromUtf8(kAppTitle), CompleteQuestion()))
         registerPattern();
 }
 
 void FormMain::registerPattern()
 {
-    const std::string message = FileSave(m_files, BoardGet(m_game.board), m_clock());
+    const Registration registration = FileSave(m_files, BoardGet(m_game.board), m_clock());
     positionChanged();
-    ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromStdString(message));
+    ShowMessage(this, QString::fromUtf8(kAppTitle), RegistrationMessage(registration));
 }
 
 void FormMain::closeEvent(QCloseEvent* event)
@@ -252,7 +254,7 @@ void FormMain::onGameExit()
 void FormMain::onPatternSave()
 {
     if (PieceCountLoose(m_game) > 0) {
-        ShowMessage(this, QString::fromUtf8(kAppTitle), QString::fromUtf8(messages::kIncomplete));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), IncompleteMessage());
         return;
     }
     registerPattern();

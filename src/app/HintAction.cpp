@@ -1,5 +1,7 @@
 #include "app/HintAction.h"
 
+#include "app/RegisteredWatch.h"
+#include "app/SolverStatus.h"
 #include "app/TilingService.h"
 #include "help/AppInfo.h"
 #include "pieces/Pieces.h"
@@ -8,7 +10,6 @@
 #include "problems/ProblemSetup.h"
 #include "solver/GamePosition.h"
 #include "solver/Hint.h"
-#include "solver/StatusText.h"
 
 #include <QAction>
 #include <QStringList>
@@ -18,20 +19,22 @@
 
 namespace ostrivan {
 
-HintAction::HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service)
-    : QObject(&window), m_window(window), m_game(game), m_files(std::move(files)),
-      m_service(service)
+HintAction::HintAction(QWidget& window, GameState& game, RegisteredWatch& registered,
+                       TilingService& service)
+    : QObject(&window), m_window(window), m_game(game), m_registered(registered), m_service(service)
 {
     m_action = new QAction(QStringLiteral("ヒント(&H)"), this);
     m_action->setObjectName(QStringLiteral("MenuHint"));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(&m_service, &TilingService::ready, this, &HintAction::refresh);
+    connect(&m_registered, &RegisteredWatch::scanned, this, &HintAction::refresh);
     refresh();
 }
 
 void HintAction::refresh()
 {
-    m_action->setEnabled(PieceCountLoose(m_game) > 0 && m_service.tilings() != nullptr);
+    m_action->setEnabled(PieceCountLoose(m_game) > 0 &&
+                         m_registered.current(m_service.tilings()) != nullptr);
 }
 
 namespace {
@@ -44,8 +47,9 @@ constexpr char kLetters[] = "XITUZVWLYNPF";
 HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings);
     // A piece laid under a drag in progress would leave the press without its piece.
-    if (!tilings || PieceCountLoose(m_game) == 0 || pressUnderWay)
+    if (!registered || PieceCountLoose(m_game) == 0 || pressUnderWay)
         return Outcome::NotAvailable;
     const Position position = PlacedPosition(m_game);
     std::optional<Named> named = std::exchange(m_named, std::nullopt);
@@ -53,10 +57,9 @@ HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
         PiecesBackToTray(m_game, named->pieces);
         return Outcome::Removed;
     }
-    const std::optional<Hint> hint =
-        ChooseHint(*tilings, m_registered.current(*tilings, m_files), position);
+    const std::optional<Hint> hint = ChooseHint(*tilings, *registered, position);
     if (!hint) {
-        QString text = QString::fromUtf8(messages::kNoCompletion);
+        QString text = NoCompletionText();
         if (const std::optional<Removal> removal = FewestToRemove(*tilings, position, fixed)) {
             QStringList pieces;
             for (int n = 1; n <= kPieceCount; ++n) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "history/PatternFiles.h"
 #include "pieces/GameState.h"
 #include "problems/Problem.h"
-#include "solver/RegistrationWatch.h"
 
 #include <QObject>
 
@@ -14,12 +12,14 @@ class QWidget;
 
 namespace ostrivan {
 
+class RegisteredWatch;
 class TilingService;
 
 // The Game menu's "ヒント(&H)" (Ctrl+H): lays one loose piece where a completion of the position
 // puts it, preferring completions not yet registered. Enabled while a piece is loose and the
-// tilings are ready; they are made within a blink of the first frame, and a hint that waited for
-// them would land on whatever position the player had made meanwhile.
+// tilings and the registered records are known (the records are read off the user-interface
+// thread after each change of the files); they are made within a blink of the first frame, and a
+// hint that waited for them would land on whatever position the player had made meanwhile.
 class HintAction : public QObject
 {
     Q_OBJECT
@@ -34,7 +34,8 @@ public:
         Removed    // a second hint in a dead position took the named pieces back to the tray
     };
 
-    HintAction(QWidget& window, GameState& game, HistoryFiles files, TilingService& service);
+    HintAction(QWidget& window, GameState& game, RegisteredWatch& registered,
+               TilingService& service);
 
     QAction* action() const { return m_action; }
     // The one step that changes the game: lays the hint, or says that there is none and names
@@ -48,9 +49,8 @@ public:
 private:
     QWidget& m_window;
     GameState& m_game;
-    const HistoryFiles m_files;
+    RegisteredWatch& m_registered;
     TilingService& m_service;
-    RegistrationWatch m_registered;
     QAction* m_action = nullptr;
     // The pieces the last hint named, and the position it named them for.
     struct Named

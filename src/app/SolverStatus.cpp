@@ -1,11 +1,11 @@
 #include "app/SolverStatus.h"
 
+#include "app/RegisteredWatch.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "pieces/Pieces.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
-#include "solver/StatusText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,12 +20,28 @@ constexpr const char* kShownKey = "Options/ShowSolutionCount";
 
 } // namespace
 
-SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFiles files,
+QString StatusText(const std::optional<CompletionCount>& count)
+{
+    if (!count)
+        return QStringLiteral("計算中…");
+    if (count->total == 0)
+        return NoCompletionText();
+    return QStringLiteral("完成できる配置: %1 通り (未登録 %2)")
+        .arg(count->total)
+        .arg(count->unregistered);
+}
+
+QString NoCompletionText()
+{
+    return QStringLiteral("この配置からは完成できません");
+}
+
+SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
                            TilingService& service)
-    : QObject(&window), m_game(game), m_files(std::move(files)), m_service(service)
+    : QObject(&window), m_game(game), m_registered(registered), m_service(service)
 {
     m_action = NewOptionAction(this, "MenuSolutionCount", QStringLiteral("解の数を表示(&V)"),
-                               m_files.directory, kShownKey);
+                               m_registered.files().directory, kShownKey);
 
     m_bar = new QStatusBar(&window);
     m_bar->setObjectName(QStringLiteral("SolverStatusBar"));
@@ -40,6 +56,7 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, HistoryFi
     connect(m_action, &QAction::toggled, this, &SolverStatus::onToggled);
     // Connected before the first count, so tilings that become ready in between are not missed.
     connect(&m_service, &TilingService::ready, this, &SolverStatus::refresh);
+    connect(&m_registered, &RegisteredWatch::scanned, this, &SolverStatus::refresh);
     refresh();
 }
 
@@ -48,15 +65,14 @@ void SolverStatus::refresh()
     if (!m_action->isChecked())
         return;
     std::optional<CompletionCount> count;
-    if (const std::shared_ptr<const Tilings> tilings = m_service.tilings()) {
-        count = CountCompletions(*tilings, m_registered.current(*tilings, m_files),
-                                 PlacedPosition(m_game));
-    }
+    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    if (const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings))
+        count = CountCompletions(*tilings, *registered, PlacedPosition(m_game));
     // A complete board has its one completion: itself.
     if (count && count->total > 0 && PieceCountLoose(m_game) == 0)
         m_text->setText(tr("完成"));
     else
-        m_text->setText(QString::fromStdString(StatusText(count)));
+        m_text->setText(StatusText(count));
 }
 
 void SolverStatus::shareBar(QAction* option)

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "history/PatternFiles.h"
 #include "pieces/GameState.h"
-#include "solver/RegistrationWatch.h"
+#include "solver/Completions.h"
 
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -15,17 +17,25 @@ class QStatusBar;
 
 namespace ostrivan {
 
+class RegisteredWatch;
 class TilingService;
+
+// The status line for a count, or for no count yet while the tilings or the registered records
+// are being read.
+QString StatusText(const std::optional<CompletionCount>& count);
+// The hint's message, and the status line's, for a position no completion is left for.
+QString NoCompletionText();
 
 // The option "解の数を表示(&V)" and the status bar it shows below the client area: how many
 // completions the placed pieces still have, and how many of those are unregistered. The option
 // is remembered in the settings file; the window grows by the bar and shrinks back without it.
+// While the registered records are being read it says so, and counts once they are known.
 class SolverStatus : public QObject
 {
     Q_OBJECT
 
 public:
-    SolverStatus(QMainWindow& window, const GameState& game, HistoryFiles files,
+    SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
                  TilingService& service);
 
     QAction* action() const { return m_action; }
@@ -40,9 +50,8 @@ private:
     void showBar();
 
     const GameState& m_game;
-    const HistoryFiles m_files;
+    RegisteredWatch& m_registered;
     TilingService& m_service;
-    RegistrationWatch m_registered;
 
     QAction* m_action = nullptr;
     QStatusBar* m_bar = nullptr;

@@ -60,4 +60,40 @@ CellPos PieceShape::mirrored(CellPos cell) const
     return {static_cast<std::int16_t>(1 - MirrorMinimum(cells) - cell.x), cell.y};
 }
 
+namespace {
+
+// The cells moved to a box whose top-left cell is (1, 1), in row order: one spelling for each
+// set of cells, however it was listed.
+PieceCells Normalised(PieceCells cells)
+{
+    std::int16_t left = cells[0].x;
+    std::int16_t top = cells[0].y;
+    for (const CellPos& c : cells) {
+        left = std::min(left, c.x);
+        top = std::min(top, c.y);
+    }
+    for (CellPos& c : cells) {
+        c = {static_cast<std::int16_t>(c.x - left + 1), static_cast<std::int16_t>(c.y - top + 1)};
+    }
+    std::sort(cells.begin(), cells.end(), [](const CellPos& a, const CellPos& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return cells;
+}
+
+} // namespace
+
+bool IsOrientationOf(const PieceShape& shape, const PieceCells& cells)
+{
+    const PieceCells wanted = Normalised(cells);
+    PieceShape form = shape;
+    for (int turn = 0; turn < 4; ++turn) {
+        if (Normalised(form.cells) == wanted || Normalised(form.mirrored().cells) == wanted) {
+            return true;
+        }
+        form = form.rotatedLeft();
+    }
+    return false;
+}
+
 } // namespace ostrivan

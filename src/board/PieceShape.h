@@ -42,4 +42,25 @@ struct PieceShape
     friend bool operator==(const PieceShape&, const PieceShape&) = default;
 };
 
+// Each piece's shape at the start of a game, index n - 1. Cells are listed row by row, left to
+// right, as a scan of the board would find them.
+inline constexpr std::array<PieceShape, kPieceCount> kStandardShapes = {{
+    {3, 3, {{{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}}}},
+    {5, 1, {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}}},
+    {3, 3, {{{1, 1}, {2, 1}, {3, 1}, {2, 2}, {2, 3}}}},
+    {3, 2, {{{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}}}},
+    {3, 3, {{{1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}}}},
+    {3, 3, {{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}}}},
+    {3, 3, {{{1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}}}},
+    {4, 2, {{{4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}}},
+    {4, 2, {{{3, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}}},
+    {4, 2, {{{3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}}}},
+    {3, 2, {{{2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}}}},
+    {3, 3, {{{2, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}}}},
+}};
+
+// True when the five cells, anywhere and in any order, are one of the eight orientations of
+// `shape` (its four turns and their mirrors).
+bool IsOrientationOf(const PieceShape& shape, const PieceCells& cells);
+
 } // namespace ostrivan

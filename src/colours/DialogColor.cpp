@@ -2,7 +2,7 @@
 
 #include "colours/TriangleButton.h"
 #include "help/AppInfo.h"
-#include "history/PatternFiles.h"
+#include "history/HistoryMessages.h"
 #include "piece_view/ControlProperties.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
@@ -12,7 +12,6 @@
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -202,8 +201,7 @@ void DialogColor::onSave()
     // The colours would be gone at the next start: say so, as registration does.
     if (!m_colours.SetUsrColor())
         ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kFileCantOpen) +
-                        QFile::decodeName(m_colours.settingsFile().c_str()));
+                    FileCantOpenMessage(m_colours.settingsFile()));
 }
 
 void DialogColor::onClose()

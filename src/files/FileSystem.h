@@ -40,6 +40,20 @@ public:
     virtual Lock lock(std::chrono::milliseconds patience) = 0;
 };
 
+// What tells one state of a file from another without reading it: a file replaced by another of
+// the same length and modification time still differs in its inode or its change time.
+struct FileStamp
+{
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint32_t mode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // Opening files by their native byte paths, and the few directory operations a safe replace
 // needs. The game's files go through this only, so tests can put a failing one in its place.
 class FileSystem
@@ -79,6 +93,13 @@ public:
     replacementTarget(const std::filesystem::path& path)
     {
         return path;
+    }
+    // The stamp of whatever the path leads to, links followed; `exists` false when nothing is
+    // there. Nothing when the file system cannot tell.
+    virtual std::optional<FileStamp> stamp(const std::filesystem::path& path)
+    {
+        (void)path;
+        return std::nullopt;
     }
     // Removes what earlier replacements of `target` left behind when the program died between
     // creating their file and renaming it: regular files under the names createUnique makes.

@@ -294,6 +294,25 @@ public:
         return std::filesystem::path(real.get());
     }
 
+    std::optional<FileStamp> stamp(const std::filesystem::path& path) override
+    {
+        struct stat st = {};
+        if (::stat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                return FileStamp{};
+            }
+            return std::nullopt;
+        }
+        constexpr std::int64_t kNs = 1'000'000'000;
+        return FileStamp{true,
+                         static_cast<std::uint64_t>(st.st_dev),
+                         static_cast<std::uint64_t>(st.st_ino),
+                         static_cast<std::uint32_t>(st.st_mode),
+                         static_cast<std::int64_t>(st.st_size),
+                         st.st_mtim.tv_sec * kNs + st.st_mtim.tv_nsec,
+                         st.st_ctim.tv_sec * kNs + st.st_ctim.tv_nsec};
+    }
+
     void removeLeftovers(const std::filesystem::path& target) override
     {
         const std::filesystem::path folder =

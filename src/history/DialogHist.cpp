@@ -4,6 +4,7 @@
 #include "history/HistoryLineDelegate.h"
 #include "history/HistoryListModel.h"
 #include "history/HistoryListView.h"
+#include "history/HistoryMessages.h"
 #include "history/Pattern.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"
@@ -172,14 +173,14 @@ bool DialogHist::hasSelection() const
 void DialogHist::showRecord(int row)
 {
     Pattern pattern{};
-    if (FileGet(m_files, row + 1, pattern)) {
+    // Laid out, a record of other shapes would change the pieces until the program ends.
+    if (FileGet(m_files, row + 1, pattern) && PatternHoldsThePieces(pattern)) {
         putOnBoard(pattern);
         return;
     }
     // Shown once the list has finished with the click or key that got here.
     QTimer::singleShot(0, this, [this] {
-        ShowMessage(this, QString::fromUtf8(kAppTitle),
-                    QString::fromUtf8(messages::kRecordGetError));
+        ShowMessage(this, QString::fromUtf8(kAppTitle), RecordGetErrorMessage());
     });
 }
 

@@ -23,7 +23,7 @@ HistoryListModel::HistoryListModel(HistoryFiles files, QObject* parent)
 std::int64_t HistoryListModel::reload()
 {
     beginResetModel();
-    m_count = ListEntryCount(m_files);
+    m_count = RegisteredCount(m_files);
     m_window.clear();
     m_window.shrink_to_fit();
     m_windowStart = 0;

@@ -1,5 +1,7 @@
 #include "history/Pattern.h"
 
+#include "board/PieceShape.h"
+
 #include <array>
 #include <cstddef>
 
@@ -109,6 +111,26 @@ bool PatternIsComplete(const Pattern& pattern)
             }
         }
         if (reached != kPieceCellCount) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PatternHoldsThePieces(const Pattern& pattern)
+{
+    if (!PatternIsComplete(pattern)) {
+        return false;
+    }
+    std::array<PieceCells, kPieceCount> cells{};
+    std::array<std::size_t, kPieceCount> found{};
+    for (int k = 0; k < kCellCount; ++k) {
+        const auto n = static_cast<std::size_t>(pattern[static_cast<std::size_t>(k)] - 1);
+        cells[n][found[n]++] = {static_cast<std::int16_t>(k % kColumns + 1),
+                                static_cast<std::int16_t>(k / kColumns + 1)};
+    }
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        if (!IsOrientationOf(kStandardShapes[n], cells[n])) {
             return false;
         }
     }

@@ -18,7 +18,11 @@ Pattern BoardGet(const BoardState& board);
 void BoardShow(BoardState& board, Surface& surface, const Pattern& pattern);
 
 // True when every byte is a piece number and each piece lies on exactly five edge-connected
-// cells: what a record written by registration always holds.
+// cells.
 bool PatternIsComplete(const Pattern& pattern);
+// True when the pattern is complete and each number's five cells are one of the orientations of
+// that number's piece: what a record written by registration always holds, and what the pieces
+// can be laid out from without changing their shapes.
+bool PatternHoldsThePieces(const Pattern& pattern);
 
 } // namespace ostrivan

@@ -1,6 +1,7 @@
 #include "history/PatternFiles.h"
 
 #include "history/OleDate.h"
+#include "history/StoredRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -14,21 +15,7 @@ namespace ostrivan {
 
 namespace {
 
-// Records are scanned in blocks of this many, so a long history costs few reads.
-constexpr std::int64_t kRecordsPerRead = 1024;
 constexpr std::int64_t kEntriesPerRead = 4096;
-
-constexpr std::array<const char*, 4> s_duplicateSuffixes = {
-    ")と同一です",
-    ")の左右反転形と同一です",
-    ")の180度回転形と同一です",
-    ")の上下反転形と同一です",
-};
-
-std::string cantOpen(const std::filesystem::path& file)
-{
-    return std::string(messages::kFileCantOpen) + file.string();
-}
 
 std::array<unsigned char, kEntrySize> encodeDate(double date)
 {
@@ -87,7 +74,7 @@ std::unique_ptr<File> OpenForReading(FileSystem& system, const std::filesystem::
 
 } // namespace
 
-std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double now)
+Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double now)
 {
     FileSystem& system = files.fileSystem();
     const std::filesystem::path recordPath = files.recordFile();
@@ -96,27 +83,27 @@ std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double n
     const std::unique_ptr<File> records =
         system.open(recordPath, FileSystem::Mode::ReadWriteCreate);
     if (!records) {
-        return cantOpen(recordPath);
+        return Registration::Failed(recordPath);
     }
     // One registration at a time: another copy of the game over the same folder waits until
     // this one has read both files and has both writes on disk, and then sees its record.
     // Where the file system keeps no locks, registration goes on as it always did.
     if (records->lock(files.lockPatience) == File::Lock::Busy) {
-        return messages::kRegistrationBusy;
+        return Registration::Busy();
     }
     // Both files are opened before anything is written, so a list file that cannot be opened
     // never leaves a record without its date.
     const std::unique_ptr<File> list = system.open(listPath, FileSystem::Mode::ReadWriteCreate);
     if (!list) {
-        return cantOpen(listPath);
+        return Registration::Failed(listPath);
     }
     const std::optional<std::int64_t> recordSize = records->size();
     if (!recordSize) {
-        return cantOpen(recordPath);
+        return Registration::Failed(recordPath);
     }
     const std::optional<std::int64_t> listSize = list->size();
     if (!listSize) {
-        return cantOpen(listPath);
+        return Registration::Failed(listPath);
     }
 
     // Only a record with its entry is stored: one without (a crash between the two writes) or
@@ -125,31 +112,23 @@ std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double n
     const std::int64_t paired = std::min(*recordSize / kRecordSize, *listSize / kEntrySize);
     const std::array<Pattern, 4> forms = {pattern, PatternMirrorLR(pattern),
                                           PatternRotate180(pattern), PatternMirrorUD(pattern)};
-    std::vector<unsigned char> block(
-        static_cast<std::size_t>(std::min(paired, kRecordsPerRead) * kRecordSize));
     std::int64_t count = 0;
-    while (count < paired) {
-        const std::int64_t want = std::min(kRecordsPerRead, paired - count);
-        const std::optional<std::size_t> got = records->readAt(
-            count * kRecordSize, block.data(), static_cast<std::size_t>(want * kRecordSize));
-        if (!got) {
-            return cantOpen(recordPath);
-        }
-        const std::size_t whole = *got / kRecordSize;
-        for (std::size_t i = 0; i < whole; ++i) {
-            Pattern stored{};
-            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), stored.size(),
-                        stored.begin());
-            ++count;
-            for (std::size_t f = 0; f < forms.size(); ++f) {
-                if (PatternEqual(stored, forms[f])) {
-                    return "登録パターン(" + NumberText(count) + s_duplicateSuffixes[f];
-                }
+    std::optional<Registration> duplicate;
+    const bool read = ScanRecords(*records, paired, [&](std::int64_t n, const Pattern& stored) {
+        count = n;
+        for (std::size_t f = 0; f < forms.size(); ++f) {
+            if (PatternEqual(stored, forms[f])) {
+                duplicate = Registration::Duplicate(n, static_cast<PatternForm>(f));
+                return false;
             }
         }
-        if (whole < static_cast<std::size_t>(want)) {
-            break; // the file ended early after all
-        }
+        return true;
+    });
+    if (!read) {
+        return Registration::Failed(recordPath);
+    }
+    if (duplicate) {
+        return *duplicate;
     }
 
     const std::int64_t recordOffset = count * kRecordSize;
@@ -157,17 +136,17 @@ std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double n
     const std::optional<std::vector<unsigned char>> recordOld =
         Covered(*records, recordOffset, kRecordSize, *recordSize);
     if (!recordOld) {
-        return cantOpen(recordPath);
+        return Registration::Failed(recordPath);
     }
     const std::optional<std::vector<unsigned char>> listOld =
         Covered(*list, listOffset, kEntrySize, *listSize);
     if (!listOld) {
-        return cantOpen(listPath);
+        return Registration::Failed(listPath);
     }
 
     if (!records->writeAt(recordOffset, pattern.data(), pattern.size()) || !records->sync()) {
         Restore(*records, recordOffset, *recordOld, *recordSize);
-        return cantOpen(recordPath);
+        return Registration::Failed(recordPath);
     }
     const std::array<unsigned char, kEntrySize> entry = encodeDate(now);
     // On disk before the player is told it was registered.
@@ -175,11 +154,10 @@ std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double n
         Restore(*list, listOffset, *listOld, *listSize);
         // Take the record back too: the two files must stay in step.
         Restore(*records, recordOffset, *recordOld, *recordSize);
-        return cantOpen(listPath);
+        return Registration::Failed(listPath);
     }
-    return NumberText(count + 1) + "番目の新しいパターンとして登録しました";
+    return Registration::New(count + 1);
 }
-
 bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern)
 {
     if (n < 1 || n > std::numeric_limits<std::int64_t>::max() / kRecordSize) {
@@ -267,9 +245,14 @@ std::vector<double> ReadListEntries(const HistoryFiles& files, std::int64_t firs
     return ReadEntries(*list.file, first, std::min(count, list.entries - first));
 }
 
-std::int64_t ListEntryCount(const HistoryFiles& files)
+std::int64_t RegisteredCount(const HistoryFiles& files)
 {
-    return OpenListFile(files).entries;
+    const std::int64_t entries = OpenListFile(files).entries;
+    const std::unique_ptr<File> records = OpenForReading(files.fileSystem(), files.recordFile());
+    if (!records) {
+        return 0;
+    }
+    return std::min(entries, std::max<std::int64_t>(records->size().value_or(0), 0) / kRecordSize);
 }
 
 std::string CountText(std::int64_t entries)
@@ -279,7 +262,10 @@ std::string CountText(std::int64_t entries)
 
 std::string CoverageText(std::int64_t entries)
 {
-    return "(" + NumberText(4 * entries) + "/" + NumberText(kArrangements) + ")";
+    // A list file of another origin may claim any number of entries.
+    const std::int64_t found = entries > kArrangements / 4 ? kArrangements : 4 * entries;
+    return "(" + NumberText(std::max<std::int64_t>(found, 0)) + "/" + NumberText(kArrangements) +
+           ")";
 }
 
 } // namespace ostrivan

@@ -31,12 +31,48 @@ struct HistoryFiles
     std::filesystem::path listFile() const { return directory / kListFileName; }
 };
 
+// Which form of a new pattern a stored record equals, in the order registration compares them.
+enum class PatternForm
+{
+    Same,
+    MirrorLR,
+    Rotate180,
+    MirrorUD
+};
+
+// What a registration did. Worded for the player by the Qt layer.
+struct Registration
+{
+    enum class Outcome
+    {
+        New,       // stored as record `number`
+        Duplicate, // record `number` holds the pattern in its `form`; nothing written
+        Busy,      // another copy of the game kept the files locked for the whole patience
+        Failed     // `file` could not be opened, read or written; both files as they were
+    };
+    Outcome outcome = Outcome::Failed;
+    std::int64_t number = 0;
+    PatternForm form = PatternForm::Same;
+    std::filesystem::path file;
+
+    static Registration New(std::int64_t n) { return {Outcome::New, n, PatternForm::Same, {}}; }
+    static Registration Duplicate(std::int64_t n, PatternForm f)
+    {
+        return {Outcome::Duplicate, n, f, {}};
+    }
+    static Registration Busy() { return {Outcome::Busy, 0, PatternForm::Same, {}}; }
+    static Registration Failed(std::filesystem::path f)
+    {
+        return {Outcome::Failed, 0, PatternForm::Same, std::move(f)};
+    }
+    friend bool operator==(const Registration&, const Registration&) = default;
+};
+
 // Registers the pattern at the given OLE date, or names the stored pattern it duplicates.
-// Answers the text of the message box to show.
-std::string FileSave(const HistoryFiles& files, const Pattern& pattern, double now);
+Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double now);
 
 // Reads record n (1-based); false when the file cannot be opened, does not hold the record, or
-// the record is damaged.
+// the record is damaged. Whether it holds the game's pieces is PatternHoldsThePieces.
 bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern);
 
 // The whole registration dates of the list file, in file order; creates the file when missing.
@@ -45,23 +81,15 @@ std::vector<double> ReadListEntries(const HistoryFiles& files);
 // Up to `count` dates from entry `first` + 1 on (`first` 0-based), fewer at the end of the file.
 std::vector<double> ReadListEntries(const HistoryFiles& files, std::int64_t first,
                                     std::int64_t count);
-// The number of whole entries in the list file; creates the file when missing, 0 when it
-// cannot be read.
-std::int64_t ListEntryCount(const HistoryFiles& files);
+// The number of registered patterns: whole records that have their entry, min(records, entries),
+// the count registration numbers by. A record left without its entry by a crash, or an entry
+// without its record, is not one. Creates a missing file as the history always has; 0 when a
+// file cannot be read.
+std::int64_t RegisteredCount(const HistoryFiles& files);
 
-// The two labels of the history: `Label2` " 5" and `Label3` "( 20/ 9356)" for five entries.
+// The two labels of the history: `Label2` " 5" and `Label3` "( 20/ 9356)" for five entries; the
+// coverage never claims more arrangements than there are.
 std::string CountText(std::int64_t entries);
 std::string CoverageText(std::int64_t entries);
-
-// The message texts of registration.
-namespace messages {
-inline constexpr const char* kFileCantOpen = "File Can't Open :";
-inline constexpr const char* kRecordGetError = "Record Data Get Error!";
-inline constexpr const char* kIncomplete = "未完成です";
-inline constexpr const char* kCompleteQuestion = "完成です。ﾊﾟﾀｰﾝを登録しますか？";
-// Another copy of the game kept the files locked for longer than a registration waits.
-inline constexpr const char* kRegistrationBusy =
-    "ほかのプログラムが登録中です。しばらくしてからもう一度登録してください";
-} // namespace messages
 
 } // namespace ostrivan

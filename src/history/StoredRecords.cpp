@@ -2,44 +2,88 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace ostrivan {
 
 namespace {
 
+// Records are read in blocks of this many, so a long history costs few reads.
 constexpr std::int64_t kRecordsPerBlock = 1024;
+
+std::int64_t WholeUnits(File& file, std::int64_t unit)
+{
+    return std::max<std::int64_t>(file.size().value_or(0), 0) / unit;
+}
 
 } // namespace
 
-void ForEachStoredRecord(const HistoryFiles& files,
-                         const std::function<void(const Pattern&)>& visit)
+bool ScanRecords(File& records, std::int64_t count,
+                 const std::function<bool(std::int64_t, const Pattern&)>& visit)
 {
-    // Only a regular file opens, and a pipe or a device is never waited on.
-    const std::unique_ptr<File> records =
-        files.fileSystem().open(files.recordFile(), FileSystem::Mode::ReadOnly);
-    if (!records)
-        return;
-    // No further than the file reached when it was opened.
-    const std::int64_t whole = records->size().value_or(0) / kRecordSize;
-    std::vector<unsigned char> block(
-        static_cast<std::size_t>(std::min(whole, kRecordsPerBlock) * kRecordSize));
-    for (std::int64_t done = 0; done < whole;) {
-        const std::int64_t want = std::min(kRecordsPerBlock, whole - done);
-        const std::optional<std::size_t> got = records->readAt(
+    std::vector<unsigned char> block(static_cast<std::size_t>(
+        std::clamp<std::int64_t>(count, 0, kRecordsPerBlock) * kRecordSize));
+    for (std::int64_t done = 0; done < count;) {
+        const std::int64_t want = std::min(kRecordsPerBlock, count - done);
+        const std::optional<std::size_t> got = records.readAt(
             done * kRecordSize, block.data(), static_cast<std::size_t>(want * kRecordSize));
-        if (!got)
-            return;
-        for (std::size_t i = 0; i + kRecordSize <= *got; i += kRecordSize) {
-            Pattern record{};
-            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i), record.size(),
-                        record.begin());
-            visit(record);
+        if (!got) {
+            return false;
         }
-        if (*got < static_cast<std::size_t>(want * kRecordSize))
-            return;
+        const std::size_t whole = *got / kRecordSize;
+        for (std::size_t i = 0; i < whole; ++i) {
+            Pattern record{};
+            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), record.size(),
+                        record.begin());
+            if (!visit(done + static_cast<std::int64_t>(i) + 1, record)) {
+                return true;
+            }
+        }
+        if (whole < static_cast<std::size_t>(want)) {
+            return true; // the file ended early after all
+        }
         done += want;
     }
+    return true;
+}
+
+bool ForEachRegisteredRecord(const HistoryFiles& files,
+                             const std::function<void(const Pattern&)>& visit, std::stop_token stop)
+{
+    FileSystem& system = files.fileSystem();
+    // Only regular files open, and a pipe or a device is never waited on.
+    const std::unique_ptr<File> records =
+        system.open(files.recordFile(), FileSystem::Mode::ReadOnly);
+    const std::unique_ptr<File> list = system.open(files.listFile(), FileSystem::Mode::ReadOnly);
+    if (!records || !list) {
+        return !stop.stop_requested();
+    }
+    const std::int64_t paired =
+        std::min(WholeUnits(*records, kRecordSize), WholeUnits(*list, kEntrySize));
+    bool stopped = false;
+    const bool read = ScanRecords(*records, paired, [&](std::int64_t n, const Pattern& record) {
+        // Asked once a block, so a stop costs nothing on the way.
+        if (n % kRecordsPerBlock == 1 && stop.stop_requested()) {
+            stopped = true;
+            return false;
+        }
+        visit(record);
+        return true;
+    });
+    return read && !stopped;
+}
+
+std::int64_t DistinctPatternCount(const HistoryFiles& files)
+{
+    // Each pattern by the least of its four forms, so the forms of one meet in one key.
+    std::set<Pattern> seen;
+    ForEachRegisteredRecord(files, [&](const Pattern& record) {
+        seen.insert(std::min(
+            {record, PatternMirrorLR(record), PatternRotate180(record), PatternMirrorUD(record)}));
+    });
+    return static_cast<std::int64_t>(seen.size());
 }
 
 } // namespace ostrivan

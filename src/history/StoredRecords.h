@@ -2,14 +2,30 @@
 
 #include "history/PatternFiles.h"
 
+#include <cstdint>
 #include <functional>
+#include <stop_token>
 
 namespace ostrivan {
 
-// Calls visit with each whole record of the record file in file order, until the end or the
-// first read that fails. Never creates the file; anything but a readable regular file holds no
-// records. Reads a block at a time, so a file of any length needs no more memory.
-void ForEachStoredRecord(const HistoryFiles& files,
-                         const std::function<void(const Pattern&)>& visit);
+// The one scan of registered records. Calls visit(n, record) for records 1..count of an open
+// record file in file order, a block at a time, so a file of any length needs no more memory;
+// stops early when visit answers false. False when a read failed; a file that ends before
+// `count` simply ends the scan.
+bool ScanRecords(File& records, std::int64_t count,
+                 const std::function<bool(std::int64_t, const Pattern&)>& visit);
+
+// The registered records of the history, as registration counts them: the whole records that
+// have their entry in the list file (min(records, entries), both as long as they were when
+// opened). Never creates either file; anything but a readable regular file holds none. Ends
+// early, answering false, when `stop` is requested or a read fails.
+bool ForEachRegisteredRecord(const HistoryFiles& files,
+                             const std::function<void(const Pattern&)>& visit,
+                             std::stop_token stop = {});
+
+// How many different patterns are registered when a pattern and its mirror images and half
+// turn count as one, the rule registration refuses duplicates by. Equal to the number of
+// registered records unless the files were written by something else.
+std::int64_t DistinctPatternCount(const HistoryFiles& files);
 
 } // namespace ostrivan

@@ -2,35 +2,102 @@
 
 #include "history/StoredRecords.h"
 
-#include <system_error>
+#include <utility>
 
 namespace ostrivan {
 
-RegistrationWatch::Stamp RegistrationWatch::StampOf(const std::filesystem::path& file)
+std::optional<RegisteredTilings>
+ReadRegisteredTilings(const Tilings& tilings, const HistoryFiles& files, std::stop_token stop)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    Stamp stamp{status.type(), status.permissions()};
-    if (status.type() == std::filesystem::file_type::regular) {
-        stamp.size = std::filesystem::file_size(file, error);
-        stamp.modified = std::filesystem::last_write_time(file, error);
+    RegisteredTilings registered(tilings);
+    const bool whole = ForEachRegisteredRecord(
+        files, [&](const Pattern& record) { registered.mark(tilings, record); }, stop);
+    if (!whole && stop.stop_requested()) {
+        return std::nullopt;
     }
-    return stamp;
+    // A read that failed half way counts what it read, as registration would stop there too.
+    return registered;
 }
 
-const RegisteredTilings& RegistrationWatch::current(const Tilings& tilings,
-                                                    const HistoryFiles& files)
+RegistrationWatch::RegistrationWatch(HistoryFiles files, std::function<void()> scanned)
+    : m_files(std::move(files)), m_scanned(std::move(scanned)),
+      m_worker([this](std::stop_token stop) { run(stop); })
 {
-    const std::filesystem::path file = files.recordFile();
-    const Stamp stamp = StampOf(file);
-    if (m_tilings == &tilings && m_file == file && m_stamp == stamp)
-        return m_registered;
-    m_registered = RegisteredTilings(tilings);
-    ForEachStoredRecord(files, [&](const Pattern& record) { m_registered.mark(tilings, record); });
-    m_tilings = &tilings;
-    m_file = file;
-    m_stamp = stamp;
-    return m_registered;
+}
+
+RegistrationWatch::~RegistrationWatch()
+{
+    m_worker.request_stop();
+    m_wake.notify_all();
+}
+
+RegistrationWatch::Stamps RegistrationWatch::stampsNow() const
+{
+    FileSystem& system = m_files.fileSystem();
+    return {system.stamp(m_files.recordFile()), system.stamp(m_files.listFile())};
+}
+
+std::shared_ptr<const RegisteredTilings>
+RegistrationWatch::current(const std::shared_ptr<const Tilings>& tilings)
+{
+    if (!tilings) {
+        return nullptr;
+    }
+    const Stamps stamps = stampsNow();
+    const std::lock_guard lock(m_mutex);
+    if (m_result && m_resultTilings == tilings.get() && m_resultStamps == stamps) {
+        return m_result;
+    }
+    if (m_wanted == 0 || m_wantedTilings != tilings || !(m_wantedStamps == stamps)) {
+        m_wantedTilings = tilings;
+        m_wantedStamps = stamps;
+        ++m_wanted;
+        m_scanStop.request_stop();
+        m_wake.notify_all();
+    }
+    return nullptr;
+}
+
+void RegistrationWatch::run(std::stop_token stop)
+{
+    for (;;) {
+        std::shared_ptr<const Tilings> tilings;
+        Stamps stamps;
+        std::uint64_t scan = 0;
+        std::stop_source scanStop;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_wake.wait(lock, stop, [this] { return m_wanted != m_taken; })) {
+                return;
+            }
+            tilings = m_wantedTilings;
+            stamps = m_wantedStamps;
+            scan = m_taken = m_wanted;
+            // Stopped by a newer request, so a long file is not read to the end for nothing.
+            m_scanStop = scanStop;
+        }
+        const std::stop_callback leaving(stop, [&scanStop] { scanStop.request_stop(); });
+        std::optional<RegisteredTilings> registered =
+            ReadRegisteredTilings(*tilings, m_files, scanStop.get_token());
+        if (stop.stop_requested()) {
+            return;
+        }
+        if (!registered) {
+            continue;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_wanted != scan) {
+                continue; // out of date already: the newer request is next
+            }
+            m_result = std::make_shared<const RegisteredTilings>(std::move(*registered));
+            m_resultTilings = tilings.get();
+            m_resultStamps = stamps;
+        }
+        if (m_scanned) {
+            m_scanned();
+        }
+    }
 }
 
 } // namespace ostrivan

@@ -75,7 +75,7 @@ TEST_F(AccessibleWindow, StatusLine)
 TEST_F(AccessibleWindow, HistoryDialog)
 {
     // One registered pattern, so the list has a line to read.
-    ASSERT_FALSE(FileSave(m_window->historyFiles(), Solution(), kFixedNow).empty());
+    ASSERT_EQ(FileSave(m_window->historyFiles(), Solution(), kFixedNow), Registration::New(1));
     checkModal(
         "MenuPatternRef", Named("DialogHist"),
         [](QWidget& dialog) {

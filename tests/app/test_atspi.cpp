@@ -275,7 +275,8 @@ TEST_F(AtSpiPlay, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
 
 TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
 {
-    ASSERT_FALSE(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow).empty());
+    ASSERT_EQ(FileSave(m_window->historyFiles(), testing::kSolution, kFixedNow),
+              Registration::New(1));
     AccessibilityEvents events;
     bool shown = false;
     m_boxes.onDialog([&shown](QDialog& dialog) {

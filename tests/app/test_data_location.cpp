@@ -142,7 +142,7 @@ TEST_F(FirstWrite, RegistrationMakesTheDirectory)
     Pattern solution{};
     for (std::size_t k = 0; k < solution.size(); ++k)
         solution[k] = static_cast<std::uint8_t>(k / 5 + 1);
-    EXPECT_EQ(FileSave(files, solution, 36586.5), " 1番目の新しいパターンとして登録しました");
+    EXPECT_EQ(FileSave(files, solution, 36586.5), Registration::New(1));
     EXPECT_EQ(fs::file_size(files.recordFile()), 60u);
     EXPECT_EQ(fs::file_size(files.listFile()), 8u);
 }
@@ -160,8 +160,7 @@ TEST_F(FirstWrite, ADirectoryThatCannotBeMadeIsReportedByItsFilesPath)
     WriteBytes(m_dir.path() / "share", {0});
     const HistoryFiles files{data()};
     Pattern solution{};
-    EXPECT_EQ(FileSave(files, solution, 36586.5),
-              "File Can't Open :" + files.recordFile().string());
+    EXPECT_EQ(FileSave(files, solution, 36586.5), Registration::Failed(files.recordFile()));
     ColourStore store(data() / kColourFileName);
     EXPECT_FALSE(store.SetUsrColor());
 }

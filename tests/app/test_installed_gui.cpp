@@ -178,7 +178,7 @@ TEST_F(JapaneseQtTexts, CompletionQuestionOffersOkAndJapaneseCancel)
     ASSERT_FALSE(m_window->game().piece(3).OnBoard);
     clickCell(2, 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.isEmpty(); }));
-    EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8(messages::kCompleteQuestion)});
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？")});
     EXPECT_EQ(boxes.buttonTexts, (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
     EXPECT_FALSE(fs::exists(m_program / kRecordFileName));
 }

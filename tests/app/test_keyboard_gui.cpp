@@ -91,7 +91,7 @@ TEST_F(KeyboardPlay, AWholeSolutionLaidByKeysAloneIsRegistered)
     playByKeys(kSolved);
     ASSERT_TRUE(m_boxes.waitForTexts(2));
     EXPECT_EQ(m_boxes.texts,
-              (QStringList{QString::fromUtf8(messages::kCompleteQuestion),
+              (QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"),
                            QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
     const std::vector<std::uint8_t> record = ReadBytes(m_dir.path() / kRecordFileName);
     const std::vector<std::uint8_t> list = ReadBytes(m_dir.path() / kListFileName);

@@ -21,8 +21,8 @@ namespace {
 
 const Pattern kSolved = ostrivan::testing::kSolution;
 
-const QString kQuestion = QString::fromUtf8(messages::kCompleteQuestion);
-const QString kIncomplete = QString::fromUtf8(messages::kIncomplete);
+const QString kQuestion = QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？");
+const QString kIncomplete = QStringLiteral("未完成です");
 const QString kFirstNew = QStringLiteral(" 1番目の新しいパターンとして登録しました");
 const QString kTitle = QStringLiteral("Ostrivan Packing");
 

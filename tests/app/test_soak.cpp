@@ -82,7 +82,7 @@ public:
     explicit BoxAnswerer(std::uint64_t seed) : m_rng(seed)
     {
         m_boxes.choose([this](const QMessageBox& box) {
-            if (box.text() != QString::fromUtf8(messages::kCompleteQuestion))
+            if (box.text() != QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"))
                 return QMessageBox::Ok;
             ++questions;
             if (onQuestion)

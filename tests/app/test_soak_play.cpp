@@ -35,7 +35,7 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     return text == nullptr || *text == '\0' ? fallback : std::strtoull(text, nullptr, 0);
 }
 
-const QString kQuestion = QString::fromUtf8(messages::kCompleteQuestion);
+const QString kQuestion = QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？");
 
 // The stored patterns, and what a registration of a board must answer.
 class HistoryModel

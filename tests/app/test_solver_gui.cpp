@@ -23,6 +23,7 @@ namespace {
 
 const QString kCounting = QStringLiteral("計算中…");
 const QString kNoCompletion = QStringLiteral("この配置からは完成できません");
+const QString kQuestion = QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？");
 const QString kAllOpen = QStringLiteral("完成できる配置: 9356 通り (未登録 9356)");
 
 class SolverWindow : public PlayWindow
@@ -42,6 +43,12 @@ protected:
         if (!option->isChecked())
             option->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return statusText()->text() != kCounting; }, 120000));
+    }
+    // The status line once the registered records have been read again.
+    void expectStatus(const QString& text)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return statusText()->text() == text; }, 30000))
+            << statusText()->text().toStdString() << " instead of " << text.toStdString();
     }
     // The hint is enabled once the tilings are ready (and a piece is loose).
     void waitForHint()
@@ -201,11 +208,10 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
     EXPECT_FALSE(action("MenuHint")->isEnabled());
     ASSERT_TRUE(m_boxes.waitForTexts(2));
     EXPECT_EQ(m_boxes.texts,
-              (QStringList{QString::fromUtf8(messages::kCompleteQuestion),
-                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+              (QStringList{kQuestion, QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
     EXPECT_TRUE(PatternIsComplete(game().board.cells));
     // A complete board says so, registered or not.
-    EXPECT_EQ(statusText()->text(), QStringLiteral("完成"));
+    expectStatus(QStringLiteral("完成"));
 }
 
 TEST_F(SolverWindow, AHintInTheMiddleOfADragDoesNothing)
@@ -235,7 +241,7 @@ TEST_F(SolverWindow, APatternShownFromTheHistoryIsCountedAtOnce)
     WriteBytes(m_dir.path() / kRecordFileName, {stored.begin(), stored.end()});
     WriteBytes(m_dir.path() / kListFileName, std::vector<std::uint8_t>(8, 0));
     action("GameNew")->trigger();
-    EXPECT_EQ(statusText()->text(), QStringLiteral("完成できる配置: 9356 通り (未登録 9352)"));
+    expectStatus(QStringLiteral("完成できる配置: 9356 通り (未登録 9352)"));
 
     QString whileShown;
     m_boxes.onDialog([&](QDialog& dialog) {
@@ -257,8 +263,61 @@ TEST_F(SolverWindow, ADamagedHistoryStillGivesCounts)
     EXPECT_EQ(statusText()->text(), kAllOpen);
     std::filesystem::remove(m_dir.path() / kRecordFileName);
     WriteBytes(m_dir.path() / kRecordFileName, std::vector<std::uint8_t>(130, 0xEE));
+    WriteBytes(m_dir.path() / kListFileName, std::vector<std::uint8_t>(16, 0));
     action("GameNew")->trigger();
-    EXPECT_EQ(statusText()->text(), kAllOpen);
+    expectStatus(kAllOpen);
+}
+
+// While the records are read again after a change of the files, the status line says so rather
+// than take the old count for the new files.
+TEST_F(SolverWindow, ChangedRecordsAreReadOffTheWindowsThread)
+{
+    showCounts();
+    waitForHint();
+    const Pattern stored = TilingService::instance().tilings()->pattern(42);
+    // A long history that takes a while to read: one solution, then a million empty records.
+    constexpr std::uintmax_t kRecords = 1000001;
+    WriteBytes(m_dir.path() / kRecordFileName, {stored.begin(), stored.end()});
+    std::filesystem::resize_file(m_dir.path() / kRecordFileName, kRecords * kRecordSize);
+    WriteBytes(m_dir.path() / kListFileName, {});
+    std::filesystem::resize_file(m_dir.path() / kListFileName, kRecords * kEntrySize);
+    action("GameNew")->trigger();
+    EXPECT_EQ(statusText()->text(), kCounting);
+    expectStatus(QStringLiteral("完成できる配置: 9356 通り (未登録 9352)"));
+    EXPECT_TRUE(action("MenuHint")->isEnabled());
+}
+
+// A crash between the two writes of a registration leaves a record without its entry. Such a
+// record is not registered, for registration, the status line and the hint alike.
+TEST_F(SolverWindow, ARecordWithoutItsEntryCountsTheSameEverywhere)
+{
+    showCounts();
+    waitForHint();
+    // Where twelve hints lead with nothing registered.
+    m_boxes.plan(QMessageBox::Cancel);
+    for (int n = 0; n < kPieceCount; ++n)
+        action("MenuHint")->trigger();
+    ASSERT_EQ(PieceCountLoose(game()), 0);
+    ASSERT_TRUE(m_boxes.waitForTexts(1));
+    const CellArray led = game().board.cells;
+    ASSERT_FALSE(std::filesystem::exists(m_dir.path() / kRecordFileName));
+
+    // That very pattern stored, but its date never written.
+    WriteBytes(m_dir.path() / kRecordFileName, {led.begin(), led.end()});
+    WriteBytes(m_dir.path() / kListFileName, {});
+    action("GameNew")->trigger();
+    expectStatus(kAllOpen);
+    waitForHint();
+    // The hint, like the status line, still takes it for unregistered and leads there again.
+    m_boxes.plan(QMessageBox::Ok);
+    for (int n = 0; n < kPieceCount; ++n)
+        action("MenuHint")->trigger();
+    ASSERT_TRUE(m_boxes.waitForTexts(3));
+    EXPECT_EQ(game().board.cells, led);
+    // And registration stores it as the first.
+    EXPECT_EQ(m_boxes.texts.mid(1),
+              (QStringList{kQuestion, QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+    expectStatus(QStringLiteral("完成"));
 }
 
 } // namespace

@@ -215,29 +215,61 @@ TEST_F(DialogHistTest, KeyboardSelectionShowsTheRecord)
     expectShown(kSolution3);
 }
 
-TEST_F(DialogHistTest, ListLongerThanRecordsReportsTheMissingRecord)
+// A record without its entry or an entry without its record, as files that fell out of step
+// leave them, is no registered pattern: the list counts as registration numbers.
+TEST_F(DialogHistTest, OnlyRecordsWithTheirEntriesAreListed)
 {
     registerThree();
+    const std::vector<std::uint8_t> records = test::ReadBytes(m_files.recordFile());
     {
-        // One entry more than there are records, as a registration that failed between its two
-        // writes leaves the files.
         std::ofstream out(m_files.listFile(), std::ios::binary | std::ios::app);
         const double date = OleDateFromParts({2025, 2, 3, 4, 5, 6});
         out.write(reinterpret_cast<const char*>(&date), sizeof date);
     }
     m_dialog->FileLst();
-    ASSERT_EQ(lineCount(), 4);
-    EXPECT_EQ(label("Label2"), QStringLiteral(" 4"));
+    EXPECT_EQ(lineCount(), 3);
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 3"));
+    EXPECT_EQ(label("Label3"), QStringLiteral("( 12/ 9356)"));
+
+    test::WriteBytes(m_files.recordFile(),
+                     std::vector<std::uint8_t>(records.begin(), records.begin() + 2 * kRecordSize));
+    m_dialog->FileLst();
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_EQ(label("Label2"), QStringLiteral(" 2"));
+}
+
+// A record whose groups are not the game's pieces (here twelve straight pieces) would change
+// the pieces' shapes: it is refused like any damaged record, and the board stays as it was.
+TEST_F(DialogHistTest, ARecordOfOtherShapesIsAnErrorAndLeavesThePiecesAlone)
+{
+    registerThree();
+    Pattern straight{};
+    for (std::size_t k = 0; k < straight.size(); ++k)
+        straight[k] = static_cast<std::uint8_t>(k / 10 * 2 + (k % 10) / 5 + 1);
+    std::vector<std::uint8_t> records = test::ReadBytes(m_files.recordFile());
+    std::copy(straight.begin(), straight.end(), records.begin() + kRecordSize);
+    test::WriteBytes(m_files.recordFile(), records);
+
+    m_dialog->FileLst();
     showDialog();
     clickLine(1);
     expectShown(kSolution1);
-
     test::BoxAnswerer answers;
-    clickLine(4);
+    clickLine(2);
     ASSERT_TRUE(answers.waitForTexts(1));
     EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Record Data Get Error!")});
     EXPECT_EQ(answers.captions, QStringList{QStringLiteral("Ostrivan Packing")});
     expectShown(kSolution1);
+    for (int n = 1; n <= kPieceCount; ++n)
+        EXPECT_TRUE(IsOrientationOf(kStandardShapes[static_cast<std::size_t>(n - 1)],
+                                    m_game.piece(n).Shape.cells))
+            << n;
+    // A new game has every piece in its first shape.
+    GameReset(m_game);
+    for (int n = 1; n <= kPieceCount; ++n)
+        EXPECT_TRUE(IsOrientationOf(kStandardShapes[static_cast<std::size_t>(n - 1)],
+                                    m_game.piece(n).Shape.cells))
+            << n;
 }
 
 TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
@@ -285,12 +317,21 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
 }
 
 // Writes a list file of `entries` dates, all the same, straight as registration would have.
+// Entries in the list file, and the record file lengthened with empty records to pair them.
 void WriteList(const std::filesystem::path& file, std::size_t entries, double date,
                std::ios::openmode mode = std::ios::trunc)
 {
-    std::ofstream out(file, std::ios::binary | mode);
-    for (std::size_t i = 0; i < entries; ++i)
-        out.write(reinterpret_cast<const char*>(&date), sizeof date);
+    {
+        std::ofstream out(file, std::ios::binary | mode);
+        for (std::size_t i = 0; i < entries; ++i)
+            out.write(reinterpret_cast<const char*>(&date), sizeof date);
+    }
+    const std::filesystem::path records = file.parent_path() / kRecordFileName;
+    const std::uintmax_t paired = std::filesystem::file_size(file) / kEntrySize * kRecordSize;
+    if (!std::filesystem::exists(records))
+        std::ofstream(records, std::ios::binary);
+    if (std::filesystem::file_size(records) < paired)
+        std::filesystem::resize_file(records, paired);
 }
 
 // The columns of a grabbed widget that hold dark pixels, left to right.
@@ -377,7 +418,8 @@ TEST_F(DialogHistTest, LongListReachesItsLastLine)
     WriteList(m_files.listFile(), 1000000, OleDateFromParts({2024, 4, 7, 19, 5, 0}), std::ios::app);
     m_dialog->FileLst();
     EXPECT_EQ(label("Label2"), QStringLiteral(" 1000003"));
-    EXPECT_EQ(label("Label3"), QStringLiteral("( 4000012/ 9356)"));
+    // Never more arrangements than there are.
+    EXPECT_EQ(label("Label3"), QStringLiteral("( 9356/ 9356)"));
     showDialog();
     // The lines past the three records have none to show: each says so.
     test::BoxAnswerer boxes;

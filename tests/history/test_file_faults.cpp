@@ -37,8 +37,6 @@ using test::HistoryListing;
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string s_newSuffix = "番目の新しいパターンとして登録しました";
-
 // The k-th board registered in these tests: never one of the four forms of another (the base
 // solution, shift 0, is kept for the board that meets the fault).
 Pattern Board(int k)
@@ -51,9 +49,9 @@ double DateOf(int k)
     return 40000.0 + k / 100.0;
 }
 
-std::string CantOpen(const fs::path& file)
+Registration CantOpen(const fs::path& file)
 {
-    return std::string(messages::kFileCantOpen) + file.string();
+    return Registration::Failed(file);
 }
 
 class HistoryFaultTest : public ::testing::Test
@@ -76,7 +74,7 @@ protected:
     void registerBoards(int k)
     {
         for (int i = 1; i <= k; ++i) {
-            ASSERT_EQ(FileSave(files(), Board(i), DateOf(i)), NumberText(i) + s_newSuffix);
+            ASSERT_EQ(FileSave(files(), Board(i), DateOf(i)), Registration::New(i));
         }
     }
 
@@ -100,8 +98,7 @@ protected:
     // hold exactly k + 1 in step.
     void expectRegistrationCarriesOn(int k)
     {
-        EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(k + 1)),
-                  NumberText(k + 1) + s_newSuffix);
+        EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(k + 1)), Registration::New(k + 1));
         EXPECT_EQ(bytes(rec()).value_or(Bytes{}).size(), 60u * static_cast<std::size_t>(k + 1));
         EXPECT_EQ(bytes(lst()).value_or(Bytes{}).size(), 8u * static_cast<std::size_t>(k + 1));
         Pattern p{};
@@ -235,9 +232,9 @@ TEST_P(HistoryDirectoryFault, IsReportedAndLosesNothing)
     Pattern p{};
     EXPECT_EQ(FileGet(files(), 1, p), fault.recordsReadable && fault.earlier > 0);
     const HistoryListing listing = FileLst(files());
-    const int listed = fault.listReadable ? fault.earlier : 0;
+    const int listed = fault.listReadable && fault.recordsReadable ? fault.earlier : 0;
     EXPECT_EQ(listing.lines.size(), static_cast<std::size_t>(listed));
-    EXPECT_EQ(ListEntryCount(files()), listed);
+    EXPECT_EQ(RegisteredCount(files()), listed);
     EXPECT_EQ(listing.count, NumberText(listed));
     EXPECT_EQ(listing.coverage, "(" + NumberText(4 * listed) + "/ 9356)");
     EXPECT_EQ(bytes(rec()), recBefore);
@@ -256,7 +253,7 @@ TEST_F(HistoryFaultTest, ReadOnlyDirectoryStillTakesRegistrationsIntoExistingFil
     registerBoards(2);
     ReadOnly(m_disk, dataDir());
     // Only creating a file needs the directory; both files are there, so nothing fails.
-    EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(3)), NumberText(3) + s_newSuffix);
+    EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(3)), Registration::New(3));
     Writable(m_disk, dataDir());
     Pattern p{};
     ASSERT_TRUE(FileGet(files(), 3, p));
@@ -337,9 +334,9 @@ TEST_F(HistoryFaultTest, AnyOneFailingCallIsReportedOrHarmless)
         const Bytes recBefore = *bytes(rec());
         const Bytes lstBefore = *bytes(lst());
         m_disk.failAtCall(m_disk.calls() + k);
-        const std::string message = FileSave(files(), test::Solution(), DateOf(4));
+        const Registration message = FileSave(files(), test::Solution(), DateOf(4));
         m_disk.clearFaults();
-        if (message == NumberText(4) + s_newSuffix) {
+        if (message == Registration::New(4)) {
             // Only the lock may fail unnoticed: registration then goes on as it always did.
             EXPECT_EQ(m_disk.callLog()[static_cast<std::size_t>(m_disk.calls() - calls + k - 1)],
                       "lock");
@@ -349,7 +346,7 @@ TEST_F(HistoryFaultTest, AnyOneFailingCallIsReportedOrHarmless)
             EXPECT_EQ(ReadListEntries(files()).size(), 4u);
             continue;
         }
-        EXPECT_TRUE(message == CantOpen(rec()) || message == CantOpen(lst())) << message;
+        EXPECT_TRUE(message == CantOpen(rec()) || message == CantOpen(lst())) << message.file;
         EXPECT_EQ(*bytes(rec()), recBefore);
         EXPECT_EQ(*bytes(lst()), lstBefore);
         expectEarlierRecords(3, "after the failure");
@@ -377,8 +374,9 @@ TEST_F(HistoryFaultTest, ACrashAtAnyCallLeavesFilesTheNextRegistrationMends)
         const int stored = ReadListEntries(files()).size() == 4 ? 4 : 3;
         expectEarlierRecords(stored, "after the crash");
         EXPECT_EQ(FileSave(files(), Board(4), DateOf(4)),
-                  stored == 4 ? "登録パターン( 4)と同一です" : NumberText(4) + s_newSuffix);
-        EXPECT_EQ(FileSave(files(), Board(5), DateOf(5)), NumberText(5) + s_newSuffix);
+                  stored == 4 ? Registration::Duplicate(4, PatternForm::Same)
+                              : Registration::New(4));
+        EXPECT_EQ(FileSave(files(), Board(5), DateOf(5)), Registration::New(5));
         expectEarlierRecords(5, "after the next registrations");
         EXPECT_EQ(bytes(rec())->size(), 5u * 60u);
         EXPECT_EQ(bytes(lst())->size(), 5u * 8u);
@@ -424,7 +422,7 @@ TEST_P(HistoryOutOfStep, NextRegistrationNumbersFromThePairedRecords)
 
     const std::size_t paired = std::min(c.records, c.entries);
     EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(9)),
-              NumberText(static_cast<long long>(paired) + 1) + s_newSuffix);
+              Registration::New(static_cast<long long>(paired) + 1));
     for (std::size_t n = 1; n <= paired; ++n) {
         Pattern p{};
         ASSERT_TRUE(FileGet(files(), static_cast<std::int64_t>(n), p)) << n;
@@ -451,7 +449,7 @@ TEST_F(HistoryFaultTest, AnotherRegistrationHoldingTheLockWritesNothing)
     const Bytes recBefore = *bytes(rec());
     const Bytes lstBefore = *bytes(lst());
     m_disk.holdLock(rec(), true);
-    EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(3)), messages::kRegistrationBusy);
+    EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(3)), Registration::Busy());
     EXPECT_EQ(*bytes(rec()), recBefore);
     EXPECT_EQ(*bytes(lst()), lstBefore);
     m_disk.holdLock(rec(), false);
@@ -497,7 +495,7 @@ TEST_F(RealFullDisk, FailedEntryTakesTheRecordBack)
     EXPECT_EQ(test::ReadBytes(files().listFile()), l);
 
     disk->Empty();
-    EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(513)), NumberText(513) + s_newSuffix);
+    EXPECT_EQ(FileSave(files(), test::Solution(), DateOf(513)), Registration::New(513));
     EXPECT_EQ(fs::file_size(files().recordFile()), 513u * 60u);
     EXPECT_EQ(fs::file_size(files().listFile()), 513u * 8u);
 }

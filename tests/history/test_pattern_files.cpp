@@ -1,6 +1,7 @@
 #include "history/OleDate.h"
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
+#include "history/StoredRecords.h"
 #include "support/FileSizeLimit.h"
 #include "support/HistoryListing.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,6 @@ using test::Solution;
 using test::WriteBytes;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string s_newSuffix = "番目の新しいパターンとして登録しました";
 constexpr double s_date = 36586.5; // 1 March 2000, 12:00:00
 
 Bytes bytesOf(const Pattern& p)
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(PatternFilesTest, FirstRegistrationCreatesBothFiles)
 {
-    EXPECT_EQ(FileSave(m_files, Solution(), s_date), " 1" + s_newSuffix);
+    EXPECT_EQ(FileSave(m_files, Solution(), s_date), Registration::New(1));
     EXPECT_EQ(ReadBytes(rec()), bytesOf(Solution()));
     EXPECT_EQ(ReadBytes(lst()), (Bytes{0x00, 0x00, 0x00, 0x00, 0x50, 0xDD, 0xE1, 0x40}));
 
@@ -94,7 +95,7 @@ TEST_F(PatternFilesTest, KRegistrationsGrowTheFilesInStep)
 {
     for (int k = 1; k <= 5; ++k) {
         const double when = OleDateFromParts({2000, 3, k, 9, 5, 0});
-        EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), k), when), NumberText(k) + s_newSuffix);
+        EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), k), when), Registration::New(k));
         EXPECT_EQ(recSize(), 60u * static_cast<unsigned>(k));
         EXPECT_EQ(lstSize(), 8u * static_cast<unsigned>(k));
     }
@@ -114,7 +115,7 @@ struct DuplicateCase
 {
     const char* name;
     Pattern (*form)(const Pattern&);
-    const char* suffix;
+    PatternForm expected;
 };
 
 Pattern identity(const Pattern& p)
@@ -136,24 +137,24 @@ TEST_P(PatternFilesDuplicate, NamesTheFirstMatchingRecordAndWritesNothing)
     const Bytes lstBefore = ReadBytes(lst());
 
     EXPECT_EQ(FileSave(m_files, GetParam().form(second), s_date + 9),
-              std::string("登録パターン( 2") + GetParam().suffix);
+              Registration::Duplicate(2, GetParam().expected));
     EXPECT_EQ(ReadBytes(rec()), recBefore);
     EXPECT_EQ(ReadBytes(lst()), lstBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PatternFilesDuplicate,
-    ::testing::Values(DuplicateCase{"Same", &identity, ")と同一です"},
-                      DuplicateCase{"MirrorLR", &PatternMirrorLR, ")の左右反転形と同一です"},
-                      DuplicateCase{"Rotate180", &PatternRotate180, ")の180度回転形と同一です"},
-                      DuplicateCase{"MirrorUD", &PatternMirrorUD, ")の上下反転形と同一です"}),
+    ::testing::Values(DuplicateCase{"Same", &identity, PatternForm::Same},
+                      DuplicateCase{"MirrorLR", &PatternMirrorLR, PatternForm::MirrorLR},
+                      DuplicateCase{"Rotate180", &PatternRotate180, PatternForm::Rotate180},
+                      DuplicateCase{"MirrorUD", &PatternMirrorUD, PatternForm::MirrorUD}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PatternFilesTest, RegisteringTheSameBoardTwice)
 {
-    ASSERT_EQ(FileSave(m_files, Renumbered(Solution(), 1), s_date), " 1" + s_newSuffix);
-    ASSERT_EQ(FileSave(m_files, Solution(), s_date), " 2" + s_newSuffix);
-    EXPECT_EQ(FileSave(m_files, Solution(), s_date), "登録パターン( 2)と同一です");
+    ASSERT_EQ(FileSave(m_files, Renumbered(Solution(), 1), s_date), Registration::New(1));
+    ASSERT_EQ(FileSave(m_files, Solution(), s_date), Registration::New(2));
+    EXPECT_EQ(FileSave(m_files, Solution(), s_date), Registration::Duplicate(2, PatternForm::Same));
     EXPECT_EQ(recSize(), 120u);
     EXPECT_EQ(lstSize(), 16u);
 }
@@ -171,8 +172,8 @@ TEST_F(PatternFilesTest, DuplicateFoundAmongManyRecords)
     records.push_back(Solution());
     store(records);
     EXPECT_EQ(FileSave(m_files, PatternMirrorUD(Solution()), s_date),
-              "登録パターン( 2339)の上下反転形と同一です");
-    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 2), s_date), " 2340" + s_newSuffix);
+              Registration::Duplicate(2339, PatternForm::MirrorUD));
+    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 2), s_date), Registration::New(2340));
     EXPECT_EQ(recSize(), 2340u * 60u);
 }
 
@@ -194,7 +195,7 @@ TEST_P(PatternFilesFragment, IsWrittenOverSoRecordsKeepTheirPlaces)
     WriteBytes(rec(), concat({ReadBytes(rec()), Bytes(GetParam().recordFragment, 0xAB)}));
     WriteBytes(lst(), concat({ReadBytes(lst()), Bytes(GetParam().listFragment, 0xCD)}));
 
-    EXPECT_EQ(FileSave(m_files, Solution(), s_date + 5), " 3" + s_newSuffix);
+    EXPECT_EQ(FileSave(m_files, Solution(), s_date + 5), Registration::New(3));
     EXPECT_EQ(recSize(), 180u);
     EXPECT_EQ(lstSize(), 24u);
     Pattern p{};
@@ -229,8 +230,7 @@ TEST_F(PatternFilesTest, UnopenableRecordFileWritesNothing)
     const std::filesystem::path plain = m_dir.path() / "plain";
     WriteBytes(plain, {1, 2, 3});
     const HistoryFiles files{plain};
-    EXPECT_EQ(FileSave(files, Solution(), s_date),
-              "File Can't Open :" + (plain / "Ostrivan.rec").string());
+    EXPECT_EQ(FileSave(files, Solution(), s_date), Registration::Failed(plain / "Ostrivan.rec"));
     EXPECT_EQ(ReadBytes(plain), (Bytes{1, 2, 3}));
 }
 
@@ -241,7 +241,7 @@ TEST_F(PatternFilesTest, UnopenableListFileWritesNothing)
     std::filesystem::remove(lst());
     std::filesystem::create_directory(lst());
 
-    EXPECT_EQ(FileSave(m_files, Solution(), s_date), "File Can't Open :" + lst().string());
+    EXPECT_EQ(FileSave(m_files, Solution(), s_date), Registration::Failed(lst()));
     EXPECT_EQ(ReadBytes(rec()), recBefore);
     EXPECT_TRUE(std::filesystem::is_directory(lst()));
 }
@@ -249,7 +249,7 @@ TEST_F(PatternFilesTest, UnopenableListFileWritesNothing)
 TEST_F(PatternFilesTest, UnopenableListFileWithoutRecordFileLeavesItEmpty)
 {
     std::filesystem::create_directory(lst());
-    EXPECT_EQ(FileSave(m_files, Solution(), s_date), "File Can't Open :" + lst().string());
+    EXPECT_EQ(FileSave(m_files, Solution(), s_date), Registration::Failed(lst()));
     EXPECT_FALSE(std::filesystem::exists(rec()) && recSize() != 0);
 }
 
@@ -259,13 +259,13 @@ TEST_F(PatternFilesTest, FullDiskDuringTheRecordLeavesBothFilesAsTheyWere)
     WriteBytes(rec(), concat({ReadBytes(rec()), Bytes{9, 8, 7, 6, 5, 4, 3, 2, 1, 0}}));
     const Bytes recBefore = ReadBytes(rec());
     const Bytes lstBefore = ReadBytes(lst());
-    std::string message;
+    Registration message;
     {
         // Half the new record fits.
         const test::FileSizeLimit limit(150);
         message = FileSave(m_files, Solution(), s_date);
     }
-    EXPECT_EQ(message, "File Can't Open :" + rec().string());
+    EXPECT_EQ(message, Registration::Failed(rec()));
     EXPECT_EQ(ReadBytes(rec()), recBefore);
     EXPECT_EQ(ReadBytes(lst()), lstBefore);
 }
@@ -296,10 +296,10 @@ TEST_P(PatternFilesNotAFile, ReadsAsEmptyAndIsNeverWrittenTo)
     Pattern p{};
     EXPECT_EQ(FileGet(m_files, 1, p), GetParam().list);
     const HistoryListing listing = FileLst(m_files);
-    EXPECT_EQ(listing.lines.size(), GetParam().list ? 0u : 2u);
-    EXPECT_EQ(ListEntryCount(m_files), GetParam().list ? 0 : 2);
-    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 2), s_date),
-              "File Can't Open :" + odd.string());
+    // Without one of the two, nothing is registered.
+    EXPECT_TRUE(listing.lines.empty());
+    EXPECT_EQ(RegisteredCount(m_files), 0);
+    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 2), s_date), Registration::Failed(odd));
     EXPECT_EQ(ReadBytes(other), otherBefore);
     EXPECT_FALSE(std::filesystem::is_regular_file(odd));
 }
@@ -331,6 +331,40 @@ TEST_F(PatternFilesTest, ListReadStopsAtTheSizeItHadWhenOpened)
     EXPECT_EQ(ReadListEntries(m_files, 1, 5), (std::vector<double>{s_date + 1}));
     EXPECT_TRUE(ReadListEntries(m_files, 2, 5).empty());
     EXPECT_TRUE(ReadListEntries(m_files, -1, 5).empty());
+}
+
+TEST(CoverageText, NeverClaimsMoreArrangementsThanThereAre)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "( 0/ 9356)"},
+        {5, "( 20/ 9356)"},
+        {2339, "( 9356/ 9356)"},
+        {2340, "( 9356/ 9356)"},
+        // What a hostile list of four gigabytes claims.
+        {536870912, "( 9356/ 9356)"},
+        {std::numeric_limits<std::int64_t>::max() / 8, "( 9356/ 9356)"},
+    };
+    for (const auto& [entries, text] : cases)
+        EXPECT_EQ(CoverageText(entries), text) << entries;
+}
+
+// The gallery's count of different patterns: a pattern and its mirror images and half turn are
+// one, and only registered records count.
+TEST_F(PatternFilesTest, DistinctPatternsCountEachPatternsFormsOnce)
+{
+    const Pattern a = Solution();
+    const Pattern b = Renumbered(Solution(), 3);
+    EXPECT_EQ(DistinctPatternCount(m_files), 0);
+    store({a, b});
+    EXPECT_EQ(DistinctPatternCount(m_files), 2);
+    // Written by something else than registration: a's forms stored as well.
+    store({a, PatternMirrorLR(a), b, PatternRotate180(a), PatternMirrorUD(b)});
+    EXPECT_EQ(DistinctPatternCount(m_files), 2);
+    // A record left without its entry is not registered.
+    store({a});
+    WriteBytes(rec(), concat({bytesOf(a), bytesOf(b)}));
+    EXPECT_EQ(DistinctPatternCount(m_files), 1);
+    EXPECT_EQ(RegisteredCount(m_files), 1);
 }
 
 TEST_F(PatternFilesTest, FileGetOutOfRange)
@@ -405,7 +439,7 @@ TEST_F(PatternFilesTest, ListReadingAndItsLabels)
         {20, 2, " 2", "( 8/ 9356)"},
         {40, 5, " 5", "( 20/ 9356)"},
         {2339 * 8, 2339, " 2339", "( 9356/ 9356)"},
-        {70000 * 8 + 5, 70000, " 70000", "( 280000/ 9356)"},
+        {70000 * 8 + 5, 70000, " 70000", "( 9356/ 9356)"},
     };
     for (const Case& c : cases) {
         Bytes list;
@@ -418,6 +452,8 @@ TEST_F(PatternFilesTest, ListReadingAndItsLabels)
         }
         list.resize(c.bytes, 0);
         WriteBytes(lst(), list);
+        // A record for each entry, so that every entry is a registered pattern.
+        WriteBytes(rec(), Bytes(c.entries * kRecordSize, 1));
         const std::vector<double> entries = ReadListEntries(m_files);
         ASSERT_EQ(entries.size(), c.entries) << c.bytes;
         const HistoryListing listing = FileLst(m_files);
@@ -463,8 +499,7 @@ TEST_F(PatternFilesTest, ReadOnlyListIsStillRead)
     std::filesystem::permissions(rec(), std::filesystem::perms::owner_read);
     EXPECT_TRUE(FileGet(m_files, 2, p));
     // Registration needs both files writable and reports the one it cannot open.
-    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 5), s_date),
-              "File Can't Open :" + rec().string());
+    EXPECT_EQ(FileSave(m_files, Renumbered(Solution(), 5), s_date), Registration::Failed(rec()));
 }
 
 TEST_F(PatternFilesTest, InvalidDatesInTheListShowThePlaceholder)
@@ -473,6 +508,7 @@ TEST_F(PatternFilesTest, InvalidDatesInTheListShowThePlaceholder)
                                dateBytes(std::numeric_limits<double>::infinity()), dateBytes(1e300),
                                dateBytes(s_date)});
     WriteBytes(lst(), list);
+    WriteBytes(rec(), Bytes(4 * kRecordSize, 1));
     const HistoryListing listing = FileLst(m_files);
     ASSERT_EQ(listing.lines.size(), 4u);
     EXPECT_EQ(listing.lines[0], "1   ----/--/--  --:--:--");

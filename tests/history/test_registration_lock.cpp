@@ -25,8 +25,6 @@
 namespace ostrivan {
 namespace {
 
-const std::string s_newSuffix = "番目の新しいパターンとして登録しました";
-
 // The k-th of as many different boards as needed: the solution with its numbers permuted. No
 // two permutations give the same board or a mirror or turn of each other, since no form of a
 // packing of twelve different pieces is a renumbering of itself.
@@ -54,18 +52,18 @@ TEST(RegistrationLock, HeldElsewhereGivesTheMessageAndWritesNothing)
     test::TempDir dir;
     HistoryFiles files{dir.path()};
     files.lockPatience = std::chrono::milliseconds(100);
-    ASSERT_EQ(FileSave(files, Board(1), DateOf(1)), " 1" + s_newSuffix);
+    ASSERT_EQ(FileSave(files, Board(1), DateOf(1)), Registration::New(1));
     // Another open of the file holds the lock, as another running game would.
     const int other = ::open(files.recordFile().c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
 
-    EXPECT_EQ(FileSave(files, Board(2), DateOf(2)), messages::kRegistrationBusy);
+    EXPECT_EQ(FileSave(files, Board(2), DateOf(2)), Registration::Busy());
     EXPECT_EQ(std::filesystem::file_size(files.recordFile()), 60u);
     EXPECT_EQ(std::filesystem::file_size(files.listFile()), 8u);
 
     ::close(other);
-    EXPECT_EQ(FileSave(files, Board(2), DateOf(2)), " 2" + s_newSuffix);
+    EXPECT_EQ(FileSave(files, Board(2), DateOf(2)), Registration::New(2));
 }
 
 // Registers boards first, first + 2, first + 4, ... (so the two processes interleave on one
@@ -78,11 +76,9 @@ TEST(RegistrationLock, HeldElsewhereGivesTheMessageAndWritesNothing)
     bool ok = started;
     for (int i = 0; i < count && ok; ++i) {
         const int k = first + 2 * i;
-        const std::string message = FileSave(files, Board(k), DateOf(k));
-        const std::size_t end = message.find(s_newSuffix);
-        const int number = end == std::string::npos ? 0 : std::stoi(message.substr(0, end));
-        ok = end != std::string::npos && number > last;
-        last = number;
+        const Registration result = FileSave(files, Board(k), DateOf(k));
+        ok = result.outcome == Registration::Outcome::New && result.number > last;
+        last = static_cast<int>(result.number);
     }
     ::_exit(ok ? 0 : 1);
 }

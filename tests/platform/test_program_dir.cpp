@@ -25,8 +25,7 @@ TEST(ProgramDirectory, IsTheFolderThatHoldsTheProgram)
     const HistoryFiles files{dir};
     std::filesystem::remove(files.recordFile());
     std::filesystem::remove(files.listFile());
-    EXPECT_EQ(FileSave(files, test::Solution(), 45000.0),
-              NumberText(1) + "番目の新しいパターンとして登録しました");
+    EXPECT_EQ(FileSave(files, test::Solution(), 45000.0), Registration::New(1));
     EXPECT_EQ(std::filesystem::file_size(files.recordFile()), 60u);
     EXPECT_EQ(std::filesystem::file_size(files.listFile()), 8u);
     std::filesystem::remove(files.recordFile());

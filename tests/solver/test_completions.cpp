@@ -1,9 +1,8 @@
-// Completions of a position, the registered ones among them, and the status line's text.
+// Completions of a position and the registered ones among them.
 #include "TilingsFixture.h"
 
 #include "history/StoredRecords.h"
 #include "solver/RegistrationWatch.h"
-#include "solver/StatusText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace ostrivan::test {
 namespace {
@@ -78,21 +80,23 @@ TEST(Completions, NoneWhenPlacedCellsAreNoPlaceOfThePieceOrLeaveAHole)
 // ---------------------------------------------------------------------------------------------
 // Registered tilings from the record file
 
+// The record file, and a list file with an entry for each whole record unless `entries` says
+// how many.
 void WriteRecords(const std::filesystem::path& file, const std::vector<Pattern>& records,
-                  const std::vector<std::uint8_t>& tail = {})
+                  const std::vector<std::uint8_t>& tail = {}, int entries = -1)
 {
     std::vector<std::uint8_t> bytes;
     for (const Pattern& p : records)
         bytes.insert(bytes.end(), p.begin(), p.end());
     bytes.insert(bytes.end(), tail.begin(), tail.end());
     WriteBytes(file, bytes);
+    const std::size_t dates = entries < 0 ? records.size() : static_cast<std::size_t>(entries);
+    WriteBytes(file.parent_path() / kListFileName, std::vector<std::uint8_t>(8 * dates, 0x40));
 }
 
 RegisteredTilings ReadRegistered(const Tilings& tilings, const HistoryFiles& files)
 {
-    RegisteredTilings registered(tilings);
-    ForEachStoredRecord(files, [&](const Pattern& p) { registered.mark(tilings, p); });
-    return registered;
+    return *ReadRegisteredTilings(tilings, files);
 }
 
 class RecordFile : public ::testing::Test
@@ -152,7 +156,7 @@ TEST_F(RecordFile, BrokenOrUnreadableFilesRegisterOnlyWhatTheyHoldWhole)
         int registered;
     };
     const Case cases[] = {
-        {"missing", [] {}, 0},
+        {"missing", [&] { std::filesystem::remove(m_files.listFile()); }, 0},
         {"empty", [&] { WriteRecords(recordFile, {}); }, 0},
         {"garbage between whole records",
          [&] {
@@ -183,7 +187,24 @@ TEST_F(RecordFile, BrokenOrUnreadableFilesRegisterOnlyWhatTheyHoldWhole)
         EXPECT_EQ(CountCompletions(m_tilings, registered, Position{}),
                   (CompletionCount{9356, 9356 - c.registered}));
     }
-    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / kListFileName));
+}
+
+// Registered is what registration counts as stored: a record left without its entry by a crash
+// between the two writes is not, nor is an entry without its record.
+TEST_F(RecordFile, OnlyRecordsWithTheirEntriesAreRegistered)
+{
+    const Pattern a = m_tilings.pattern(7);
+    const Pattern b = m_tilings.pattern(5000);
+    WriteRecords(m_files.recordFile(), {a, b}, {}, 1);
+    EXPECT_EQ(ReadRegistered(m_tilings, m_files).count(), 4);
+    WriteRecords(m_files.recordFile(), {a}, {}, 2);
+    EXPECT_EQ(ReadRegistered(m_tilings, m_files).count(), 4);
+    WriteRecords(m_files.recordFile(), {a, b}, {}, 0);
+    EXPECT_EQ(ReadRegistered(m_tilings, m_files).count(), 0);
+    // Reading never makes a missing list file.
+    std::filesystem::remove(m_files.listFile());
+    EXPECT_EQ(ReadRegistered(m_tilings, m_files).count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_files.listFile()));
 }
 
 TEST_F(RecordFile, AFileWithoutReadPermissionRegistersNothing)
@@ -195,36 +216,84 @@ TEST_F(RecordFile, AFileWithoutReadPermissionRegistersNothing)
     EXPECT_EQ(ReadRegistered(m_tilings, m_files).count(), 0);
 }
 
-TEST_F(RecordFile, TheWatchReadsAgainOnlyWhenTheFileChanged)
+// The watch as the status line and the hint use it: nothing while it reads, then the count.
+class Watch : public RecordFile
 {
-    RegistrationWatch watch;
-    EXPECT_EQ(watch.current(m_tilings, m_files).count(), 0);
+protected:
+    // What the watch has for the files as they are now, once it has read them.
+    int registered()
+    {
+        std::shared_ptr<const RegisteredTilings> now = m_watch.current(m_shared);
+        for (int tries = 0; !now && tries < 2000; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            now = m_watch.current(m_shared);
+        }
+        return now ? now->count() : -1;
+    }
+    // Puts new bytes in the place of the record file with the length and modification time of
+    // the old one, as a copy with preserved times would.
+    void replaceKeepingSizeAndTime(const std::vector<Pattern>& records)
+    {
+        const auto file = m_files.recordFile();
+        const auto when = std::filesystem::last_write_time(file);
+        const auto fresh = m_dir.path() / "fresh";
+        std::vector<std::uint8_t> bytes;
+        for (const Pattern& p : records)
+            bytes.insert(bytes.end(), p.begin(), p.end());
+        WriteBytes(fresh, bytes);
+        std::filesystem::last_write_time(fresh, when);
+        std::filesystem::rename(fresh, file);
+    }
+
+    std::shared_ptr<const Tilings> m_shared{std::shared_ptr<const Tilings>{}, &AllTilings()};
+    std::atomic<int> m_scans{0};
+    RegistrationWatch m_watch{m_files, [this] { ++m_scans; }};
+};
+
+TEST_F(Watch, ReadsAgainOnlyWhenTheFilesChanged)
+{
+    EXPECT_EQ(m_watch.current(nullptr), nullptr);
+    EXPECT_EQ(registered(), 0);
     WriteRecords(m_files.recordFile(), {m_tilings.pattern(1)});
-    EXPECT_EQ(watch.current(m_tilings, m_files).count(), 4);
+    EXPECT_EQ(registered(), 4);
+    const int scans = m_scans;
+    const std::shared_ptr<const RegisteredTilings> known = m_watch.current(m_shared);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(m_watch.current(m_shared), known);
+    EXPECT_EQ(m_scans, scans);
     WriteRecords(m_files.recordFile(), {m_tilings.pattern(1), m_tilings.pattern(9000)});
-    EXPECT_EQ(watch.current(m_tilings, m_files).count(), 8);
+    EXPECT_EQ(registered(), 8);
+    // The list file counts as much as the records.
+    WriteRecords(m_files.recordFile(), {m_tilings.pattern(1), m_tilings.pattern(9000)}, {}, 1);
+    EXPECT_EQ(registered(), 4);
     std::filesystem::remove(m_files.recordFile());
-    EXPECT_EQ(watch.current(m_tilings, m_files).count(), 0);
+    EXPECT_EQ(registered(), 0);
 }
 
-// ---------------------------------------------------------------------------------------------
-// The status line
-
-TEST(StatusText, SaysCountingThenTheCountsOrThatNothingCompletes)
+TEST_F(Watch, SeesAFileReplacedByOneOfTheSameLengthAndTime)
 {
-    struct Case
-    {
-        std::optional<CompletionCount> count;
-        const char* text;
-    };
-    const Case cases[] = {
-        {std::nullopt, "計算中…"},
-        {CompletionCount{0, 0}, "この配置からは完成できません"},
-        {CompletionCount{9356, 9352}, "完成できる配置: 9356 通り (未登録 9352)"},
-        {CompletionCount{1, 0}, "完成できる配置: 1 通り (未登録 0)"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(StatusText(c.count), c.text);
+    WriteRecords(m_files.recordFile(), {m_tilings.pattern(1), m_tilings.pattern(2)});
+    EXPECT_EQ(registered(), 8);
+    // The same length and time, other records: only the inode and change time differ.
+    const Pattern other = m_tilings.pattern(3000);
+    replaceKeepingSizeAndTime({other, other});
+    EXPECT_EQ(registered(), 4);
+}
+
+// Requests faster than the scans: the last one is what the watch ends up with.
+TEST_F(Watch, ANewerScanReplacesAnOlderOne)
+{
+    for (int k = 1; k <= 50; ++k) {
+        std::vector<Pattern> records;
+        for (int i = 0; i < k; ++i)
+            records.push_back(m_tilings.pattern(static_cast<std::size_t>(i)));
+        WriteRecords(m_files.recordFile(), records);
+        m_watch.current(m_shared);
+    }
+    const int last = registered();
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(last, ReadRegistered(m_tilings, m_files).count());
+    EXPECT_LE(m_scans, 50);
 }
 
 } // namespace

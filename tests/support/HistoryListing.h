@@ -21,7 +21,8 @@ struct HistoryListing
 inline HistoryListing FileLst(const HistoryFiles& files)
 {
     HistoryListing listing;
-    const std::vector<double> entries = ReadListEntries(files);
+    // As many lines as there are registered patterns.
+    const std::vector<double> entries = ReadListEntries(files, 0, RegisteredCount(files));
     listing.lines.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         listing.lines.push_back(HistoryLine(static_cast<long long>(i) + 1, entries[i]));

@@ -37,6 +37,7 @@ public:
         std::vector<std::uint8_t> bytes;
         bool readOnly = false; // a file: not to be opened for writing; a directory: no new names
         const void* lockedBy = nullptr;
+        std::int64_t revision = 0; // moves on with every change of the bytes
     };
 
     // What the files look like from outside.
@@ -52,6 +53,7 @@ public:
     {
         auto n = node(Kind::Regular);
         n->bytes = std::move(bytes);
+        n->revision = ++m_revisions;
         m_nodes[key(path)] = n;
     }
     void setReadOnly(const std::filesystem::path& path, bool readOnly)
@@ -180,6 +182,20 @@ public:
         return !n || !n->readOnly;
     }
 
+    std::optional<FileStamp> stamp(const std::filesystem::path& path) override
+    {
+        const auto n = find(path);
+        if (!n)
+            return FileStamp{};
+        return FileStamp{true,
+                         1,
+                         static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(n.get())),
+                         static_cast<std::uint32_t>(n->kind),
+                         static_cast<std::int64_t>(n->bytes.size()),
+                         n->revision,
+                         n->revision};
+    }
+
 private:
     class MemoryFile final : public File
     {
@@ -234,6 +250,7 @@ private:
             if (!m_owner.call("truncate") || m_readOnly || length < 0)
                 return false;
             m_node->bytes.resize(static_cast<std::size_t>(length));
+            m_node->revision = ++m_owner.m_revisions;
             return true;
         }
         bool sync() override { return m_owner.call("sync"); }
@@ -253,6 +270,7 @@ private:
             if (length == 0 || offset < 0)
                 return;
             auto& bytes = m_node->bytes;
+            m_node->revision = ++m_owner.m_revisions;
             const auto at = static_cast<std::size_t>(offset);
             if (bytes.size() < at + length)
                 bytes.resize(at + length);
@@ -321,6 +339,7 @@ private:
     int m_crashAt = 0;
     int m_calls = 0;
     int m_unique = 0;
+    std::int64_t m_revisions = 0;
     std::vector<std::string> m_log;
     const char m_outsider = 0;
 };
