@@ -108,6 +108,13 @@ protected:
     }
     QString stored(const char* key) { return SettingValue(m_dir.path(), key); }
 
+    // The hint from the menu once it can be had: the history is read off this thread, and read
+    // again whenever its files have changed.
+    void hint()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return action("MenuHint")->isEnabled(); }, 120000));
+        action("MenuHint")->trigger();
+    }
     void exitGame()
     {
         EXPECT_TRUE(RunUntilQuit([this] { action("MenuGameExit")->trigger(); }));
@@ -237,7 +244,7 @@ TEST_F(ProblemWindow, AFinishWithTheHintsHelpKeepsNoRecord)
     showClock();
     action("MenuProblemEasy")->trigger();
     nudge();
-    action("MenuHint")->trigger();
+    hint();
     m_now += 20'000;
     finishByHand();
     EXPECT_EQ(shownTime(), QStringLiteral("完成 0:20 (ヒントあり)"));
@@ -277,14 +284,14 @@ TEST_F(ProblemWindow, TheHintNamesThePiecesToTakeOffADeadPositionAndThenTakesThe
     drag(1, SnapPoint(1, 1));
     ASSERT_TRUE(game().piece(1).OnBoard);
     const PositionSnapshot dead = PositionCapture(game());
-    action("MenuHint")->trigger();
+    hint();
     ASSERT_EQ(m_boxes.texts.size(), 1);
     EXPECT_EQ(m_boxes.texts.back(),
               QStringLiteral("この配置からは完成できません\n"
                              "ピース 1 (X) を外すと 9356 通りに完成できます"));
     EXPECT_TRUE(PositionCapture(game()) == dead);
 
-    action("MenuHint")->trigger();
+    hint();
     EXPECT_EQ(m_boxes.texts.size(), 1);
     EXPECT_FALSE(game().piece(1).OnBoard);
     EXPECT_EQ(corner(1), TrayPoint(1));
@@ -297,10 +304,10 @@ TEST_F(ProblemWindow, TheHintNamesThePiecesToTakeOffADeadPositionAndThenTakesThe
 TEST_F(ProblemWindow, TheHintTakesPiecesOnlyRightAfterNamingThem)
 {
     drag(1, SnapPoint(1, 1));
-    action("MenuHint")->trigger();
+    hint();
     drag(2, SnapPoint(1, 6) + QPoint(kPitchPx * 2, 0));
     ASSERT_TRUE(game().piece(2).OnBoard);
-    action("MenuHint")->trigger();
+    hint();
     EXPECT_EQ(m_boxes.texts.size(), 2);
     EXPECT_TRUE(game().piece(1).OnBoard);
 }
