@@ -168,7 +168,11 @@ std::optional<std::string> SettingsText::value(std::string_view key) const
 
 void SettingsText::setValue(std::string_view key, std::string_view value)
 {
-    const auto [section, name] = SplitKey(key);
+    // Plain names rather than a structured binding, which a lambda below could not capture
+    // under every compiler the project builds with.
+    const std::pair<std::string_view, std::string_view> parts = SplitKey(key);
+    const std::string_view section = parts.first;
+    const std::string_view name = parts.second;
     if (name.empty()) {
         return;
     }
