@@ -1,5 +1,6 @@
 // Resident memory after start-up, each window alone in a fresh process of this same binary.
 #include "BenchArgs.h"
+#include "GalleryDirectory.h"
 #include "HistoryDirectory.h"
 #include "HistoryListDirectory.h"
 #include "ResidentMemory.h"
@@ -52,11 +53,29 @@ void BM_ResidentHistory(benchmark::State& state)
     Resident(state, "history", dir.path());
 }
 
+// The gallery shown with its first screen of pictures, against the history dialog over the same
+// record and list files.
+void BM_ResidentGallery(benchmark::State& state)
+{
+    const GalleryDirectory dir(state.range(0));
+    Resident(state, "gallery", dir.path());
+}
+void BM_ResidentHistoryOverRecords(benchmark::State& state)
+{
+    const GalleryDirectory dir(state.range(0));
+    Resident(state, "history", dir.path());
+}
+
 // One process per iteration is figure enough; repetitions give the spread.
 BENCHMARK(BM_ResidentGame)->Apply(HistorySizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentBaseline)->Apply(HistorySizes)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentHistory)
     ->Apply(HistoryListSizes)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentGallery)->Apply(GallerySizes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentHistoryOverRecords)
+    ->Apply(GallerySizes)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -5,11 +5,13 @@
 
 #include "app/BoardView.h"
 #include "app/FormMain.h"
+#include "history/DialogGallery.h"
 #include "history/DialogHist.h"
 
 #include <QCoreApplication>
 #include <QImage>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -83,6 +85,14 @@ std::optional<int> RunResidentMode(const QStringList& arguments)
         DialogHist dialog(game, HistoryFiles{std::filesystem::path(data.toStdString())}, nullptr);
         dialog.FileLst();
         return Report(dialog, dialog);
+    }
+    if (kind == QLatin1String("gallery") && !data.isEmpty()) {
+        GameState game;
+        std::array<Colour, kPieceCount> colours{};
+        colours.fill(RgbColour(32, 160, 32));
+        DialogGallery gallery(game, HistoryFiles{std::filesystem::path(data.toStdString())},
+                              colours, nullptr);
+        return Report(gallery, gallery);
     }
     if (kind == QLatin1String("baseline")) {
         BaselineWindow window;

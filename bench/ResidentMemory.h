@@ -10,7 +10,7 @@ namespace ostrivan::bench {
 std::optional<long> ResidentKilobytes();
 
 // The arguments that make the benchmark binary start one window and report its memory instead
-// of running benchmarks: "--resident=game|history|baseline" and "--data=DIR".
+// of running benchmarks: "--resident=game|history|gallery|baseline" and "--data=DIR".
 inline constexpr const char* kResidentOption = "--resident=";
 inline constexpr const char* kDataOption = "--data=";
 // Answers an exit code when the arguments ask for the resident mode, nothing otherwise.

@@ -77,7 +77,9 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 {
-    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    const auto* view = static_cast<const BoardView*>(widget());
+    const QPoint local = view->mapFromGlobal(QPoint(x, y));
+    const QPoint p(local.x() / view->zoom(), local.y() / view->zoom());
     const int n = m_game.pieceAt(static_cast<float>(p.x()), static_cast<float>(p.y()));
     return n == 0 ? nullptr : child(n - 1);
 }

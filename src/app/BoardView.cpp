@@ -1,5 +1,6 @@
 #include "app/BoardView.h"
 
+#include "board/BoardReading.h"
 #include "piece_view/MouseCodes.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace ostrivan {
@@ -52,11 +55,32 @@ struct Input
     float y;
 };
 
-Input InputOf(const QMouseEvent& event)
+// `zoom`: each of the game's pixels is that many view pixels wide and high; a point anywhere in
+// one of them is that pixel, so the game sees exactly the positions it would at its own size.
+Input InputOf(const QMouseEvent& event, int zoom)
 {
     const QPointF p = event.position();
+    const auto unzoomed = [zoom](double v) {
+        return zoom == 1 ? static_cast<float>(v) : static_cast<float>(std::floor(v / zoom));
+    };
     return {ButtonCode(event.button()), ButtonsCode(event.buttons()), ShiftCode(event.modifiers()),
-            static_cast<float>(p.x()), static_cast<float>(p.y())};
+            unzoomed(p.x()), unzoomed(p.y())};
+}
+
+// Every pixel of `source` as a square of zoom x zoom pixels of `target`, from `at` on. Written
+// out rather than left to a scaling draw, whose sampling need not land exactly on whole pixels.
+void RepeatPixels(const QImage& source, int zoom, QImage& target)
+{
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y * zoom));
+        for (int x = 0; x < source.width(); ++x)
+            std::fill_n(to + x * zoom, zoom, from[x]);
+        for (int copy = 1; copy < zoom; ++copy) {
+            std::copy_n(to, source.width() * zoom,
+                        reinterpret_cast<QRgb*>(target.scanLine(y * zoom + copy)));
+        }
+    }
 }
 
 std::optional<KeyAction> KeyActionFor(int key, int shift)
@@ -111,17 +135,47 @@ BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game
 
 void BoardView::setOutline(const QRect& outline)
 {
-    update(m_outline);
+    update(toView(m_outline));
     m_outline = outline;
-    update(m_outline);
+    update(toView(m_outline));
+}
+
+void BoardView::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, 3);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    setFixedSize(m_game.surface.width() * zoom, m_game.surface.height() * zoom);
+    update();
+}
+
+QRect BoardView::toView(const QRect& r) const
+{
+    return m_zoom == 1 ? r : QRect(r.topLeft() * m_zoom, r.size() * m_zoom);
+}
+
+QRect BoardView::toGame(const QRect& r) const
+{
+    if (m_zoom == 1)
+        return r;
+    return QRect(QPoint(r.left() / m_zoom, r.top() / m_zoom),
+                 QPoint(r.right() / m_zoom, r.bottom() / m_zoom));
+}
+
+void BoardView::setLettersShown(bool shown)
+{
+    for (int n = 1; n <= kPieceCount; ++n)
+        m_painters[static_cast<std::size_t>(n - 1)].setLetter(shown ? PieceLetter(n) : 0);
+    update();
 }
 
 void BoardView::showChanges()
 {
     for (const PixelRect& r : m_game.surface.takeDamage())
-        update(ToQRect(r));
+        update(toView(ToQRect(r)));
     for (const PixelRect& r : m_game.controls.takeDamage())
-        update(ToQRect(r));
+        update(toView(ToQRect(r)));
     emit changesShown();
 }
 
@@ -144,8 +198,26 @@ void BoardView::paintEvent(QPaintEvent* event)
     // rectangle of the region at a time, each image is a straight copy or blend.
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
-        paintPart(painter, part);
+        if (m_zoom == 1)
+            paintPart(painter, part);
+        else
+            paintZoomed(painter, part);
     }
+}
+
+void BoardView::paintZoomed(QPainter& painter, const QRect& part)
+{
+    const QRect game = toGame(part);
+    QImage small(game.size(), QImage::Format_RGB32);
+    {
+        QPainter unit(&small);
+        unit.translate(-game.topLeft());
+        unit.setClipRect(game);
+        paintPart(unit, game);
+    }
+    QImage large(game.size() * m_zoom, QImage::Format_RGB32);
+    RepeatPixels(small, m_zoom, large);
+    painter.drawImage(game.topLeft() * m_zoom, large);
 }
 
 void BoardView::paintPart(QPainter& painter, const QRect& part)
@@ -197,7 +269,7 @@ void BoardView::paintPart(QPainter& painter, const QRect& part)
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
-    const Input in = InputOf(*event);
+    const Input in = InputOf(*event, m_zoom);
     // Before the router decides where the press goes: a keyboard drag still holds the pieces
     // disabled, and is let go first.
     const bool letGoComplete = m_steps.MouseDown(in.held == in.button);
@@ -220,7 +292,7 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
-    const Input in = InputOf(*event);
+    const Input in = InputOf(*event, m_zoom);
     const MouseOutcome out = m_router.Move(m_game, in.held, in.shift, in.x, in.y);
     showChanges();
     if (out.piece != 0)
@@ -231,7 +303,7 @@ void BoardView::mouseMoveEvent(QMouseEvent* event)
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const Input in = InputOf(*event);
+    const Input in = InputOf(*event, m_zoom);
     const MouseOutcome out = m_router.Release(m_game, in.button, in.held, in.shift, in.x, in.y);
     m_steps.MouseUp(in.held == 0);
     showChanges();

@@ -36,6 +36,13 @@ public:
     // calls it after each of its own events; whoever else changes the game calls it after.
     void showChanges();
 
+    // Each piece shows its letter on one of its cells.
+    void setLettersShown(bool shown);
+    // Shows everything at a whole multiple of its size, each pixel a square of zoom x zoom,
+    // and maps the mouse back to the game's own pixels. 1 is the game's own size.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+
     const GameState& game() const { return m_game; }
     MouseRouter& router() { return m_router; }
     // A button pressed on this view is still held: a command now belongs to that gesture. A
@@ -75,6 +82,12 @@ protected:
 private:
     // Paints one rectangle of a paint event's region, the painter clipped to it.
     void paintPart(QPainter& painter, const QRect& part);
+    // The same for a rectangle of the enlarged view: drawn at the game's size, then enlarged.
+    void paintZoomed(QPainter& painter, const QRect& part);
+    // A rectangle of the game's pixels as the view shows it, and back (every view pixel that
+    // shows part of it).
+    QRect toView(const QRect& r) const;
+    QRect toGame(const QRect& r) const;
 
     GameState& m_game;
     MouseRouter m_router;
@@ -82,6 +95,7 @@ private:
     // Shares the stored part of the surface's pixels; nothing is copied to paint.
     QImage m_image;
     QRect m_outline;
+    int m_zoom = 1;
     std::array<PiecePainter, kPieceCount> m_painters;
 };
 

@@ -7,12 +7,15 @@
 #include "app/PieceAccessNotifier.h"
 #include "app/ProblemPlay.h"
 #include "app/RegisteredWatch.h"
+#include "app/SettingsFile.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
+#include "app/ZoomOption.h"
 #include "colours/DialogColor.h"
 #include "help/AppInfo.h"
 #include "help/DialogAbout.h"
 #include "help/FrmAbout.h"
+#include "history/DialogGallery.h"
 #include "history/DialogHist.h"
 #include "history/HistoryMessages.h"
 #include "history/OleDate.h"
@@ -106,6 +109,11 @@ DialogAbout* FormMain::howToPlayDialog() const
     return m_about;
 }
 
+DialogGallery* FormMain::gallery() const
+{
+    return m_gallery;
+}
+
 void FormMain::createMenus()
 {
     struct Item
@@ -151,6 +159,19 @@ void FormMain::createMenus()
     QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     options->addAction(m_solverStatus->action());
     options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
+    m_letters = NewOptionAction(this, "MenuLetters", tr("ピースに記号を表示(&L)"),
+                                m_files.directory, "Options/ShowLetters");
+    options->addAction(m_letters);
+    connect(m_letters, &QAction::toggled, this, &FormMain::showLetters);
+    showLetters(m_letters->isChecked());
+    options->addMenu(NewZoomMenu(*m_view, m_files.directory, this));
+
+    // After the specified items of the history menu.
+    QMenu* history = menuBar()->findChild<QMenu*>(QStringLiteral("MenuHist"));
+    history->addSeparator();
+    QAction* gallery = history->addAction(tr("ギャラリー(&G)"));
+    gallery->setObjectName(QStringLiteral("MenuGallery"));
+    connect(gallery, &QAction::triggered, this, &FormMain::onGallery);
     options->addAction(m_problems->clockOption());
     options->addAction(m_problems->keepOption());
 }
@@ -225,6 +246,8 @@ void FormMain::registerPattern()
 {
     const Registration registration = FileSave(m_files, BoardGet(m_game.board), m_clock());
     positionChanged();
+    if (m_gallery)
+        m_gallery->refresh();
     ShowMessage(this, QString::fromUtf8(kAppTitle), RegistrationMessage(registration));
 }
 
@@ -276,11 +299,31 @@ void FormMain::onPatternRef()
     m_hist->exec();
 }
 
+void FormMain::onGallery()
+{
+    if (!m_gallery) {
+        m_gallery = new DialogGallery(m_game, m_files, m_colours.UsrColors(), this);
+        connect(m_gallery, &DialogGallery::boardShown, m_view, &BoardView::showChanges);
+        m_gallery->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+        m_gallery->setLettersShown(m_letters->isChecked());
+    } else {
+        m_gallery->refresh();
+    }
+    m_gallery->show();
+    m_gallery->raise();
+    m_gallery->activateWindow();
+}
+
 void FormMain::onColor()
 {
     if (!m_colour) {
         m_colour = new DialogColor(m_game, m_colours, this);
         connect(m_colour, &DialogColor::coloursApplied, m_view, &BoardView::showChanges);
+        m_colour->setLettersShown(m_letters->isChecked());
+        connect(m_colour, &DialogColor::coloursApplied, this, [this] {
+            if (m_gallery)
+                m_gallery->setColours(m_colours.UsrColors());
+        });
     }
     m_colour->PieceSet(1);
     m_colour->exec();
@@ -342,6 +385,15 @@ void FormMain::onHint()
         // As after the drop of the last piece: the question follows once this has finished.
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
     }
+}
+
+void FormMain::showLetters(bool shown)
+{
+    m_view->setLettersShown(shown);
+    if (m_gallery)
+        m_gallery->setLettersShown(shown);
+    if (m_colour)
+        m_colour->setLettersShown(shown);
 }
 
 void FormMain::positionChanged()

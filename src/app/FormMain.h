@@ -21,6 +21,7 @@ class PlaySteps;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
+class DialogGallery;
 class HintAction;
 class ProblemPlay;
 class SolverStatus;
@@ -46,6 +47,8 @@ public:
     // The client area: the board, the pieces and their mouse input.
     BoardView* surface() const { return m_view; }
     DialogAbout* howToPlayDialog() const;
+    // The gallery once it has been opened.
+    DialogGallery* gallery() const;
     // Problems, the play clock and the game kept across a restart.
     ProblemPlay& problems() const { return *m_problems; }
 
@@ -69,6 +72,7 @@ private:
     void onGameExit();
     void onPatternSave();
     void onPatternRef();
+    void onGallery();
     void onColor();
     void onAppHowto();
     void onHelpVersion();
@@ -80,6 +84,7 @@ private:
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
+    void showLetters(bool shown);
 
     GameState m_game;
     ColourStore m_colours;
@@ -91,10 +96,12 @@ private:
     HintAction* m_hint = nullptr;
     ProblemPlay* m_problems = nullptr;
     QPointer<DialogHist> m_hist;
+    QPointer<DialogGallery> m_gallery;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_letters = nullptr;
     // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };

@@ -3,6 +3,7 @@
 #include "app/RegisteredWatch.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
+#include "board/BoardReading.h"
 #include "help/AppInfo.h"
 #include "pieces/Pieces.h"
 #include "platform/MessageBox.h"
@@ -37,13 +38,6 @@ void HintAction::refresh()
                          m_registered.current(m_service.tilings()) != nullptr);
 }
 
-namespace {
-
-// The pieces' letters, by number.
-constexpr char kLetters[] = "XITUZVWLYNPF";
-
-} // namespace
-
 HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
@@ -64,7 +58,7 @@ HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
             QStringList pieces;
             for (int n = 1; n <= kPieceCount; ++n) {
                 if (removal->pieces & PieceBit(n))
-                    pieces << tr("ピース %1 (%2)").arg(n).arg(QLatin1Char(kLetters[n - 1]));
+                    pieces << tr("ピース %1 (%2)").arg(n).arg(QLatin1Char(PieceLetter(n)));
             }
             text += QLatin1Char('\n') + tr("%1 を外すと %2 通りに完成できます")
                                             .arg(pieces.join(tr("、")))

@@ -1,5 +1,6 @@
 #include "app/PieceAccessNotifier.h"
 
+#include "app/PieceAccessible.h"
 #include "pieces/GameState.h"
 
 #include <QAccessible>
@@ -9,6 +10,8 @@ namespace ostrivan {
 PieceAccessNotifier::PieceAccessNotifier(const GameState& game, QWidget* view)
     : m_game(game), m_view(view), m_told(current())
 {
+    for (int n = 1; n <= kPieceCount; ++n)
+        m_pieceTexts[static_cast<std::size_t>(n - 1)] = PieceAccessibleDescription(m_game, n);
 }
 
 PieceAccessNotifier::~PieceAccessNotifier()
@@ -27,6 +30,11 @@ PieceAccessNotifier::Told PieceAccessNotifier::current() const
             told.selected = n;
         told.onBoard[static_cast<std::size_t>(n - 1)] = m_game.pieceOnBoard(n);
     }
+    told.cells = m_game.board.cells;
+    if (told.selected != 0) {
+        told.heldLeft = m_game.controls[told.selected].left();
+        told.heldTop = m_game.controls[told.selected].top();
+    }
     return told;
 }
 
@@ -44,15 +52,16 @@ void PieceAccessNotifier::sync()
         QAccessible::updateAccessibility(&event);
     };
 
-    // A piece's description is "選択中", "盤上" or "盤外".
+    // A piece's description says whether it is selected and where it lies.
     for (int n = 1; n <= kPieceCount; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        const bool wasSelected = m_told.selected == n;
-        const bool isSelected = now.selected == n;
-        if (wasSelected != isSelected || (!isSelected && now.onBoard[i] != m_told.onBoard[i]))
+        QString text = PieceAccessibleDescription(m_game, n);
+        QString& told = m_pieceTexts[static_cast<std::size_t>(n - 1)];
+        if (text != told) {
+            told = std::move(text);
             send(board->child(n - 1), QAccessible::DescriptionChanged);
+        }
     }
-    if (now.onBoard != m_told.onBoard)
+    if (now.onBoard != m_told.onBoard || now.cells != m_told.cells)
         send(board, QAccessible::DescriptionChanged);
 
     if (now.selected != m_told.selected) {

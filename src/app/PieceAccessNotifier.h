@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Board.h"
 #include "pieces/PieceInfo.h"
 
 #include <QPointer>
@@ -32,9 +33,16 @@ private:
     {
         int selected = 0;
         std::array<bool, kPieceCount> onBoard{};
+        // Where each piece lies and which cells are free: what the descriptions say.
+        CellArray cells{};
+        // The held piece's corner, which says over which cells it is.
+        float heldLeft = 0;
+        float heldTop = 0;
         friend bool operator==(const Told&, const Told&) = default;
     };
     Told current() const;
+    // The descriptions as of what was last told.
+    std::array<QString, kPieceCount> m_pieceTexts;
 
     const GameState& m_game;
     QPointer<QWidget> m_view;

@@ -1,11 +1,32 @@
 #include "app/PieceAccessible.h"
 
+#include "app/BoardView.h"
+#include "board/BoardReading.h"
 #include "pieces/GameState.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QWindow>
 
+#include <cmath>
+
 namespace ostrivan {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PieceAccessible", text);
+}
+
+// "3〜5列", or "3列" for a single one.
+QString Range(const char* unit, int first, int last)
+{
+    return first == last ? Tr(unit).arg(first) : Tr("%1〜%2").arg(first).arg(Tr(unit).arg(last));
+}
+
+} // namespace
 
 QString PieceAccessibleName(int n)
 {
@@ -14,9 +35,42 @@ QString PieceAccessibleName(int n)
 
 QString PieceAccessibleDescription(const GameState& game, int n)
 {
-    if (game.pieceSelected(n))
-        return QString::fromUtf8("選択中");
-    return QString::fromUtf8(game.pieceOnBoard(n) ? "盤上" : "盤外");
+    const QString letter = QChar::fromLatin1(PieceLetter(n));
+    if (game.pieceSelected(n)) {
+        // The cells a drop would give it, by the same corner cell a drop takes, so a player who
+        // moves it by keys hears where it would land.
+        const PieceControlModel& control = game.controls[n];
+        const BoardGeometry geometry(game.board);
+        const CellIndex corner = geometry.pointToCell(control.left() + geometry.snapReach(),
+                                                      control.top() + geometry.snapReach());
+        const PieceShape& shape = game.piece(n).Shape;
+        const int lastColumn = corner.column + shape.width - 1;
+        const int lastRow = corner.row + shape.height - 1;
+        if (corner.column < 1 || corner.row < 1 || lastColumn > kColumns || lastRow > kRows) {
+            // Off the board, the columns and rows it would cover if the board went on, so the
+            // player knows which way to move it (0 and below lie left of or above the board).
+            const auto cell = [&geometry](float offset) {
+                return static_cast<int>(std::floor(offset / static_cast<float>(geometry.pitch()))) +
+                       1;
+            };
+            const int column = cell(control.left() + geometry.snapReach() - game.board.shape.left);
+            const int row = cell(control.top() + geometry.snapReach() - game.board.shape.top);
+            return Tr("%1 選択中 盤外 (%2 %3)")
+                .arg(letter, Range("%1列", column, column + shape.width - 1),
+                     Range("%1行", row, row + shape.height - 1));
+        }
+        return Tr("%1 選択中 %2 %3の上")
+            .arg(letter, Range("%1列", corner.column, lastColumn),
+                 Range("%1行", corner.row, lastRow));
+    }
+    const std::optional<CellSpan> span =
+        game.pieceOnBoard(n) ? PieceCellSpan(game.board.cells, n) : std::nullopt;
+    if (!span)
+        return Tr("%1 盤外").arg(letter);
+    // Columns before rows, as a position on the board is read.
+    return Tr("%1 盤上 %2 %3")
+        .arg(letter, Range("%1列", span->firstColumn, span->lastColumn),
+             Range("%1行", span->firstRow, span->lastRow));
 }
 
 QString BoardAccessibleDescription(const GameState& game)
@@ -24,7 +78,25 @@ QString BoardAccessibleDescription(const GameState& game)
     int placed = 0;
     for (int n = 1; n <= kPieceCount; ++n)
         placed += game.pieceOnBoard(n) ? 1 : 0;
-    return QString::fromUtf8("盤上のピース %1 個").arg(placed);
+    // Row by row, so a player who cannot see the board knows where a piece can still go.
+    QStringList rows;
+    QStringList runs;
+    int row = 0;
+    const auto endRow = [&] {
+        if (!runs.isEmpty())
+            rows << Tr("%1行 %2").arg(row).arg(runs.join(QLatin1Char(' ')));
+        runs.clear();
+    };
+    for (const FreeRun& run : FreeCellRuns(game.board.cells)) {
+        if (run.row != row) {
+            endRow();
+            row = run.row;
+        }
+        runs << Range("%1列", run.first, run.last);
+    }
+    endRow();
+    const QString free = rows.isEmpty() ? Tr("なし") : rows.join(QStringLiteral(", "));
+    return Tr("盤上のピース %1 個, 空き: %2").arg(placed).arg(free);
 }
 
 QRect PieceAccessibleRect(const GameState& game, int n)
@@ -99,7 +171,10 @@ QRect PieceAccessible::rect() const
     if (!m_surface)
         return {};
     const QRect r = PieceAccessibleRect(m_game, m_n);
-    return {m_surface->mapToGlobal(r.topLeft()), r.size()};
+    // On screen the view may show the game enlarged.
+    const auto* view = qobject_cast<const BoardView*>(m_surface.data());
+    const int zoom = view != nullptr ? view->zoom() : 1;
+    return {m_surface->mapToGlobal(r.topLeft() * zoom), r.size() * zoom};
 }
 
 QAccessible::Role PieceAccessible::role() const

@@ -1,5 +1,6 @@
 #include "colours/DialogColor.h"
 
+#include "board/BoardReading.h"
 #include "colours/TriangleButton.h"
 #include "help/AppInfo.h"
 #include "history/HistoryMessages.h"
@@ -158,8 +159,16 @@ void DialogColor::PieceSet(int n)
     preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c, shape.cells);
     preview.setEnabled(false);
     preview.setVisible(true);
+    m_preview->setLetter(m_letters ? PieceLetter(m_curPiece) : 0);
     m_preview->showModel();
-    m_preview->setAccessibleDescription(QString::fromUtf8("ピース %1").arg(m_curPiece));
+    m_preview->setAccessibleDescription(
+        tr("ピース %1 %2").arg(m_curPiece).arg(QLatin1Char(PieceLetter(m_curPiece))));
+}
+
+void DialogColor::setLettersShown(bool shown)
+{
+    m_letters = shown;
+    m_preview->setLetter(shown ? PieceLetter(m_curPiece) : 0);
 }
 
 Colour DialogColor::sliderColour() const

@@ -32,6 +32,8 @@ public:
     // Makes piece n, wrapped into 1..12, the current one and loads sliders and preview from the
     // table.
     void PieceSet(int n);
+    // The preview shows the piece's letter, as the board does.
+    void setLettersShown(bool shown);
 
     int curPiece() const { return m_curPiece; }
     const PieceControlModel& preview() const;
@@ -58,6 +60,7 @@ private:
     std::int16_t m_curPiece = 1;
 
     PiecePreview* m_preview = nullptr;
+    bool m_letters = false;
     std::array<QLabel*, 3> m_labels{};
     std::array<QSlider*, 3> m_sliders{};
     std::array<TriangleButton*, 2> m_pieceButtons{};

@@ -75,6 +75,12 @@ QIcon UprightArrow(const QFont& font, const QColor& colour)
 
 } // namespace
 
+void PatternPutOnBoard(GameState& game, const Pattern& pattern)
+{
+    BoardShow(game.board, game.surface, pattern);
+    PieceLayoutFromBoard(game);
+}
+
 DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_game(game), m_files(std::move(files))
 {
@@ -197,10 +203,7 @@ void DialogHist::onCommand(int index)
 
 void DialogHist::putOnBoard(const Pattern& pattern)
 {
-    const auto put = [this, &pattern] {
-        BoardShow(m_game.board, m_game.surface, pattern);
-        PieceLayoutFromBoard(m_game);
-    };
+    const auto put = [this, &pattern] { PatternPutOnBoard(m_game, pattern); };
     if (m_runStep)
         m_runStep(put);
     else

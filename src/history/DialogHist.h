@@ -16,6 +16,10 @@ namespace ostrivan {
 
 class HistoryListModel;
 
+// Puts a stored pattern on the board and lays the pieces out on it, as choosing it in the history
+// does.
+void PatternPutOnBoard(GameState& game, const Pattern& pattern);
+
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
 // mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
 class DialogHist : public QDialog

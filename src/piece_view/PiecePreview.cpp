@@ -22,6 +22,12 @@ void PiecePreview::showModel()
     update();
 }
 
+void PiecePreview::setLetter(char letter)
+{
+    m_painter.setLetter(letter);
+    update();
+}
+
 void PiecePreview::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

@@ -21,6 +21,8 @@ public:
     const PieceControlModel& model() const { return m_model; }
     // Takes over the model's place, size, visibility and picture; call after changing it.
     void showModel();
+    // As PiecePainter::setLetter.
+    void setLetter(char letter);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

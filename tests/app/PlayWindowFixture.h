@@ -142,8 +142,13 @@ protected:
     BoardView* surface() { return m_window->surface(); }
     QWindow* handle() { return m_window->windowHandle(); }
 
-    // Surface (game) coordinates to the window handle's.
-    QPoint toWindow(QPoint p) { return surface()->mapTo(m_window.get(), p); }
+    // Surface (game) coordinates to the window handle's: with the view enlarged, the last view
+    // pixel of the game's pixel, so a test also sees that every one of them maps back to it.
+    QPoint toWindow(QPoint p)
+    {
+        const int zoom = surface()->zoom();
+        return surface()->mapTo(m_window.get(), p * zoom + QPoint(zoom - 1, zoom - 1));
+    }
 
     void press(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
     {

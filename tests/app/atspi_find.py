@@ -5,7 +5,7 @@ would: from the desktop through the program's application object down its whole 
 Usage: atspi_find.py PID TIMEOUT_SECONDS NAME...
        atspi_find.py --focus PID TIMEOUT_SECONDS NAME
 
-Prints one line per name found, "name<TAB>role<TAB>states", and exits 0 once all are found;
+Prints one line per name found, "name<TAB>role<TAB>states<TAB>description", and exits 0 once all are found;
 exits 1 after TIMEOUT_SECONDS with the names still missing and those seen on standard error;
 exits 2 when the program never showed up on the bus.
 
@@ -47,10 +47,11 @@ def walk(node, seen, depth=0):
             Atspi.StateType(s).value_nick for s in node.get_state_set().get_states()
         )
         count = node.get_child_count()
+        description = (node.get_description() or "").replace("\t", " ").replace("\n", " ")
     except GLib.Error:
         return
     if name and name not in seen:
-        seen[name] = (role, ",".join(states))
+        seen[name] = (role, ",".join(states), description)
     for i in range(count):
         try:
             child = node.get_child_at_index(i)
@@ -104,7 +105,7 @@ def main():
             walk(app, seen)
             if all(name in seen for name in wanted):
                 for name in wanted:
-                    print("%s\t%s\t%s" % (name, seen[name][0], seen[name][1]))
+                    print("%s\t%s\t%s\t%s" % (name, *seen[name]))
                 return 0
         if time.monotonic() > deadline:
             break

@@ -5,12 +5,16 @@
 #include "app/AccessibilitySupport.h"
 #include "app/PlayWindowFixture.h"
 #include "help/DialogAbout.h"
+#include "history/DialogGallery.h"
+#include "history/DialogHist.h"
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
+#include "pieces/GameFixture.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -72,6 +76,26 @@ TEST_F(AccessibleWindow, StatusLine)
     EXPECT_TRUE(Readable(AccessibleTreeOf(m_window.get()), text->text()));
 }
 
+TEST_F(AccessibleWindow, Gallery)
+{
+    ASSERT_EQ(FileSave(m_window->historyFiles(), Solution(), kFixedNow), Registration::New(1));
+    action("MenuGallery")->trigger();
+    auto* gallery = m_window->findChild<DialogGallery*>();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(gallery));
+    ExpectEverythingReadable(*gallery);
+    ExpectControls(*gallery, {
+                                 {"GalleryProgress", QAccessible::StaticText,
+                                  "発見したパターン 1 / 2339 (盤の向きを含めて 4 / 9356)"},
+                                 {"GalleryOrder", QAccessible::ComboBox, "番号順"},
+                                 {"GalleryList", QAccessible::List, "登録したパターン"},
+                             });
+    const std::vector<AccessibleNode> nodes = AccessibleTreeOf(gallery);
+    const AccessibleNode* picture = FindByName(nodes, QStringLiteral("1   2000/03/01  12:00:00"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->role, QAccessible::ListItem);
+}
+
 TEST_F(AccessibleWindow, HistoryDialog)
 {
     // One registered pattern, so the list has a line to read.
@@ -124,7 +148,7 @@ TEST_F(AccessibleWindow, ColourDialog)
             // The preview says which piece it shows, and the sliders their values.
             const std::vector<AccessibleNode> nodes = AccessibleTreeOf(&dialog);
             EXPECT_EQ(FindByObjectName(nodes, QStringLiteral("Piece1"))->description,
-                      QString::fromUtf8("ピース 1"));
+                      QString::fromUtf8("ピース 1 X"));
             QAccessibleInterface* red = FindByObjectName(nodes, QStringLiteral("Slider1_0"))->iface;
             ASSERT_NE(red->valueInterface(), nullptr);
             EXPECT_EQ(red->valueInterface()->maximumValue().toInt(), 255);
@@ -179,13 +203,18 @@ TEST_F(AccessibleWindow, MessageBox)
 
 using AccessiblePieces = AccessiblePlayWindow;
 
+// The pieces' letter names by number, as a player knows them.
+constexpr const char* kLetters = "XITUZVWLYNPF";
+
 TEST_F(AccessiblePieces, TwelveNamedPiecesOnTheBoardSurface)
 {
     QAccessibleInterface* b = board();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->role(), QAccessible::Canvas);
     EXPECT_EQ(b->text(QAccessible::Name), QString::fromUtf8("盤面"));
-    EXPECT_EQ(b->text(QAccessible::Description), QString::fromUtf8("盤上のピース 0 個"));
+    EXPECT_EQ(b->text(QAccessible::Description),
+              QString::fromUtf8("盤上のピース 0 個, 空き: 1行 1〜10列, 2行 1〜10列, 3行 1〜10列, "
+                                "4行 1〜10列, 5行 1〜10列, 6行 1〜10列"));
     ASSERT_EQ(b->childCount(), kPieceCount);
     for (int n = 1; n <= kPieceCount; ++n) {
         QAccessibleInterface* p = piece(n);
@@ -193,7 +222,8 @@ TEST_F(AccessiblePieces, TwelveNamedPiecesOnTheBoardSurface)
         EXPECT_TRUE(p->isValid());
         EXPECT_EQ(p->role(), QAccessible::Graphic);
         EXPECT_EQ(p->text(QAccessible::Name), QString::fromUtf8("ピース %1").arg(n));
-        EXPECT_EQ(p->text(QAccessible::Description), QString::fromUtf8("盤外"));
+        EXPECT_EQ(p->text(QAccessible::Description),
+                  QString::fromUtf8("%1 盤外").arg(QLatin1Char(kLetters[n - 1])));
         EXPECT_EQ(p->parent(), b);
         EXPECT_EQ(b->indexOfChild(p), n - 1);
         // The same interface each time: assistive technology keeps referring to it.
@@ -224,7 +254,8 @@ TEST_F(AccessiblePieces, TheSelectedPieceIsTheFocusedChild)
     ASSERT_EQ(game().SelPiece, 4);
     EXPECT_TRUE(piece(4)->state().focused);
     EXPECT_TRUE(piece(4)->state().selected);
-    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("選択中"));
+    EXPECT_TRUE(
+        piece(4)->text(QAccessible::Description).startsWith(QString::fromUtf8("U 選択中 盤外")));
     EXPECT_EQ(board()->focusChild(), piece(4));
     release(pointOn(4));
 
@@ -233,7 +264,7 @@ TEST_F(AccessiblePieces, TheSelectedPieceIsTheFocusedChild)
     ASSERT_EQ(game().SelPiece, 9);
     EXPECT_FALSE(piece(4)->state().focused);
     EXPECT_FALSE(piece(4)->state().selected);
-    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("盤外"));
+    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("U 盤外"));
     EXPECT_EQ(board()->focusChild(), piece(9));
 }
 
@@ -242,11 +273,52 @@ TEST_F(AccessiblePieces, APlacedPieceSaysSo)
     drag(2, SnapPoint(1, 1));
     ASSERT_TRUE(game().piece(2).OnBoard);
     ASSERT_EQ(game().SelPiece, 0);
-    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("盤上"));
-    EXPECT_EQ(board()->text(QAccessible::Description), QString::fromUtf8("盤上のピース 1 個"));
+    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("I 盤上 1〜5列 1行"));
     EXPECT_EQ(board()->focusChild(), nullptr);
     // Its place on screen is the board's cells it covers.
     EXPECT_EQ(piece(2)->rect().topLeft(), global(SnapPoint(1, 1)));
+}
+
+TEST_F(AccessiblePieces, APlacedPieceSaysWhereAndTheBoardWhatIsLeft)
+{
+    drag(2, SnapPoint(1, 1));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("I 盤上 1〜5列 1行"));
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              QString::fromUtf8("盤上のピース 1 個, 空き: 1行 6〜10列, 2行 1〜10列, 3行 1〜10列, "
+                                "4行 1〜10列, 5行 1〜10列, 6行 1〜10列"));
+
+    drag(2, SnapPoint(4, 2));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("I 盤上 4〜8列 2行"));
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              QString::fromUtf8("盤上のピース 1 個, 空き: 1行 1〜10列, 2行 1〜3列 9〜10列, "
+                                "3行 1〜10列, 4行 1〜10列, 5行 1〜10列, 6行 1〜10列"));
+}
+
+TEST_F(AccessiblePieces, AHeldPieceSaysWhereADropWouldPutIt)
+{
+    const QPoint at = pointOn(4);
+    const QPoint grip = at - corner(4);
+    press(at);
+    ASSERT_EQ(game().SelPiece, 4);
+    // Still over the tray; then over the board, a few pixels past a cell's corner, which a drop
+    // snaps back to.
+    EXPECT_TRUE(
+        piece(4)->text(QAccessible::Description).startsWith(QString::fromUtf8("U 選択中 盤外 (")));
+    move(SnapPoint(3, 2) + QPoint(4, 4) + grip);
+    EXPECT_EQ(piece(4)->text(QAccessible::Description),
+              QString::fromUtf8("U 選択中 3〜5列 2〜3行の上"));
+    // Partly past the right edge: where it would lie if the board went on.
+    move(SnapPoint(9, 2) + QPoint(4, 4) + grip);
+    EXPECT_EQ(piece(4)->text(QAccessible::Description),
+              QString::fromUtf8("U 選択中 盤外 (9〜11列 2〜3行)"));
+    move(SnapPoint(1, 1) - QPoint(72, 72) + grip);
+    EXPECT_EQ(piece(4)->text(QAccessible::Description),
+              QString::fromUtf8("U 選択中 盤外 (-1〜1列 -1〜0行)"));
+    move(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+    release(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+    EXPECT_EQ(piece(4)->text(QAccessible::Description), QString::fromUtf8("U 盤上 4〜6列 3〜4行"));
 }
 
 TEST_F(AccessiblePieces, PiecesGoWithTheirWindow)

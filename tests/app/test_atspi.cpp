@@ -3,6 +3,7 @@
 // scripts/atspi-test, which brings up the buses and the X server.
 
 #include "app/AccessibilitySupport.h"
+#include "history/HistoryMessages.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 
@@ -10,12 +11,16 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace ostrivan::test {
 namespace {
@@ -90,8 +95,20 @@ std::map<QString, std::pair<QString, QString>> Parse(const QString& out)
     std::map<QString, std::pair<QString, QString>> found;
     for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 3)
+        if (fields.size() == 4)
             found[fields[0]] = {fields[1], fields[2]};
+    }
+    return found;
+}
+
+// name -> description from the client's lines.
+std::map<QString, QString> Descriptions(const QString& out)
+{
+    std::map<QString, QString> found;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 4)
+            found[fields[0]] = fields[3];
     }
     return found;
 }
@@ -249,7 +266,8 @@ TEST_F(AtSpiPlay, SelectingAPieceByKeyMovesTheFocusToIt)
     ASSERT_EQ(game().SelPiece, 2);
     ASSERT_TRUE(events.waitFor(QAccessible::Focus, piece(2)));
     EXPECT_TRUE(events.has(QAccessible::StateChanged, piece(1)));
-    EXPECT_EQ(piece(2)->text(QAccessible::Description), QString::fromUtf8("選択中"));
+    EXPECT_EQ(piece(2)->text(QAccessible::Description),
+              QString::fromUtf8("I 選択中 盤外 (-3〜1列 8行)"));
 
     QTest::keyClick(surface(), Qt::Key_Escape);
     ASSERT_EQ(game().SelPiece, 0);
@@ -271,6 +289,63 @@ TEST_F(AtSpiPlay, APlacedPieceSaysSoAndTheFocusGoesBackToTheBoard)
     EXPECT_EQ(events.lastFocus(), board());
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+
+    // Moved on the board, it says where it lies now.
+    events.seen.clear();
+    drag(2, SnapPoint(4, 2));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
+}
+
+TEST_F(AtSpiPlay, AScreenReaderReadsTheLetterAndThePlace)
+{
+    drag(2, SnapPoint(4, 2));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    const QString placed = QString::fromUtf8("ピース 2");
+    const QString loose = QString::fromUtf8("ピース 12");
+    const QString boardName = QString::fromUtf8("盤面");
+    const ClientRun run = RunClient({placed, loose, boardName});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto read = Descriptions(run.out);
+    EXPECT_EQ(read.at(placed), QString::fromUtf8("I 盤上 4〜8列 2行"));
+    EXPECT_EQ(read.at(loose), QString::fromUtf8("F 盤外"));
+    EXPECT_EQ(read.at(boardName),
+              QString::fromUtf8("盤上のピース 1 個, 空き: 1行 1〜10列, 2行 1〜3列 9〜10列, "
+                                "3行 1〜10列, 4行 1〜10列, 5行 1〜10列, 6行 1〜10列"));
+}
+
+TEST_F(AtSpiPlay, AHeldPieceTellsOfEachCellItCrosses)
+{
+    const QPoint at = pointOn(4);
+    const QPoint grip = at - corner(4);
+    press(at);
+    move(SnapPoint(3, 2) + QPoint(4, 4) + grip);
+    AccessibilityEvents events;
+    move(SnapPoint(3, 2) + QPoint(6, 6) + grip);
+    EXPECT_FALSE(events.has(QAccessible::DescriptionChanged, piece(4)))
+        << "a step within one cell says nothing";
+    move(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(4)));
+    release(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+}
+
+TEST_F(AtSpiPlay, TheStatusLineAnnouncesItsChanges)
+{
+    action("MenuSolutionCount")->trigger();
+    auto* text = m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text->isVisible() && !text->text().isEmpty(); }));
+    // Once the solver has finished, so the text changes only with the position.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return m_window->findChild<QAction*>(QStringLiteral("MenuHint"))->isEnabled(); },
+        60000));
+    const QString before = text->text();
+    AccessibilityEvents events;
+    drag(2, SnapPoint(1, 1));
+    ASSERT_NE(text->text(), before);
+    // A screen reader speaks a live label's new name.
+    EXPECT_TRUE(events.has(QAccessible::NameChanged, QAccessible::queryAccessibleInterface(text)));
 }
 
 TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
@@ -292,10 +367,140 @@ TEST_F(AtSpiPlay, APatternFromTheHistoryTellsOfEveryPiece)
     for (int n = 1; n <= kPieceCount; ++n) {
         ASSERT_TRUE(game().pieceOnBoard(n)) << n;
         EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(n))) << n;
-        EXPECT_EQ(piece(n)->text(QAccessible::Description), QString::fromUtf8("盤上")) << n;
+        EXPECT_TRUE(piece(n)->text(QAccessible::Description).contains(QString::fromUtf8(" 盤上 ")))
+            << n;
     }
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, board()));
-    EXPECT_EQ(board()->text(QAccessible::Description), QString::fromUtf8("盤上のピース 12 個"));
+    EXPECT_EQ(board()->text(QAccessible::Description),
+              QString::fromUtf8("盤上のピース 12 個, 空き: なし"));
+}
+
+// ---- A whole game by keys, by ear ----
+
+// What a player who cannot see reads from the descriptions, parsed as a screen reader's user
+// would take it in: a span of columns and rows ("4〜8列 2行"), and the free cells by rows.
+struct Span
+{
+    int firstColumn = 0;
+    int lastColumn = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+    int width() const { return lastColumn - firstColumn + 1; }
+    int height() const { return lastRow - firstRow + 1; }
+};
+
+std::pair<int, int> Range(const QRegularExpressionMatch& m, int at)
+{
+    const int first = m.captured(at).toInt();
+    return {first, m.captured(at + 1).isEmpty() ? first : m.captured(at + 1).toInt()};
+}
+
+std::optional<Span> SpanIn(const QString& text)
+{
+    static const QRegularExpression s_span(
+        QString::fromUtf8("(-?\\d+)(?:〜(-?\\d+))?列 (-?\\d+)(?:〜(-?\\d+))?行"));
+    const QRegularExpressionMatch m = s_span.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto [c1, c2] = Range(m, 1);
+    const auto [r1, r2] = Range(m, 3);
+    return Span{c1, c2, r1, r2};
+}
+
+std::set<std::pair<int, int>> FreeCellsIn(const QString& boardText)
+{
+    std::set<std::pair<int, int>> free;
+    const qsizetype at = boardText.indexOf(QString::fromUtf8("空き: "));
+    if (at < 0)
+        return free;
+    static const QRegularExpression s_row(QString::fromUtf8("^(\\d+)行 (.*)$"));
+    static const QRegularExpression s_run(QString::fromUtf8("(\\d+)(?:〜(\\d+))?列"));
+    for (const QString& group : boardText.mid(at + 4).split(QStringLiteral(", "))) {
+        const QRegularExpressionMatch row = s_row.match(group.trimmed());
+        if (!row.hasMatch())
+            continue;
+        for (auto it = s_run.globalMatch(row.captured(2)); it.hasNext();) {
+            const auto [first, last] = Range(it.next(), 1);
+            for (int column = first; column <= last; ++column)
+                free.insert({column, row.captured(1).toInt()});
+        }
+    }
+    return free;
+}
+
+// Every piece put in its place of a known packing by keys alone, reading nothing but the
+// accessible descriptions and the focus events: which piece is selected, over which cells it
+// is, where it lies once dropped and which cells are still free.
+TEST_F(AtSpiPlay, AWholeBoardCanBeFinishedByKeysAndSpeech)
+{
+    const Pattern& goal = testing::kSolution;
+    AccessibilityEvents events;
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(surface(), k, m);
+    };
+    const auto description = [this](int n) { return piece(n)->text(QAccessible::Description); };
+    const auto boardFree = [this] { return FreeCellsIn(board()->text(QAccessible::Description)); };
+    std::set<std::pair<int, int>> expectedFree = boardFree();
+    ASSERT_EQ(expectedFree.size(), 60u);
+
+    for (int n = 1; n <= kPieceCount; ++n) {
+        Span target{kColumns + 1, 0, kRows + 1, 0};
+        for (int row = 1; row <= kRows; ++row) {
+            for (int column = 1; column <= kColumns; ++column) {
+                if (goal[static_cast<std::size_t>(CellOffset(column, row))] != n)
+                    continue;
+                target = {std::min(target.firstColumn, column), std::max(target.lastColumn, column),
+                          std::min(target.firstRow, row), std::max(target.lastRow, row)};
+                expectedFree.erase({column, row});
+            }
+        }
+        bool placed = false;
+        for (int attempt = 0; attempt < 8 && !placed; ++attempt) {
+            // Tab until the screen reader hears this piece take the focus.
+            for (int i = 0; i < 2 * kPieceCount && events.lastFocus() != piece(n); ++i)
+                key(Qt::Key_Tab);
+            ASSERT_EQ(events.lastFocus(), piece(n)) << n;
+            const auto onBoard = [&] { return description(n).contains(QString::fromUtf8("の上")); };
+            // Off the board first, where letting go (as a turn does) never drops it; then the
+            // next of its eight orientations: four turns, then the mirror and four more.
+            for (int i = 0; i < kRows + 2 && onBoard(); ++i)
+                key(Qt::Key_Up);
+            ASSERT_FALSE(onBoard()) << n;
+            if (attempt == 4)
+                key(Qt::Key_M);
+            else if (attempt > 0)
+                key(Qt::Key_R);
+            std::optional<Span> at = SpanIn(description(n));
+            ASSERT_TRUE(at) << n << ": " << description(n).toStdString();
+            if (at->width() != target.width() || at->height() != target.height())
+                continue;
+            // Where it would land, a cell per arrow.
+            for (int i = 0; i < 40 && at && at->firstColumn != target.firstColumn; ++i) {
+                key(at->firstColumn < target.firstColumn ? Qt::Key_Right : Qt::Key_Left);
+                at = SpanIn(description(n));
+            }
+            for (int i = 0; i < 40 && at && at->firstRow != target.firstRow; ++i) {
+                key(at->firstRow < target.firstRow ? Qt::Key_Down : Qt::Key_Up);
+                at = SpanIn(description(n));
+            }
+            ASSERT_TRUE(onBoard()) << n << ": " << description(n).toStdString();
+            key(Qt::Key_Return);
+            if (!description(n).contains(QString::fromUtf8(" 盤上 ")))
+                continue; // it does not fit this way round: still held, try the next
+            if (boardFree() == expectedFree) {
+                placed = true;
+                break;
+            }
+            // The same box but other cells: take the drop back.
+            action("MenuUndo")->trigger();
+        }
+        ASSERT_TRUE(placed) << "piece " << n << " never went in: " << description(n).toStdString();
+    }
+    EXPECT_TRUE(board()->text(QAccessible::Description).endsWith(QString::fromUtf8("空き: なし")));
+    EXPECT_EQ(game().board.cells, goal);
+    // The completion question, which a screen reader reads as any message box.
+    ASSERT_TRUE(m_boxes.waitForTexts(1));
+    EXPECT_EQ(m_boxes.texts.front(), CompleteQuestion());
 }
 
 } // namespace

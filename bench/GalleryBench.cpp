@@ -1,0 +1,83 @@
+// The gallery opened over record files of every length: the time from the menu command to its
+// first screen of pictures on screen, against the history dialog opened over the same files.
+// Their memory is measured in MemoryBench.cpp.
+#include "FrameWaiter.h"
+#include "GalleryDirectory.h"
+
+#include "history/DialogGallery.h"
+#include "history/DialogHist.h"
+#include "pieces/GameState.h"
+
+#include <QAbstractItemModel>
+#include <QListView>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+
+namespace ostrivan::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::array<Colour, kPieceCount> kColours = {
+    RgbColour(255, 0, 0),   RgbColour(0, 255, 0),   RgbColour(0, 0, 255),   RgbColour(255, 255, 0),
+    RgbColour(255, 0, 255), RgbColour(0, 255, 255), RgbColour(128, 0, 0),   RgbColour(0, 128, 0),
+    RgbColour(0, 0, 128),   RgbColour(128, 128, 0), RgbColour(32, 160, 32), RgbColour(192, 192, 64),
+};
+
+// As "ギャラリー(&G)" does it the first time: made, filled and shown, until its first frame (the
+// pictures of the first screen among it) has been painted.
+void BM_GalleryShown(benchmark::State& state)
+{
+    const GalleryDirectory dir(state.range(0));
+    const HistoryFiles files{dir.path()};
+    GameState game;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto gallery = std::make_unique<DialogGallery>(game, files, kColours, nullptr);
+        FrameWaiter waiter(gallery.get());
+        gallery->show();
+        const bool painted = waiter.waitForFrame();
+        const Clock::time_point end = Clock::now();
+        const auto* list = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+        if (!painted || list == nullptr || list->model()->rowCount() != state.range(0)) {
+            state.SkipWithError("the gallery was not shown with its pictures");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+// The baseline: the history dialog as "参照(&R)" opens it, over the same files.
+void BM_HistoryShownOverRecords(benchmark::State& state)
+{
+    const GalleryDirectory dir(state.range(0));
+    const HistoryFiles files{dir.path()};
+    GameState game;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        auto dialog = std::make_unique<DialogHist>(game, files, nullptr);
+        FrameWaiter waiter(dialog.get());
+        dialog->FileLst();
+        dialog->show();
+        const bool painted = waiter.waitForFrame();
+        const Clock::time_point end = Clock::now();
+        if (!painted) {
+            state.SkipWithError("the history dialog was not shown");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+BENCHMARK(BM_GalleryShown)->Apply(GallerySizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryShownOverRecords)
+    ->Apply(GallerySizes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ostrivan::bench

@@ -1,0 +1,144 @@
+#include "history/GalleryModel.h"
+
+#include "history/HistoryListModel.h"
+#include "history/PatternPicture.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+namespace ostrivan {
+
+namespace {
+
+// About two thousand thumbnails: a few full screens, far below one per record of a long file.
+constexpr qsizetype kPictureCacheBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+GalleryModel::GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCount>& colours,
+                           int pitch, QObject* parent)
+    : QAbstractListModel(parent), m_files(std::move(files)), m_colours(colours), m_pitch(pitch),
+      m_lines(new HistoryListModel(m_files, this)), m_pictures(kPictureCacheBytes)
+{
+}
+
+std::int64_t GalleryModel::reload()
+{
+    const std::int64_t before = m_count;
+    const std::int64_t now = RegisteredCount(m_files);
+    m_lines->reload();
+    if (now > before && m_order == Order::Number) {
+        beginInsertRows({}, static_cast<int>(before), static_cast<int>(now - 1));
+        m_count = now;
+        endInsertRows();
+        return m_count;
+    }
+    // A shorter file, or new dates that may sort anywhere: start over.
+    beginResetModel();
+    m_count = now;
+    m_pictures.clear();
+    sortRows();
+    endResetModel();
+    return m_count;
+}
+
+void GalleryModel::setOrder(Order order)
+{
+    if (order == m_order)
+        return;
+    beginResetModel();
+    m_order = order;
+    sortRows();
+    endResetModel();
+}
+
+void GalleryModel::sortRows()
+{
+    m_sorted.clear();
+    m_sorted.shrink_to_fit();
+    if (m_order != Order::Date)
+        return;
+    const std::vector<double> dates = ReadListEntries(m_files, 0, m_count);
+    m_sorted.resize(static_cast<std::size_t>(m_count));
+    std::iota(m_sorted.begin(), m_sorted.end(), std::int64_t{1});
+    const auto date = [&dates](std::int64_t number) {
+        const auto at = static_cast<std::size_t>(number - 1);
+        const double d = at < dates.size() ? dates[at] : std::numeric_limits<double>::quiet_NaN();
+        // Dates that are no dates go last.
+        return std::isnan(d) ? std::numeric_limits<double>::infinity() : d;
+    };
+    std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                     [&date](std::int64_t a, std::int64_t b) { return date(a) < date(b); });
+}
+
+void GalleryModel::setColours(const std::array<Colour, kPieceCount>& colours)
+{
+    if (colours == m_colours)
+        return;
+    m_colours = colours;
+    m_pictures.clear();
+    if (m_count > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+}
+
+void GalleryModel::setLook(int pitch, bool letters)
+{
+    if (pitch == m_pitch && letters == m_letters)
+        return;
+    beginResetModel();
+    m_pitch = pitch;
+    m_letters = letters;
+    m_pictures.clear();
+    endResetModel();
+}
+
+std::int64_t GalleryModel::recordNumber(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return 0;
+    return m_sorted.empty() ? row + 1 : m_sorted[static_cast<std::size_t>(row)];
+}
+
+int GalleryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid()
+               ? 0
+               : static_cast<int>(std::min<std::int64_t>(m_count, std::numeric_limits<int>::max()));
+}
+
+QVariant GalleryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const std::int64_t number = recordNumber(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return m_lines->data(m_lines->index(static_cast<int>(number - 1)), Qt::DisplayRole);
+    case Qt::DecorationRole: {
+        if (const QPixmap* cached = m_pictures.object(number))
+            return *cached;
+        Pattern pattern{};
+        // A record that cannot be read shows as an empty board.
+        if (!FileGet(m_files, number, pattern))
+            pattern.fill(0);
+        auto* picture =
+            new QPixmap(QPixmap::fromImage(PatternPicture(pattern, m_colours, m_pitch, m_letters)));
+        const QPixmap shown = *picture;
+        m_pictures.insert(number, picture, picture->width() * picture->height() * 4);
+        return shown;
+    }
+    case RecordNumberRole:
+        return QVariant::fromValue(static_cast<qlonglong>(number));
+    default:
+        return {};
+    }
+}
+
+} // namespace ostrivan

@@ -1,0 +1,360 @@
+// The gallery: pictures read back from the screen, the progress by the duplicate rule, the order,
+// a pattern put on the board from it, its pictures saved and copied, and a registration seen
+// while it is open.
+#include "app/BoardView.h"
+#include "app/FormMain.h"
+#include "colours/ColourStore.h"
+#include "history/DialogGallery.h"
+#include "history/DialogHist.h"
+#include "history/GalleryModel.h"
+#include "history/OleDate.h"
+#include "history/PatternFiles.h"
+#include "history/PatternPicture.h"
+#include "pieces/GameFixture.h"
+#include "pieces/MoreSolutions.h"
+#include "pieces/Pieces.h"
+#include "support/ModalBoxes.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace ostrivan {
+namespace {
+
+constexpr Pattern kSolution1 = testing::kSolution;
+constexpr Pattern kSolution2 = testing::kSolution2;
+constexpr Pattern kSolution3 = testing::kSolution3;
+constexpr int kPitch = 6;
+
+// Record and list files written byte by byte, so they may hold what registration never
+// writes: mirrors of one another, damaged records.
+void WriteHistory(const HistoryFiles& files, const std::vector<Pattern>& records,
+                  const std::vector<double>& dates)
+{
+    std::ofstream rec(files.recordFile(), std::ios::binary | std::ios::trunc);
+    for (const Pattern& p : records)
+        rec.write(reinterpret_cast<const char*>(p.data()), static_cast<std::streamsize>(p.size()));
+    std::ofstream lst(files.listFile(), std::ios::binary | std::ios::trunc);
+    for (const double d : dates) {
+        const auto bits = std::bit_cast<std::uint64_t>(d);
+        for (int i = 0; i < 8; ++i)
+            lst.put(static_cast<char>((bits >> (8 * i)) & 0xFF));
+    }
+}
+
+double Date(int year, int month, int day)
+{
+    return OleDateFromParts({year, month, day, 12, 0, 0});
+}
+
+// The pattern a picture shows, read from the screen: the picture is the one run of 61 outline
+// pixels in the item's rectangle, and each cell's middle pixel names its piece by colour.
+std::optional<Pattern> CellsOnScreen(const QImage& screen, const QRect& item,
+                                     const std::array<Colour, kPieceCount>& colours)
+{
+    const QSize size = PatternPictureSize(kPitch);
+    const QRgb outline = ColourToArgb(colours::kFrameDark);
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.left(); x + size.width() <= item.right() + 1; ++x) {
+            int run = 0;
+            while (run < size.width() && screen.pixel(x + run, y) == outline)
+                ++run;
+            if (run != size.width() || screen.pixel(x + run, y) == outline)
+                continue;
+            Pattern cells{};
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    const QRgb pixel = screen.pixel(x + column * kPitch + kPitch / 2,
+                                                    y + row * kPitch + kPitch / 2);
+                    int piece = 0;
+                    for (int n = 1; n <= kPieceCount; ++n) {
+                        if (ColourToArgb(colours[static_cast<std::size_t>(n - 1)]) == pixel)
+                            piece = n;
+                    }
+                    cells[static_cast<std::size_t>(column + kColumns * row)] =
+                        static_cast<std::uint8_t>(piece);
+                }
+            }
+            return cells;
+        }
+    }
+    return std::nullopt;
+}
+
+class GalleryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_files.directory = m_dir.path();
+        BoardInit(m_game.board, m_game.surface);
+        // Twelve colours nobody would choose, none alike and none the outline's.
+        for (int n = 1; n <= kPieceCount; ++n)
+            m_colours[static_cast<std::size_t>(n - 1)] = RgbColour(20 * n, 250 - 13 * n, 7 * n + 3);
+        PieceInit(m_game, m_colours);
+        GameReset(m_game);
+    }
+
+    DialogGallery& open()
+    {
+        m_gallery = std::make_unique<DialogGallery>(m_game, m_files, m_colours, nullptr);
+        m_gallery->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_gallery.get()));
+        return *m_gallery;
+    }
+    QListView* list() { return m_gallery->findChild<QListView*>(QStringLiteral("GalleryList")); }
+    QString progress()
+    {
+        return m_gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"))->text();
+    }
+    // What each row's picture shows on screen, in row order.
+    std::vector<std::optional<Pattern>> shown()
+    {
+        QListView* view = list();
+        // A new order is laid out once the events have run, as on screen.
+        QCoreApplication::processEvents();
+        const QImage screen =
+            view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<std::optional<Pattern>> cells;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            cells.push_back(
+                CellsOnScreen(screen, view->visualRect(view->model()->index(row, 0)), m_colours));
+        return cells;
+    }
+
+    test::TempDir m_dir;
+    HistoryFiles m_files;
+    GameState m_game;
+    std::array<Colour, kPieceCount> m_colours{};
+    std::unique_ptr<DialogGallery> m_gallery;
+};
+
+TEST_F(GalleryTest, EachPictureShowsItsRecordCellByCell)
+{
+    const std::vector<Pattern> records = {kSolution1, kSolution2, PatternRotate180(kSolution3)};
+    WriteHistory(m_files, records, {Date(2020, 1, 1), Date(2021, 1, 1), Date(2022, 1, 1)});
+    open();
+    const auto cells = shown();
+    ASSERT_EQ(cells.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        ASSERT_TRUE(cells[i].has_value()) << "no picture for record " << i + 1;
+        EXPECT_EQ(*cells[i], records[i]) << "record " << i + 1;
+    }
+    // Captioned as the history list words its lines.
+    EXPECT_EQ(list()->model()->index(1, 0).data().toString(),
+              QString::fromStdString(HistoryLine(2, Date(2021, 1, 1))));
+}
+
+TEST_F(GalleryTest, NewColoursRedrawThePictures)
+{
+    WriteHistory(m_files, {kSolution1}, {Date(2020, 1, 1)});
+    open();
+    std::rotate(m_colours.begin(), m_colours.begin() + 1, m_colours.end());
+    m_gallery->setColours(m_colours);
+    const auto cells = shown();
+    ASSERT_EQ(cells.size(), 1u);
+    ASSERT_TRUE(cells[0].has_value());
+    EXPECT_EQ(*cells[0], kSolution1);
+}
+
+TEST_F(GalleryTest, DateOrderShowsTheOldestFirst)
+{
+    WriteHistory(m_files, {kSolution1, kSolution2, kSolution3},
+                 {Date(2024, 5, 1), Date(2019, 1, 1), Date(2021, 7, 7)});
+    open();
+    auto* order = m_gallery->findChild<QComboBox*>(QStringLiteral("GalleryOrder"));
+    order->setCurrentIndex(1);
+    const auto cells = shown();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0], kSolution2);
+    EXPECT_EQ(cells[1], kSolution3);
+    EXPECT_EQ(cells[2], kSolution1);
+    order->setCurrentIndex(0);
+    EXPECT_EQ(shown()[0], kSolution1);
+}
+
+struct ProgressCase
+{
+    const char* name;
+    std::vector<Pattern> records;
+    std::size_t dates;
+    int distinct;
+};
+
+class GalleryProgressTest : public GalleryTest, public ::testing::WithParamInterface<ProgressCase>
+{
+};
+
+Pattern Damaged()
+{
+    Pattern p = kSolution1;
+    p[0] = 13;
+    return p;
+}
+
+// A pattern and its mirrors and half turn are one packing, as registration's duplicate check
+// counts them; records without their date are not yet registered.
+INSTANTIATE_TEST_SUITE_P(
+    Records, GalleryProgressTest,
+    ::testing::Values(ProgressCase{"none", {}, 0, 0}, ProgressCase{"one", {kSolution1}, 1, 1},
+                      ProgressCase{"mirror", {kSolution1, PatternMirrorLR(kSolution1)}, 2, 1},
+                      ProgressCase{"allForms",
+                                   {PatternMirrorUD(kSolution2), kSolution2,
+                                    PatternRotate180(kSolution2), PatternMirrorLR(kSolution2)},
+                                   4,
+                                   1},
+                      ProgressCase{"three", {kSolution1, kSolution2, kSolution3}, 3, 3},
+                      ProgressCase{"damaged", {kSolution1, Damaged()}, 2, 1},
+                      ProgressCase{"withoutDate", {kSolution1, kSolution2}, 1, 1}),
+    [](const ::testing::TestParamInfo<ProgressCase>& param) { return param.param.name; });
+
+TEST_P(GalleryProgressTest, CountsDistinctPackings)
+{
+    const ProgressCase& c = GetParam();
+    WriteHistory(m_files, c.records, std::vector<double>(c.dates, Date(2020, 2, 2)));
+    open();
+    EXPECT_EQ(progress(), QStringLiteral("発見したパターン %1 / 2339 (盤の向きを含めて %2 / 9356)")
+                              .arg(c.distinct)
+                              .arg(4 * c.distinct));
+}
+
+TEST_F(GalleryTest, SavesAndCopiesThePictureAtFullSize)
+{
+    WriteHistory(m_files, {kSolution1, kSolution2}, {Date(2020, 1, 1), Date(2020, 1, 2)});
+    open();
+    list()->setCurrentIndex(list()->model()->index(1, 0));
+    QString proposed;
+    const QString path = QString::fromStdString((m_dir.path() / "saved.png").string());
+    m_gallery->setSavePathChooser([&](QWidget*, const QString& name) {
+        proposed = name;
+        return path;
+    });
+    m_gallery->findChild<QAction*>(QStringLiteral("GallerySave"))->trigger();
+    EXPECT_EQ(proposed, QStringLiteral("Ostrivan-No2.png"));
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), QSize(321, 193));
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int piece = kSolution2[static_cast<std::size_t>(column + kColumns * row)];
+            EXPECT_EQ(saved.pixel(column * 32 + 16, row * 32 + 16),
+                      ColourToArgb(m_colours[static_cast<std::size_t>(piece - 1)]))
+                << column << "," << row;
+        }
+    }
+
+    m_gallery->findChild<QAction*>(QStringLiteral("GalleryCopy"))->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              saved.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(GalleryTest, AFailedSaveSaysSo)
+{
+    WriteHistory(m_files, {kSolution1}, {Date(2020, 1, 1)});
+    open();
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    const QString path =
+        QString::fromStdString((m_dir.path() / "no-such-folder" / "x.png").string());
+    m_gallery->setSavePathChooser([&](QWidget*, const QString&) { return path; });
+    test::BoxAnswerer boxes;
+    m_gallery->findChild<QAction*>(QStringLiteral("GallerySave"))->trigger();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("x.png"))) << boxes.texts[0].toStdString();
+}
+
+// The gallery on the real main window: opened from its menu, a picture put on the board as one
+// undo step, and a registration shown while it is open.
+class GalleryWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_files.directory = m_dir.path();
+        m_window = std::make_unique<FormMain>(m_dir.path());
+        m_window->setClock([] { return Date(2026, 12, 20); });
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    DialogGallery* openGallery()
+    {
+        m_window->findChild<QAction*>(QStringLiteral("MenuGallery"))->trigger();
+        DialogGallery* gallery = m_window->gallery();
+        EXPECT_NE(gallery, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(gallery));
+        EXPECT_FALSE(gallery->isModal());
+        return gallery;
+    }
+
+    test::TempDir m_dir;
+    HistoryFiles m_files;
+    std::unique_ptr<FormMain> m_window;
+};
+
+TEST_F(GalleryWindowTest, EnterOnAPicturePutsItOnTheBoardAsOneStep)
+{
+    FileSave(m_files, kSolution1, Date(2020, 1, 1));
+    FileSave(m_files, kSolution2, Date(2020, 1, 2));
+    const Pattern start = m_window->game().board.cells;
+    DialogGallery* gallery = openGallery();
+    auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(m_window->game().board.cells, kSolution2);
+    EXPECT_EQ(PieceCountLoose(m_window->game()), 0);
+
+    const QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(m_window->game().board.cells, kSolution2) << "a single click only chooses";
+    // A window system sends the second press as a double click, then its release; QTest leaves
+    // the release out.
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(m_window->game().board.cells, kSolution2) << "shown before the button is let go";
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(m_window->game().board.cells, kSolution1);
+
+    // Each showing is one step, as from the history dialog.
+    ASSERT_TRUE(m_window->surface()->steps().Undo());
+    EXPECT_EQ(m_window->game().board.cells, kSolution2);
+    ASSERT_TRUE(m_window->surface()->steps().Undo());
+    EXPECT_EQ(m_window->game().board.cells, start);
+}
+
+TEST_F(GalleryWindowTest, ARegistrationAppearsWhileItIsOpen)
+{
+    FileSave(m_files, kSolution1, Date(2020, 1, 1));
+    DialogGallery* gallery = openGallery();
+    auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+    auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+    ASSERT_EQ(view->model()->rowCount(), 1);
+
+    m_window->recordStep([this] { PatternPutOnBoard(m_window->game(), kSolution2); });
+    test::BoxAnswerer boxes;
+    m_window->findChild<QAction*>(QStringLiteral("MenuPatternSave"))->trigger();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(view->model()->rowCount(), 2);
+    EXPECT_EQ(progress->text(),
+              QStringLiteral("発見したパターン 2 / 2339 (盤の向きを含めて 8 / 9356)"));
+
+    // A mirror of a stored one is refused, and the count stays.
+    m_window->recordStep(
+        [this] { PatternPutOnBoard(m_window->game(), PatternMirrorLR(kSolution2)); });
+    m_window->findChild<QAction*>(QStringLiteral("MenuPatternSave"))->trigger();
+    EXPECT_EQ(view->model()->rowCount(), 2);
+}
+
+} // namespace
+} // namespace ostrivan
