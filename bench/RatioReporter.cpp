@@ -20,11 +20,11 @@ struct Pairing
     double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
 };
 
-constexpr std::array<Pairing, 12> s_pairings = {{
-    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 2.0, 0, 0},
+constexpr std::array<Pairing, 14> s_pairings = {{
+    {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.5, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
-    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.3, 0, 0},
+    {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.2, 0, 0},
     {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0, 0},
     {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0, 0},
     {"history dialog shown", "BM_HistoryShown", nullptr, nullptr, 0, 0, 30.0},
@@ -36,6 +36,9 @@ constexpr std::array<Pairing, 12> s_pairings = {{
     {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
      5.0, 0},
     {"undo or redo of a whole board", "BM_UndoGame", "BM_UndoBaseline", nullptr, 2.0, 0, 0},
+    {"key move of piece 2 (vs the mouse's drag)", "BM_KeyMoveGame", "BM_KeyMoveMouseBaseline",
+     nullptr, 0, 0, 0},
+    {"hint (vs redo of the same piece)", "BM_HintGame", "BM_HintUndoBaseline", nullptr, 0, 0, 0},
     {"making a problem (n loose)", "BM_MakeProblem", "BM_ProblemCheckBaseline", nullptr, 0, 5.0, 0},
 }};
 

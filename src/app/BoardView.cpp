@@ -176,6 +176,14 @@ void BoardView::showChanges()
         update(toView(ToQRect(r)));
     for (const PixelRect& r : m_game.controls.takeDamage())
         update(toView(ToQRect(r)));
+    std::vector<QRect> cells = dropCells();
+    if (cells != m_dropCells) {
+        for (const QRect& r : m_dropCells)
+            update(toView(r));
+        for (const QRect& r : cells)
+            update(toView(r));
+        m_dropCells = std::move(cells);
+    }
     emit changesShown();
 }
 
@@ -203,6 +211,20 @@ void BoardView::paintEvent(QPaintEvent* event)
         else
             paintZoomed(painter, part);
     }
+}
+
+std::vector<QRect> BoardView::dropCells() const
+{
+    std::vector<QRect> cells;
+    if (const std::optional<BoardFit> fit = m_steps.keys().dropTarget(m_game)) {
+        const BoardGeometry geometry(m_game.board);
+        const int size = geometry.cellSize();
+        for (const CellIndex& cell : fit->cells) {
+            const PointF at = geometry.cellOrigin(cell.column, cell.row);
+            cells.emplace_back(static_cast<int>(at.x), static_cast<int>(at.y), size, size);
+        }
+    }
+    return cells;
 }
 
 void BoardView::paintZoomed(QPainter& painter, const QRect& part)
@@ -265,13 +287,23 @@ void BoardView::paintPart(QPainter& painter, const QRect& part)
         if (model.visible() && ToQRect(model.rect()).intersects(part))
             m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, part);
     }
+    // Above the pieces: the piece being moved covers most of the cells it would fill.
+    const QColor ink = QColor::fromRgb(ColourToArgb(colours::kWindowText));
+    for (const QRect& cell : m_dropCells) {
+        if (!cell.intersects(part))
+            continue;
+        constexpr int kRing = 2;
+        painter.fillRect(QRect(cell.left(), cell.top(), cell.width(), kRing), ink);
+        painter.fillRect(QRect(cell.left(), cell.bottom() - kRing + 1, cell.width(), kRing), ink);
+        painter.fillRect(QRect(cell.left(), cell.top(), kRing, cell.height()), ink);
+        painter.fillRect(QRect(cell.right() - kRing + 1, cell.top(), kRing, cell.height()), ink);
+    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event, m_zoom);
-    // Before the router decides where the press goes: a keyboard drag still holds the pieces
-    // disabled, and is let go first.
+    // Before the router decides where the press goes: a move by keys is let go first.
     const bool letGoComplete = m_steps.MouseDown(in.held == in.button);
     const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
     showChanges();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QPainter;
 
@@ -82,6 +83,8 @@ protected:
 private:
     // Paints one rectangle of a paint event's region, the painter clipped to it.
     void paintPart(QPainter& painter, const QRect& part);
+    // The interiors of the cells a move by keys would fill if let go now.
+    std::vector<QRect> dropCells() const;
     // The same for a rectangle of the enlarged view: drawn at the game's size, then enlarged.
     void paintZoomed(QPainter& painter, const QRect& part);
     // A rectangle of the game's pixels as the view shows it, and back (every view pixel that
@@ -95,6 +98,8 @@ private:
     // Shares the stored part of the surface's pixels; nothing is copied to paint.
     QImage m_image;
     QRect m_outline;
+    // The drop cells as last shown.
+    std::vector<QRect> m_dropCells;
     int m_zoom = 1;
     std::array<PiecePainter, kPieceCount> m_painters;
 };

@@ -4,7 +4,9 @@
 #include "board/BoardGeometry.h"
 #include "pieces/GameState.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace ostrivan {
 
@@ -26,43 +28,42 @@ enum class KeyAction : std::uint8_t
     Deselect // Esc
 };
 
-// Plays by keyboard through a virtual pointer: every key becomes the presses, moves and releases
-// the mouse would make, handed to the same router, so each rule of play keeps one code path.
-// An arrow holds the virtual left button down until Enter (or another key that needs it up).
-// The virtual pointer stays inside the client area: at an edge an arrow moves it, and the piece
-// it holds, only as far as the edge.
+// Plays by keyboard through the game's own commands. Tab and Shift+Tab choose a piece: the loose
+// ones first, in number order, then the placed ones; a placed piece stays on the board until an
+// arrow, R or M moves it. An arrow starts a move by keys, which lasts until Enter (or another key
+// that ends it) lets the piece go; meanwhile dropTarget() tells where Enter would put it.
 class KeyDriver
 {
 public:
-    // Acts on one key; true when the key's release placed the last loose piece, so the
-    // completion question is due. Nothing happens while a real mouse button is held.
+    // Acts on one key; true when the key placed the last loose piece, so the completion question
+    // is due. Nothing happens while a real mouse button is held. The router gives the option
+    // that keeps every loose piece wholly inside.
     bool Act(GameState& game, MouseRouter& router, KeyAction action, bool mouseHeld = false);
-    // Lets the virtual button go where the pointer is, as the end of a drag: before the mouse
-    // or a command takes over. True as for Act.
+    // Ends a move by keys as Enter does, and lets go of a placed piece chosen by key: before the
+    // mouse or a command takes over. True as for Act.
     bool LetGo(GameState& game, MouseRouter& router);
-    // Forgets the held button without a release: the position is about to be restored.
+    // Forgets the move without letting go: the position is about to be restored.
     void Cancel() { m_holding = false; }
 
+    // A move by keys is under way.
     bool holding() const { return m_holding; }
-    // In window pixels.
-    PointF pointer() const { return m_pointer; }
+    // The cells Enter would fill now, while a move by keys is under way; nothing when the drop
+    // would be refused.
+    std::optional<BoardFit> dropTarget(const GameState& game) const;
+
+    // Tab's order: the loose pieces in number order, then the placed ones; fixed pieces are
+    // never chosen. Written into `order`, the count returned.
+    static int TabOrder(const GameState& game, std::array<int, kPieceCount>& order);
 
 private:
-    bool select(GameState& game, MouseRouter& router, int step);
-    bool drag(GameState& game, MouseRouter& router, float dx, float dy);
-    bool release(GameState& game, MouseRouter& router);
-    bool turn(GameState& game, MouseRouter& router, int shift);
+    bool choose(GameState& game, MouseRouter& router, int step);
+    bool step(GameState& game, MouseRouter& router, float dx, float dy);
+    bool drop(GameState& game, MouseRouter& router);
+    bool turn(GameState& game, MouseRouter& router, bool mirror);
     bool deselect(GameState& game, MouseRouter& router);
-    // Puts the pointer on the middle of the selected piece's first cell inside the window unless
-    // it already lies on one of its cells (the mouse, a clamp or an undo may have moved the piece
-    // away).
-    void keepPointerOn(const GameState& game);
-    PointF grip(const GameState& game, int n) const;
-    void pressSelected(GameState& game, MouseRouter& router);
 
     bool m_holding = false;
-    PointF m_pointer{};
-    // The piece the keys chose last; Tab goes on from it once a click has placed it.
+    // The piece the keys chose last; Tab goes on from it once it is no longer selected.
     int m_last = 0;
 };
 

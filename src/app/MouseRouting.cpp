@@ -17,7 +17,7 @@ bool InClientArea(float x, float y)
 
 MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x, float y)
 {
-    const PointerRoute::Raised r = m_route.press(game.controls, button, held, x, y);
+    const PointerRoute::Raised r = m_route.press(game, button, held, x, y);
     if (r.piece != 0)
         PieceMouseDown(game, r.piece, button, shift, r.x, r.y);
     else
@@ -27,7 +27,7 @@ MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift
 
 MouseOutcome MouseRouter::Move(GameState& game, int held, int shift, float x, float y)
 {
-    const PointerRoute::Raised r = m_route.move(game.controls, held, x, y);
+    const PointerRoute::Raised r = m_route.move(game, held, x, y);
     // The game reacts to no move of a piece.
     if (r.piece == 0)
         WindowMouseMove(game, held, shift, x, y);
@@ -37,7 +37,7 @@ MouseOutcome MouseRouter::Move(GameState& game, int held, int shift, float x, fl
 MouseOutcome MouseRouter::Release(GameState& game, int button, int held, int shift, float x,
                                   float y)
 {
-    const PointerRoute::Raised r = m_route.release(game.controls, button, held, x, y);
+    const PointerRoute::Raised r = m_route.release(game, button, held, x, y);
     MouseOutcome out{r.piece, r.x, r.y, r.click};
     if (r.piece != 0)
         PieceMouseUp(game, r.piece, button, shift, r.x, r.y);
@@ -50,10 +50,10 @@ void MouseRouter::PieceMouseDown(GameState& game, int n, int button, int /*shift
                                  float y)
 {
     // Every press on a piece takes the grip, even one that selects nothing.
-    GripX = x;
-    GripY = y;
+    game.GripX = x;
+    game.GripY = y;
     if (button == mouse::kLeft)
-        PieceSelect(game, n, GripX, GripY);
+        PieceSelect(game, n);
 }
 
 void MouseRouter::PieceMouseUp(GameState& game, int n, int button, int shift, float x, float y)
@@ -78,9 +78,9 @@ void MouseRouter::WindowMouseDown(GameState& game, int /*button*/, int /*shift*/
     // carried the piece: its corner plus the grip.
     const int selected = game.SelPiece;
     bool letGoOutside = false;
-    if (selected != 0 && !game.controls[selected].Enabled()) {
-        const PieceControlModel& control = game.controls[selected];
-        letGoOutside = !InClientArea(control.left() + GripX, control.top() + GripY);
+    if (selected != 0 && game.Dragging) {
+        const PieceInfo& piece = game.piece(selected);
+        letGoOutside = !InClientArea(piece.Left + game.GripX, piece.Top + game.GripY);
     }
     PieceRelease(game);
     keepInside(game, selected, letGoOutside);
@@ -89,7 +89,7 @@ void MouseRouter::WindowMouseDown(GameState& game, int /*button*/, int /*shift*/
 void MouseRouter::WindowMouseMove(GameState& game, int buttons, int /*shift*/, float x, float y)
 {
     if (buttons == mouse::kLeft)
-        PieceDrag(game, x - GripX, y - GripY);
+        PieceDrag(game, x - game.GripX, y - game.GripY);
 }
 
 bool MouseRouter::WindowMouseUp(GameState& game, int button, int /*shift*/, float x, float y)
@@ -116,7 +116,7 @@ bool MouseRouter::ReleaseSequence(GameState& game, float x, float y)
     if (!PieceOverBoard(game))
         return false;
     const float reach = BoardGeometry(game.board).snapReach();
-    if (!PieceDrop(game, x - GripX + reach, y - GripY + reach))
+    if (!PieceDrop(game, x - game.GripX + reach, y - game.GripY + reach))
         return false;
     PieceRelease(game);
     return PieceCountLoose(game) == 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/PointerRoute.h"
 #include "piece_view/MouseCodes.h"
-#include "piece_view/PointerRoute.h"
 #include "pieces/GameState.h"
 
 namespace ostrivan {
@@ -44,9 +44,6 @@ public:
     // leaves it partly outside.
     void setKeepWhollyInside(bool on) { m_keepWhollyInside = on; }
     bool keepWhollyInside() const { return m_keepWhollyInside; }
-
-    float GripX = 0;
-    float GripY = 0;
 
 private:
     bool ReleaseSequence(GameState& game, float x, float y);

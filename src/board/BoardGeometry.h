@@ -2,6 +2,9 @@
 
 #include "board/Board.h"
 
+#include <array>
+#include <optional>
+
 namespace ostrivan {
 
 // Pixels the selection shadow lies right of and below a piece's cells.
@@ -49,5 +52,15 @@ private:
     float m_top;
     int m_cellSize;
 };
+
+// Where piece n would lie if BoardPut placed it at (x, y): its box's top-left cell and the
+// board cells of its five cells in their order. Nothing when it would not fit.
+struct BoardFit
+{
+    CellIndex corner;
+    std::array<CellIndex, 5> cells{};
+};
+std::optional<BoardFit> BoardFitAt(const BoardState& board, int n, float x, float y,
+                                   const PieceCells& cells);
 
 } // namespace ostrivan

@@ -18,8 +18,8 @@ bool BoardHit(const BoardState& board, float x, float y, int width, int height)
     return onBoard(x, y) || onBoard(x + w, y) || onBoard(x, y + h) || onBoard(x + w, y + h);
 }
 
-std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float x, float y,
-                               const PieceCells& cells)
+std::optional<BoardFit> BoardFitAt(const BoardState& board, int n, float x, float y,
+                                   const PieceCells& cells)
 {
     // A zero byte would place a piece that the board cannot see; refuse rather than draw bands
     // for cells that stay empty.
@@ -31,20 +31,30 @@ std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float
     if (!CellOnBoard(at.column, at.row)) {
         return std::nullopt;
     }
-    for (const CellPos& cell : cells) {
-        const int column = at.column + cell.x - 1;
-        const int row = at.row + cell.y - 1;
+    BoardFit fit{at, {}};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const int column = at.column + cells[k].x - 1;
+        const int row = at.row + cells[k].y - 1;
         if (!CellOnBoard(column, row) || board.at(column, row) != 0) {
             return std::nullopt;
         }
+        fit.cells[k] = CellIndex{column, row};
     }
-    for (const CellPos& cell : cells) {
-        const int column = at.column + cell.x - 1;
-        const int row = at.row + cell.y - 1;
-        board.at(column, row) = static_cast<std::uint8_t>(n);
-        BoardDrawBands(board, surface, column, row);
+    return fit;
+}
+
+std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float x, float y,
+                               const PieceCells& cells)
+{
+    const std::optional<BoardFit> fit = BoardFitAt(board, n, x, y, cells);
+    if (!fit) {
+        return std::nullopt;
     }
-    return geometry.snapPosition(at.column, at.row);
+    for (const CellIndex& cell : fit->cells) {
+        board.at(cell.column, cell.row) = static_cast<std::uint8_t>(n);
+        BoardDrawBands(board, surface, cell.column, cell.row);
+    }
+    return BoardGeometry(board).snapPosition(fit->corner.column, fit->corner.row);
 }
 
 bool BoardRemove(BoardState& board, Surface& surface, int n)

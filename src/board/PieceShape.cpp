@@ -60,6 +60,25 @@ CellPos PieceShape::mirrored(CellPos cell) const
     return {static_cast<std::int16_t>(1 - MirrorMinimum(cells) - cell.x), cell.y};
 }
 
+BoxedCells BoxCells(const PieceCells& boardCells)
+{
+    CellPos least = boardCells[0];
+    CellPos most = boardCells[0];
+    for (const CellPos& c : boardCells) {
+        least = {std::min(least.x, c.x), std::min(least.y, c.y)};
+        most = {std::max(most.x, c.x), std::max(most.y, c.y)};
+    }
+    BoxedCells boxed{{static_cast<std::int16_t>(most.x - least.x + 1),
+                      static_cast<std::int16_t>(most.y - least.y + 1),
+                      {}},
+                     least};
+    for (std::size_t k = 0; k < boardCells.size(); ++k) {
+        boxed.shape.cells[k] = {static_cast<std::int16_t>(boardCells[k].x - least.x + 1),
+                                static_cast<std::int16_t>(boardCells[k].y - least.y + 1)};
+    }
+    return boxed;
+}
+
 namespace {
 
 // The cells moved to a box whose top-left cell is (1, 1), in row order: one spelling for each

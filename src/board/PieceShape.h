@@ -42,6 +42,15 @@ struct PieceShape
     friend bool operator==(const PieceShape&, const PieceShape&) = default;
 };
 
+// Five board cells (column, row), as a scan finds them, seen as a piece: the box they span and
+// the cells inside it, in the same order; `corner` is the box's top-left board cell.
+struct BoxedCells
+{
+    PieceShape shape;
+    CellPos corner;
+};
+BoxedCells BoxCells(const PieceCells& boardCells);
+
 // Each piece's shape at the start of a game, index n - 1. Cells are listed row by row, left to
 // right, as a scan of the board would find them.
 inline constexpr std::array<PieceShape, kPieceCount> kStandardShapes = {{

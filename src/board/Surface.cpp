@@ -75,46 +75,8 @@ void Surface::Line(int x1, int y1, int x2, int y2, Colour colour)
         } else {
             fill(x1, y2 + 1, x1, y1, colour);
         }
-        return;
     }
-
-    // The board never draws a slanted line; this keeps the same rule (start in, end out) with
-    // Bresenham's stepping so the primitive is still whole.
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    const std::uint32_t argb = ColourToArgb(colour);
-    // Every pixel of the line lies in the box of its two end points.
-    reserve(PixelRect{std::min(x1, x2), std::min(y1, y2), dx + 1, -dy + 1});
-    int err = dx + dy;
-    int x = x1;
-    int y = y1;
-    int minX = m_width;
-    int minY = m_height;
-    int maxX = -1;
-    int maxY = -1;
-    while (x != x2 || y != y2) {
-        if (x >= 0 && x < m_width && y >= 0 && y < m_height) {
-            at(x, y) = argb;
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-    if (maxX >= minX) {
-        damaged(PixelRect{minX, minY, maxX - minX + 1, maxY - minY + 1});
-    }
+    // The board draws no slanted line, and so no slanted line is drawn.
 }
 
 void Surface::Box(int x1, int y1, int x2, int y2, Colour colour)

@@ -52,7 +52,8 @@ public:
     // it later moves nothing: growing the stored part copies what it holds.
     void reserve(const PixelRect& r);
 
-    // A horizontal or vertical line from (x1, y1) up to, not including, (x2, y2).
+    // A horizontal or vertical line from (x1, y1) up to, not including, (x2, y2); a slanted one
+    // draws nothing.
     void Line(int x1, int y1, int x2, int y2, Colour colour);
     // A filled box covering every pixel between the two corners, both corners included.
     void Box(int x1, int y1, int x2, int y2, Colour colour);

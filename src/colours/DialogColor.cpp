@@ -4,7 +4,6 @@
 #include "colours/TriangleButton.h"
 #include "help/AppInfo.h"
 #include "history/HistoryMessages.h"
-#include "piece_view/ControlProperties.h"
 #include "piece_view/PiecePreview.h"
 #include "pieces/Pieces.h"
 #include "platform/DialogFrame.h"
@@ -64,13 +63,12 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
                            true,
                            DialogLook::Esc::CloseBox});
 
-    m_preview = new PiecePreview(ColourPreviewSettings(), this);
+    m_preview = new PiecePreview(this);
     m_preview->setObjectName(QStringLiteral("Piece1"));
     m_preview->setAccessibleName(QString::fromUtf8("見本"));
     PieceControlModel& preview = m_preview->model();
     preview.setVisible(false);
     preview.move(kPreviewLeft, kPreviewTop);
-    preview.setEnabled(false);
     m_preview->showModel();
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
@@ -157,7 +155,6 @@ void DialogColor::PieceSet(int n)
     preview.setWidth(geometry.controlExtent(shape.width));
     preview.setHeight(geometry.controlExtent(shape.height));
     preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c, shape.cells);
-    preview.setEnabled(false);
     preview.setVisible(true);
     m_preview->setLetter(m_letters ? PieceLetter(m_curPiece) : 0);
     m_preview->showModel();

@@ -38,7 +38,7 @@ PixelRect Clip(const PixelRect& r, int width, int height)
 
 } // namespace
 
-PieceControlModel::PieceControlModel(const StoredSettings& stored) : m_props(ReadProperties(stored))
+PieceControlModel::PieceControlModel()
 {
     std::iota(m_stacking.begin(), m_stacking.end(), std::uint8_t{0});
     for (int k = 0; k < 5; ++k) {
@@ -318,17 +318,6 @@ bool PieceControlModel::covers(int x, int y) const
     return false;
 }
 
-void PieceControlModel::render(std::uint32_t* pixels, int bytesPerLine) const
-{
-    auto* bytes = reinterpret_cast<unsigned char*>(pixels);
-    for (int y = 0; y < m_height; ++y) {
-        FillPixels(
-            reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * bytesPerLine),
-            static_cast<std::size_t>(std::max(m_width, 0)), 0u);
-    }
-    renderCovered(pixels, bytesPerLine);
-}
-
 void PieceControlModel::renderCovered(std::uint32_t* pixels, int bytesPerLine) const
 {
     auto* bytes = reinterpret_cast<unsigned char*>(pixels);
@@ -349,26 +338,6 @@ void PieceControlModel::renderCovered(std::uint32_t* pixels, int bytesPerLine) c
     }
 }
 
-void PieceControlModel::setEnabled(bool enabled)
-{
-    const bool was = m_props.Enabled;
-    m_props.Enabled = enabled;
-    propertyChanged(PropertyName(&ControlProperties::Enabled));
-    if (was != enabled) {
-        changed(ControlChange::Enabled);
-    }
-}
-
-void PieceControlModel::setChangeListener(std::function<void(ControlChange)> listener)
-{
-    m_changed = std::move(listener);
-}
-
-void PieceControlModel::setPropertyListener(std::function<void(std::string_view)> listener)
-{
-    m_propertyChanged = std::move(listener);
-}
-
 PixelRect PieceControlModel::rect() const
 {
     return {pixelLeft(), pixelTop(), std::max(m_width, 0), std::max(m_height, 0)};
@@ -376,21 +345,9 @@ PixelRect PieceControlModel::rect() const
 
 void PieceControlModel::changed(ControlChange change)
 {
-    if (change != ControlChange::Enabled) {
-        ++m_revision;
-    }
+    ++m_revision;
     if (change == ControlChange::Picture) {
         ++m_pictureRevision;
-    }
-    if (m_changed) {
-        m_changed(change);
-    }
-}
-
-void PieceControlModel::propertyChanged(std::string_view name) const
-{
-    if (m_propertyChanged) {
-        m_propertyChanged(name);
     }
 }
 

@@ -3,12 +3,9 @@
 #include "board/Board.h"
 #include "board/Colour.h"
 #include "board/Surface.h"
-#include "piece_view/ControlProperties.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <string_view>
 #include <vector>
 
 namespace ostrivan {
@@ -66,15 +63,14 @@ enum class ControlChange : std::uint8_t
     Geometry,   // left, top, width or height
     Visibility, // the control shown or hidden
     Picture,    // any element
-    Enabled,
 };
 
-// One piece control apart from any window system: where it lies in its container, whether it is
-// shown and takes input, its forty elements and its appearance properties.
+// One piece's picture apart from any window system: where it lies in its container, whether it
+// is shown, and the forty elements it is drawn with. The game writes it from its piece table.
 class PieceControlModel
 {
 public:
-    explicit PieceControlModel(const StoredSettings& stored = {});
+    PieceControlModel();
 
     float left() const { return m_left; }
     float top() const { return m_top; }
@@ -100,8 +96,6 @@ public:
     void D3();
     void D2();
     void ColorSet(Colour colour);
-    void Refresh() {}
-    void Cls() {}
 
     const Element& element(ElementArray array, int k) const
     {
@@ -112,28 +106,14 @@ public:
 
     // True when a visible element covers the pixel (x, y) of the control: the control's hit area.
     bool covers(int x, int y) const;
-    // Paints the visible elements back to front into a width() x height() image of 0xAARRGGBB
-    // pixels; uncovered pixels become 0 (transparent). Nothing outside the control is drawn.
-    void render(std::uint32_t* pixels, int bytesPerLine) const;
-    // The same without clearing first: the pixels no element covers keep what they held. For a
-    // view that shows only the covered pixels, which then writes only those.
+    // Paints the visible elements back to front into a width() x height() image of 0xFFRRGGBB
+    // pixels; the pixels no element covers keep what they held. Nothing outside the control is
+    // drawn.
     void renderCovered(std::uint32_t* pixels, int bytesPerLine) const;
     // The hit area as rectangles: the pixels of each visible element, clipped to the control.
     std::vector<PixelRect> hitRects() const;
     // The pixels an element covers, not clipped; empty when it covers none.
     PixelRect elementPixels(int index) const;
-
-    // The thirteen properties; every write tells the property listener the property's name.
-    const ControlProperties& properties() const { return m_props; }
-    bool Enabled() const { return m_props.Enabled; }
-    void setEnabled(bool enabled);
-    // Writes any other property, e.g. set(&ControlProperties::DrawWidth, std::int16_t{2}).
-    template <typename T> void set(T ControlProperties::*member, T value)
-    {
-        m_props.*member = value;
-        propertyChanged(PropertyName(member));
-    }
-    StoredSettings save() const { return WriteProperties(m_props); }
 
     // Where the control lies in its container, in whole pixels; the size never below 0.
     PixelRect rect() const;
@@ -143,14 +123,8 @@ public:
     // keeps one drawn image and redraws it only when this has moved on.
     std::uint32_t pictureRevision() const { return m_pictureRevision; }
 
-    // For a host that watches one control (the property notifications are the control's
-    // contract); the game's views do not listen, they compare revisions.
-    void setChangeListener(std::function<void(ControlChange)> listener);
-    void setPropertyListener(std::function<void(std::string_view)> listener);
-
 private:
     void changed(ControlChange change);
-    void propertyChanged(std::string_view name) const;
     void setBarsVisible(bool visible);
     void arrange(std::int16_t size, std::int16_t shadowOffset, Colour colour,
                  const PieceCells& cells);
@@ -165,11 +139,8 @@ private:
     bool m_visible = true;
     std::array<Element, kElementCount> m_elements{};
     std::array<std::uint8_t, kElementCount> m_stacking{};
-    ControlProperties m_props;
     std::uint32_t m_revision = 0;
     std::uint32_t m_pictureRevision = 0;
-    std::function<void(ControlChange)> m_changed;
-    std::function<void(std::string_view)> m_propertyChanged;
 };
 
 } // namespace ostrivan

@@ -7,10 +7,6 @@ namespace ostrivan {
 
 PieceControlSet::PieceControlSet()
 {
-    const StoredSettings settings = MainWindowPieceSettings();
-    for (auto& control : m_controls) {
-        control = PieceControlModel(settings);
-    }
     for (std::size_t i = 0; i < m_stacking.size(); ++i) {
         m_stacking[i] = static_cast<std::int16_t>(i + 1);
         m_toldRevision[i] = m_controls[i].revision();
@@ -42,13 +38,6 @@ void PieceControlSet::restacked(int n)
     m_restacked[index(n)] = true;
 }
 
-void PieceControlSet::SetAllEnabled(bool enabled)
-{
-    for (auto& control : m_controls) {
-        control.setEnabled(enabled);
-    }
-}
-
 int PieceControlSet::PieceAt(float x, float y) const
 {
     const int px = static_cast<int>(std::floor(x));
@@ -59,8 +48,7 @@ int PieceControlSet::PieceAt(float x, float y) const
             !control.covers(px - control.pixelLeft(), py - control.pixelTop())) {
             continue;
         }
-        // A disabled control passes the press to the window, not to a piece beneath it.
-        return control.Enabled() ? *it : 0;
+        return *it;
     }
     return 0;
 }

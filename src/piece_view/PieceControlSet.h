@@ -22,12 +22,11 @@ public:
 
     void BringToFront(int n);
     void SendToBack(int n);
-    void SetAllEnabled(bool enabled);
     // Piece numbers from back to front.
     const std::array<std::int16_t, kPieceCount>& stacking() const { return m_stacking; }
 
-    // The piece that takes a press at window point (x, y): the frontmost shown control whose hit
-    // area covers it, or 0 when the press reaches the window surface.
+    // The frontmost shown control whose hit area covers window point (x, y), or 0 when none
+    // does.
     int PieceAt(float x, float y) const;
 
     // The window rectangles whose pixels changed since the last call: for every control that

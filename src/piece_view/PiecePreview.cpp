@@ -7,8 +7,7 @@
 
 namespace ostrivan {
 
-PiecePreview::PiecePreview(const StoredSettings& stored, QWidget* parent)
-    : QWidget(parent), m_model(stored)
+PiecePreview::PiecePreview(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     showModel();

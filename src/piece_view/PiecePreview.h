@@ -15,7 +15,7 @@ class PiecePreview : public QWidget
     Q_OBJECT
 
 public:
-    PiecePreview(const StoredSettings& stored, QWidget* parent);
+    explicit PiecePreview(QWidget* parent);
 
     PieceControlModel& model() { return m_model; }
     const PieceControlModel& model() const { return m_model; }

@@ -10,13 +10,22 @@
 
 namespace ostrivan {
 
-// One piece: its colour, whether it is committed to the board, and its present orientation as
-// five cells inside a normalised bounding box.
+// One piece: its colour, whether it is committed to the board, its present orientation as five
+// cells inside a normalised bounding box, where that box's top-left corner lies in the window,
+// and its look.
 struct PieceInfo
 {
     Colour Color = 0;
     bool OnBoard = false;
     PieceShape Shape;
+    float Left = 0;
+    float Top = 0;
+    // Bevelled as a loose piece is; flat on the board.
+    bool Raised = true;
+    // Casts the selection shadow.
+    bool Shadowed = false;
+    // Part of the set position: it cannot be selected, lifted, turned, moved, hinted or tidied.
+    bool Fixed = false;
     friend bool operator==(const PieceInfo&, const PieceInfo&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "pieces/Pieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrivan {
@@ -11,23 +12,23 @@ void DropWhereItLies(GameState& game)
 {
     if (!PieceOverBoard(game))
         return;
-    const PieceControlModel& control = game.controls[game.SelPiece];
+    const PieceInfo& piece = game.piece(game.SelPiece);
     const float reach = BoardGeometry(game.board).snapReach();
-    PieceDrop(game, control.left() + reach, control.top() + reach);
+    PieceDrop(game, piece.Left + reach, piece.Top + reach);
 }
 
 } // namespace
 
-void PieceSelect(GameState& game, int n, float& gripX, float& gripY)
+void PieceSelect(GameState& game, int n)
 {
-    if (!IsPieceNumber(n))
+    if (!IsPieceNumber(n) || game.piece(n).Fixed)
         return;
     game.Lifted = false;
-    game.PressTop = game.controls[n].top();
-    game.PressLeft = game.controls[n].left();
+    game.PressTop = game.piece(n).Top;
+    game.PressLeft = game.piece(n).Left;
 
     // The rest of the press, moves and release, now reaches the main window.
-    game.controls.SetAllEnabled(false);
+    game.Dragging = true;
 
     if (n == game.SelPiece)
         return;
@@ -35,35 +36,35 @@ void PieceSelect(GameState& game, int n, float& gripX, float& gripY)
     game.controls.BringToFront(n);
     if (game.SelPiece > 0) {
         DropWhereItLies(game);
-        game.controls[game.SelPiece].UnShadow();
+        PieceShadowSet(game, game.SelPiece, false);
     }
     game.SelPiece = static_cast<std::int16_t>(n);
     if (game.piece(n).OnBoard) {
         PieceLift(game);
         // The piece moved by the lift shift; the grip follows so it keeps its place under the
         // pointer.
-        gripX += kLiftShift;
-        gripY += kLiftShift;
+        game.GripX += kLiftShift;
+        game.GripY += kLiftShift;
         game.Lifted = true;
     }
-    game.controls[n].Shadow();
+    PieceShadowSet(game, n, true);
 }
 
 void PieceDrag(GameState& game, float x, float y)
 {
     if (game.SelPiece == 0)
         return;
-    game.controls[game.SelPiece].move(x, y);
+    PiecePlace(game, game.SelPiece, x, y);
 }
 
 void PieceDragEnd(GameState& game)
 {
     if (game.SelPiece == 0)
         return;
-    game.controls.SetAllEnabled(true);
-    const PieceControlModel& control = game.controls[game.SelPiece];
+    game.Dragging = false;
+    const PieceInfo& piece = game.piece(game.SelPiece);
     const float moved =
-        std::fabs(control.left() - game.PressLeft) + std::fabs(control.top() - game.PressTop);
+        std::fabs(piece.Left - game.PressLeft) + std::fabs(piece.Top - game.PressTop);
     if (game.Lifted && moved > kMoveThreshold)
         game.Lifted = false;
 }
@@ -77,8 +78,9 @@ bool PieceOverBoard(const GameState& game)
 {
     if (game.SelPiece == 0)
         return false;
-    const PieceControlModel& control = game.controls[game.SelPiece];
-    return BoardHit(game.board, control.left(), control.top(), control.width(), control.height());
+    const PixelRect box = game.pieceRect(game.SelPiece);
+    const PieceInfo& piece = game.piece(game.SelPiece);
+    return BoardHit(game.board, piece.Left, piece.Top, box.width, box.height);
 }
 
 bool PieceDrop(GameState& game, float x, float y)
@@ -90,26 +92,26 @@ bool PieceDrop(GameState& game, float x, float y)
         BoardPut(game.board, game.surface, n, x, y, game.piece(n).Shape.cells);
     if (!snap)
         return false;
-    PieceControlModel& control = game.controls[n];
-    control.move(snap->x, snap->y);
+    PiecePlace(game, n, snap->x, snap->y);
     // Placed pieces lie behind the loose ones, so a piece dragged over the board passes over them.
     game.controls.SendToBack(n);
-    control.D2();
+    PieceRaisedSet(game, n, false);
     game.piece(n).OnBoard = true;
     return true;
 }
 
 bool PieceLift(GameState& game)
 {
-    if (game.SelPiece == 0)
+    if (game.SelPiece == 0 || game.piece(game.SelPiece).Fixed)
         return false;
     const int n = game.SelPiece;
     if (!BoardRemove(game.board, game.surface, n))
         return false;
     PieceControlModel& control = game.controls[n];
     control.setVisible(false);
-    control.D3();
-    control.move(control.left() - kLiftShift, control.top() - kLiftShift);
+    PieceRaisedSet(game, n, true);
+    const PieceInfo& piece = game.piece(n);
+    PiecePlace(game, n, piece.Left - kLiftShift, piece.Top - kLiftShift);
     control.setVisible(true);
     game.piece(n).OnBoard = false;
     return true;
@@ -119,10 +121,62 @@ void PieceRelease(GameState& game)
 {
     if (game.SelPiece > 0) {
         DropWhereItLies(game);
-        game.controls[game.SelPiece].UnShadow();
+        PieceShadowSet(game, game.SelPiece, false);
     }
     game.SelPiece = 0;
-    game.controls.SetAllEnabled(true);
+    game.Dragging = false;
+}
+
+void PieceChoose(GameState& game, int n)
+{
+    if (!IsPieceNumber(n) || game.piece(n).Fixed || n == game.SelPiece)
+        return;
+    if (game.SelPiece > 0) {
+        DropWhereItLies(game);
+        PieceShadowSet(game, game.SelPiece, false);
+    }
+    game.SelPiece = static_cast<std::int16_t>(n);
+    game.Lifted = false;
+    game.Dragging = false;
+    // Placed pieces stay behind the loose ones.
+    if (!game.piece(n).OnBoard)
+        game.controls.BringToFront(n);
+    PieceShadowSet(game, n, true);
+}
+
+void PieceStep(GameState& game, float dx, float dy)
+{
+    const int n = game.SelPiece;
+    if (n == 0 || game.piece(n).Fixed)
+        return;
+    if (game.piece(n).OnBoard) {
+        if (!PieceLift(game))
+            return;
+        game.controls.BringToFront(n);
+    }
+    const PieceInfo& piece = game.piece(n);
+    const PixelRect box = game.pieceRect(n);
+    // Towards an edge the box stops at it; a box already past it moves no further out.
+    const auto step = [](float at, float by, int extent, int room) {
+        const float to = at + by;
+        if (by > 0)
+            return std::max(at, std::min(to, static_cast<float>(room - extent)));
+        if (by < 0)
+            return std::min(at, std::max(to, 0.0f));
+        return at;
+    };
+    PiecePlace(game, n, step(piece.Left, dx, box.width, kClientWidth),
+               step(piece.Top, dy, box.height, kClientHeight));
+}
+
+std::optional<BoardFit> PieceDropTarget(const GameState& game)
+{
+    if (game.SelPiece == 0 || game.piece(game.SelPiece).OnBoard || !PieceOverBoard(game))
+        return std::nullopt;
+    const PieceInfo& piece = game.piece(game.SelPiece);
+    const float reach = BoardGeometry(game.board).snapReach();
+    return BoardFitAt(game.board, game.SelPiece, piece.Left + reach, piece.Top + reach,
+                      piece.Shape.cells);
 }
 
 int PieceCountLoose(const GameState& game)

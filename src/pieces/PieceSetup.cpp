@@ -17,30 +17,32 @@ void GameReset(GameState& game)
 {
     game.SelPiece = 0;
     BoardClear(game.board, game.surface);
+    for (PieceInfo& piece : game.pieces)
+        piece.Fixed = false;
     PieceReset(game);
-    // A drag whose release never reached the window leaves the controls disabled; a new game
-    // starts with nothing selected, and then every control takes the mouse again.
-    game.controls.SetAllEnabled(true);
+    // A drag whose release never reached the window is over: a new game starts with nothing
+    // selected, and then every piece takes the mouse again.
+    game.Dragging = false;
 }
 
 void PieceReset(GameState& game)
 {
-    for (int n = 1; n <= kPieceCount; ++n) {
-        game.piece(n).OnBoard = false;
-        game.controls[n].setVisible(false);
-        game.controls[n].D3();
-    }
-    for (int n = 1; n <= kPieceCount; ++n) {
-        const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
-        PieceShow(game, n, tray.x, tray.y, false);
-    }
     for (int n = 1; n <= kPieceCount; ++n)
-        game.controls[n].setVisible(true);
+        PieceToTray(game, n);
+}
+
+void PieceToTray(GameState& game, int n)
+{
+    game.piece(n).OnBoard = false;
+    game.controls[n].setVisible(false);
+    PieceRaisedSet(game, n, true);
+    const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
+    PieceShow(game, n, tray.x, tray.y, false);
 }
 
 void PieceFormat(GameState& game, int n)
 {
-    const PieceInfo& info = game.piece(n);
+    PieceInfo& info = game.piece(n);
     const BoardGeometry geometry(game.board);
     PieceControlModel& control = game.controls[n];
     control.setVisible(false);
@@ -48,17 +50,52 @@ void PieceFormat(GameState& game, int n)
     control.setHeight(geometry.controlExtent(info.Shape.height));
     control.Format(game.board.cellSize, kShadowOffset, info.Shape.width, info.Shape.height,
                    info.Color, info.Shape.cells);
+    // The picture is laid out anew in the raised look; the shadow stays as it was.
+    info.Raised = true;
 }
 
 void PieceShow(GameState& game, int n, float left, float top, bool shadowed)
 {
-    PieceControlModel& control = game.controls[n];
-    control.move(left, top);
+    PiecePlace(game, n, left, top);
+    PieceShadowSet(game, n, shadowed);
+    game.controls[n].setVisible(true);
+}
+
+void PiecePlace(GameState& game, int n, float left, float top)
+{
+    PieceInfo& piece = game.piece(n);
+    piece.Left = left;
+    piece.Top = top;
+    game.controls[n].move(left, top);
+}
+
+void PieceShadowSet(GameState& game, int n, bool shadowed)
+{
+    game.piece(n).Shadowed = shadowed;
     if (shadowed)
-        control.Shadow();
+        game.controls[n].Shadow();
     else
-        control.UnShadow();
-    control.setVisible(true);
+        game.controls[n].UnShadow();
+}
+
+void PieceRaisedSet(GameState& game, int n, bool raised)
+{
+    game.piece(n).Raised = raised;
+    if (raised)
+        game.controls[n].D3();
+    else
+        game.controls[n].D2();
+}
+
+void PieceFixedSet(GameState& game, int n, bool fixed)
+{
+    if (IsPieceNumber(n))
+        game.piece(n).Fixed = fixed;
+}
+
+bool PieceIsFixed(const GameState& game, int n)
+{
+    return IsPieceNumber(n) && game.piece(n).Fixed;
 }
 
 bool PieceInfoGet(const GameState& game, int n, PieceInfo& info)

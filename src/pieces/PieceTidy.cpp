@@ -8,37 +8,36 @@ namespace ostrivan {
 
 bool PieceKeepInside(GameState& game, int n)
 {
-    if (!IsPieceNumber(n) || game.piece(n).OnBoard)
+    if (!IsPieceNumber(n) || game.piece(n).OnBoard || game.piece(n).Fixed)
         return false;
-    PieceControlModel& control = game.controls[n];
+    const PieceInfo& piece = game.piece(n);
+    const PixelRect box = game.pieceRect(n);
     const auto inside = [](float at, int extent, int room) {
         return std::clamp(at, 0.0f, static_cast<float>(room - extent));
     };
-    const float left = inside(control.left(), control.width(), kClientWidth);
-    const float top = inside(control.top(), control.height(), kClientHeight);
-    if (left == control.left() && top == control.top())
+    const float left = inside(piece.Left, box.width, kClientWidth);
+    const float top = inside(piece.Top, box.height, kClientHeight);
+    if (left == piece.Left && top == piece.Top)
         return false;
-    control.move(left, top);
+    PiecePlace(game, n, left, top);
     return true;
 }
 
 void PieceTidy(GameState& game)
 {
     if (game.SelPiece > 0)
-        game.controls[game.SelPiece].UnShadow();
+        PieceShadowSet(game, game.SelPiece, false);
     game.SelPiece = 0;
     game.Lifted = false;
     for (int n = 1; n <= kPieceCount; ++n) {
         PieceInfo& info = game.piece(n);
-        if (info.OnBoard)
+        if (info.OnBoard || info.Fixed)
             continue;
         info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
         PieceFormat(game, n);
-        game.controls[n].D3();
-        const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
-        PieceShow(game, n, tray.x, tray.y, false);
+        PieceToTray(game, n);
     }
-    game.controls.SetAllEnabled(true);
+    game.Dragging = false;
 }
 
 } // namespace ostrivan

@@ -14,9 +14,24 @@ void PieceReset(GameState& game);
 // Sizes control n to its piece's box and lays out its cells; leaves it hidden.
 void PieceFormat(GameState& game, int n);
 void PieceShow(GameState& game, int n, float left, float top, bool shadowed);
+// Piece n back in the tray as a new game puts it: loose, raised, unshadowed, at its tray corner,
+// in the shape it has.
+void PieceToTray(GameState& game, int n);
+
+// The only writers of a piece's place and look: the piece table and its picture change together.
+void PiecePlace(GameState& game, int n, float left, float top);
+void PieceShadowSet(GameState& game, int n, bool shadowed);
+void PieceRaisedSet(GameState& game, int n, bool raised);
+
+// A fixed piece belongs to the set position: no command selects, lifts, turns, moves, hints or
+// tidies it. A new game frees every piece.
+void PieceFixedSet(GameState& game, int n, bool fixed);
+bool PieceIsFixed(const GameState& game, int n);
 
 // Selection, dragging and dropping.
-void PieceSelect(GameState& game, int n, float& gripX, float& gripY);
+// Selects piece n for a drag held at the game's grip, which follows the piece when the press
+// lifts it off the board. Every further event of the press belongs to the window.
+void PieceSelect(GameState& game, int n);
 void PieceDrag(GameState& game, float x, float y);
 void PieceDragEnd(GameState& game);
 bool PieceIsLifted(const GameState& game);
@@ -26,7 +41,18 @@ bool PieceLift(GameState& game);
 void PieceRelease(GameState& game);
 int PieceCountLoose(const GameState& game);
 
-// Turning and mirroring about the pointer (x, y inside control n).
+// Selection and moves by key. PieceChoose selects piece n where it lies: a placed piece stays on
+// the board (shadowed, so the player sees which it is), the one selected before is put down
+// where it lies as a press on another piece would. PieceStep moves the selected piece by
+// (dx, dy), first taking it off the board when it lies there; it never pushes the piece's box
+// further out of the client area than it already lies. PieceDropTarget: where the selected
+// piece would go if let go now, nothing when that drop would be refused.
+void PieceChoose(GameState& game, int n);
+void PieceStep(GameState& game, float dx, float dy);
+std::optional<BoardFit> PieceDropTarget(const GameState& game);
+
+// Turning and mirroring about the pointer (x, y inside control n). A selected piece that lies on
+// the board (chosen by key) is taken off it first.
 void PieceRotate(GameState& game, int n, float x, float y);
 void PieceMirror(GameState& game, int n, float x, float y);
 

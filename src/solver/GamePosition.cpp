@@ -20,51 +20,38 @@ Position PlacedPosition(const GameState& game)
 bool HintLay(GameState& game, const Hint& hint)
 {
     const int n = hint.piece;
-    if (!IsPieceNumber(n) || game.piece(n).OnBoard || std::popcount(hint.cells) != 5 ||
-        (hint.cells & ~kAllCells) != 0)
+    if (!IsPieceNumber(n) || game.piece(n).OnBoard || game.piece(n).Fixed ||
+        std::popcount(hint.cells) != 5 || (hint.cells & ~kAllCells) != 0)
         return false;
     for (int k = 0; k < kCellCount; ++k) {
         if (((hint.cells >> k) & 1u) && game.board.cells[static_cast<std::size_t>(k)] != 0)
             return false;
     }
 
-    // The orientation the cells show, normalised, its cells row by row as a scan finds them.
-    std::int16_t minColumn = kColumns;
-    std::int16_t minRow = kRows;
-    std::int16_t maxColumn = 1;
-    std::int16_t maxRow = 1;
+    // The orientation the cells show, its cells row by row as a scan finds them.
     PieceCells cells{};
     std::size_t found = 0;
     for (std::int16_t row = 1; row <= kRows; ++row) {
         for (std::int16_t column = 1; column <= kColumns; ++column) {
-            if ((hint.cells & CellBit(column, row)) == 0)
-                continue;
-            cells[found++] = {column, row};
-            minColumn = std::min(minColumn, column);
-            minRow = std::min(minRow, row);
-            maxColumn = std::max(maxColumn, column);
-            maxRow = std::max(maxRow, row);
+            if ((hint.cells & CellBit(column, row)) != 0)
+                cells[found++] = {column, row};
         }
     }
-    for (CellPos& cell : cells) {
-        cell.x = static_cast<std::int16_t>(cell.x - minColumn + 1);
-        cell.y = static_cast<std::int16_t>(cell.y - minRow + 1);
-    }
+    const BoxedCells boxed = BoxCells(cells);
 
     if (game.SelPiece > 0 && game.SelPiece != n)
-        game.controls[game.SelPiece].UnShadow();
-    game.piece(n).Shape = {static_cast<std::int16_t>(maxColumn - minColumn + 1),
-                           static_cast<std::int16_t>(maxRow - minRow + 1), cells};
+        PieceShadowSet(game, game.SelPiece, false);
+    game.piece(n).Shape = boxed.shape;
     PieceFormat(game, n);
     // The drop itself, as a release over the box's top-left cell makes it.
     game.SelPiece = static_cast<std::int16_t>(n);
-    const PointF inside = BoardGeometry(game.board).cellOrigin(minColumn, minRow);
+    const PointF inside = BoardGeometry(game.board).cellOrigin(boxed.corner.x, boxed.corner.y);
     const bool dropped = PieceDrop(game, inside.x, inside.y);
-    const PieceControlModel& control = game.controls[n];
-    PieceShow(game, n, control.left(), control.top(), false);
+    const PieceInfo& piece = game.piece(n);
+    PieceShow(game, n, piece.Left, piece.Top, false);
     game.SelPiece = 0;
     game.Lifted = false;
-    game.controls.SetAllEnabled(true);
+    game.Dragging = false;
     return dropped;
 }
 

@@ -6,23 +6,6 @@ namespace ostrivan {
 
 namespace {
 
-bool ShadowShown(const PieceControlModel& control)
-{
-    return control.element(ElementArray::ShapeShadow, 0).visible;
-}
-
-// A flat piece shows no bevel bar at all; a raised one shows at least the bars of its outer
-// edges.
-bool Raised(const PieceControlModel& control)
-{
-    for (int k = 0; k < 5; ++k) {
-        if (control.element(ElementArray::FaceR, k).visible ||
-            control.element(ElementArray::FaceB, k).visible)
-            return true;
-    }
-    return false;
-}
-
 void RestoreBoard(GameState& game, const CellArray& cells)
 {
     // Every operation on the board keeps its surface a function of the cells (grid, empty
@@ -45,12 +28,10 @@ PositionSnapshot PositionCapture(const GameState& game)
     PositionSnapshot position;
     for (int n = 1; n <= kPieceCount; ++n) {
         const PieceInfo& info = game.piece(n);
-        const PieceControlModel& control = game.controls[n];
-        position.pieces[static_cast<std::size_t>(n - 1)] = {info.Shape,      info.OnBoard,
-                                                            control.left(),  control.top(),
-                                                            Raised(control), ShadowShown(control)};
+        position.pieces[static_cast<std::size_t>(n - 1)] = {
+            info.Shape, info.OnBoard, info.Left, info.Top, info.Raised, info.Shadowed};
     }
-    position.stacking = game.controls.stacking();
+    position.stacking = game.stacking();
     position.cells = game.board.cells;
     position.selected = game.SelPiece;
     return position;
@@ -67,7 +48,7 @@ void PositionRestore(GameState& game, const PositionSnapshot& position)
         // Format lays the cells out in the raised look; a piece on the board then goes flat.
         PieceFormat(game, n);
         if (!piece.raised)
-            game.controls[n].D2();
+            PieceRaisedSet(game, n, false);
         PieceShow(game, n, piece.left, piece.top, piece.shadowed);
     }
     // Bringing each to the front in turn, back to front, rebuilds the order exactly.
@@ -75,7 +56,7 @@ void PositionRestore(GameState& game, const PositionSnapshot& position)
         game.controls.BringToFront(n);
     game.SelPiece = position.selected;
     game.Lifted = false;
-    game.controls.SetAllEnabled(true);
+    game.Dragging = false;
 }
 
 } // namespace ostrivan

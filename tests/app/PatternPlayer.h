@@ -52,7 +52,7 @@ protected:
                 click(at, Qt::RightButton);
             ASSERT_EQ(ShapeOf(piece.Shape.cells), place.shape);
             // The clicked cell stays under the pointer, so the same point still holds it.
-            ASSERT_EQ(game().controls.PieceAt(float(at.x()), float(at.y())), n);
+            ASSERT_EQ(game().pieceAt(float(at.x()), float(at.y())), n);
         }
         dragFrom(n, at, SnapPoint(place.column, place.row));
         ASSERT_TRUE(piece.OnBoard);

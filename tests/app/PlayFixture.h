@@ -35,7 +35,7 @@ public:
         m_pointer = at;
         router.WindowMouseMove(game, buttons, 0, at.x, at.y);
     }
-    void moveCornerTo(PointF to) { moveTo({to.x + router.GripX, to.y + router.GripY}); }
+    void moveCornerTo(PointF to) { moveTo({to.x + game.GripX, to.y + game.GripY}); }
     bool release(int button = mouse::kLeft)
     {
         return router.WindowMouseUp(game, button, 0, m_pointer.x, m_pointer.y);
@@ -114,8 +114,8 @@ public:
             const PieceControlModel& c = game.controls[n];
             if (!c.visible())
                 continue;
-            std::vector<std::uint32_t> piece(static_cast<std::size_t>(c.width() * c.height()));
-            c.render(piece.data(), c.width() * 4);
+            std::vector<std::uint32_t> piece(static_cast<std::size_t>(c.width() * c.height()), 0u);
+            c.renderCovered(piece.data(), c.width() * 4);
             for (int y = 0; y < c.height(); ++y) {
                 for (int x = 0; x < c.width(); ++x) {
                     const std::uint32_t p = piece[static_cast<std::size_t>(y * c.width() + x)];

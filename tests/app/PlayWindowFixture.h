@@ -196,7 +196,7 @@ protected:
         for (int k = 0; k < 5; ++k) {
             const QPoint p = cellCentre(n, k);
             if (surface()->rect().contains(p) &&
-                game().controls.PieceAt(static_cast<float>(p.x()), static_cast<float>(p.y())) == n)
+                game().pieceAt(static_cast<float>(p.x()), static_cast<float>(p.y())) == n)
                 return p;
         }
         return {};
@@ -233,14 +233,8 @@ protected:
     }
     Rgb pieceRgb(int n) { return RgbOf(game().piece(n).Color); }
 
-    bool allEnabled(bool enabled)
-    {
-        for (int n = 1; n <= kPieceCount; ++n) {
-            if (game().controls[n].Enabled() != enabled)
-                return false;
-        }
-        return true;
-    }
+    // No drag under way: a press reaches the piece beneath it.
+    bool piecesTakePresses(bool take) { return game().Dragging != take; }
     bool shadowShown(int n)
     {
         return game().controls[n].element(ElementArray::ShapeShadow, 0).visible;

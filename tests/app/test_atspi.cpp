@@ -166,7 +166,7 @@ protected:
             for (int x = 5; x < kClientWidth; x += 8) {
                 const bool onBoard = QRect(kBoardX, kBoardY, 321, 193).contains(x, y);
                 if (!onBoard &&
-                    game().controls.PieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
+                    game().pieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
                     return {x, y};
             }
         }
@@ -461,10 +461,11 @@ TEST_F(AtSpiPlay, AWholeBoardCanBeFinishedByKeysAndSpeech)
                 key(Qt::Key_Tab);
             ASSERT_EQ(events.lastFocus(), piece(n)) << n;
             const auto onBoard = [&] { return description(n).contains(QString::fromUtf8("の上")); };
-            // Off the board first, where letting go (as a turn does) never drops it; then the
-            // next of its eight orientations: four turns, then the mirror and four more.
-            for (int i = 0; i < kRows + 2 && onBoard(); ++i)
-                key(Qt::Key_Up);
+            // Off the board first, where letting go (as a turn does) never drops it: down, the
+            // one way every piece can leave it while no arrow pushes it out of the window. Then
+            // the next of its eight orientations: four turns, then the mirror and four more.
+            for (int i = 0; i < kRows + 4 && onBoard(); ++i)
+                key(Qt::Key_Down);
             ASSERT_FALSE(onBoard()) << n;
             if (attempt == 4)
                 key(Qt::Key_M);

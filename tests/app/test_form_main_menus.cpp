@@ -153,13 +153,14 @@ TEST_F(MenuTest, HowToPlayIsOneModelessWindowAndTheBoardStaysPlayable)
 TEST_F(MenuTest, NewGameReturnsEveryPieceToTheTray)
 {
     GameState& game = m_window->game();
-    float gx = 5, gy = 5;
-    PieceSelect(game, 2, gx, gy);
+    game.GripX = 5;
+    game.GripY = 5;
+    PieceSelect(game, 2);
     PieceDrag(game, 128, 40);
     PieceDragEnd(game);
     ASSERT_TRUE(PieceDrop(game, 138, 50));
     PieceRelease(game);
-    PieceSelect(game, 8, gx, gy);
+    PieceSelect(game, 8);
     ASSERT_EQ(PieceCountLoose(game), 11);
 
     Item(*m_window, "GameNew")->trigger();

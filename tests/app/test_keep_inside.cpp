@@ -61,10 +61,10 @@ TEST_P(ReleaseOutside, LeavesThePieceWithinReach)
     EXPECT_TRUE(shadowShown(5));
     EXPECT_FALSE(game.piece(5).OnBoard);
     EXPECT_EQ(PieceOverBoard(game), c.overBoard);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     // The cell it was held by can be pressed again.
     const PointF held{corner(5).x + c.grip.x, corner(5).y + c.grip.y};
-    EXPECT_EQ(game.controls.PieceAt(held.x, held.y), 5);
+    EXPECT_EQ(game.pieceAt(held.x, held.y), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ReleaseOutside, ::testing::ValuesIn(kReleases),
@@ -95,7 +95,7 @@ TEST_F(KeepInsideTest, ATurnPastTheTopEdgeKeepsTheClickedCellUnderThePointer)
 {
     turnUnderTheMenuBar();
     EXPECT_EQ(corner(2), (PointF{0, -123}));
-    EXPECT_EQ(game.controls.PieceAt(16, 21), 2);
+    EXPECT_EQ(game.pieceAt(16, 21), 2);
 }
 
 TEST_F(KeepInsideTest, ATurnPastTheTopEdgeComesBackDownWithTheOption)
@@ -114,7 +114,7 @@ TEST_F(KeepInsideTest, APressAfterAReleaseThatNeverCameBringsThePieceBack)
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_EQ(corner(5), (PointF{0, 0}));
     EXPECT_FALSE(shadowShown(5));
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(KeepInsideTest, APressAfterAReleaseThatNeverCameLeavesAPieceHeldInside)
@@ -125,7 +125,7 @@ TEST_F(KeepInsideTest, APressAfterAReleaseThatNeverCameLeavesAPieceHeldInside)
     windowPress();
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_EQ(corner(5), (PointF{-50, 200}));
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(KeepInsideTest, WithTheOptionAPressAfterAReleaseThatNeverCameBringsAnyPieceInside)

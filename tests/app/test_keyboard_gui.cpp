@@ -135,6 +135,49 @@ TEST_F(KeyboardPlay, TabStaysOnTheBoardAndSelectsByNumber)
     EXPECT_FALSE(shadowShown(12));
 }
 
+// While a piece is moved by keys the cells Enter would fill are outlined, above the piece that
+// covers them; a drop that would be refused shows none, and the outline goes with the drop.
+TEST_F(KeyboardPlay, TheCellsEnterWouldFillAreOutlinedWhileAPieceIsMovedByKeys)
+{
+    const Rgb black{0, 0, 0};
+    const Rgb bar = pieceRgb(2);
+    // The top and left rings of cell (column, 1)'s interior, and a pixel in its middle.
+    const auto ringOf = [&](const QImage& image, int column) {
+        const int x0 = kBoardX + 1 + (column - 1) * kPitchPx;
+        const int y0 = kBoardY + 1;
+        return std::vector<Rgb>{at(image, x0 + 15, y0), at(image, x0 + 15, y0 + 1),
+                                at(image, x0, y0 + 15), at(image, x0 + 1, y0 + 15)};
+    };
+    const std::vector<Rgb> ringed(4, black);
+
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(game().SelPiece, 2);
+    dragBy(kBoardX - 13, kBoardY - 258);
+    ASSERT_EQ(corner(2), SnapPoint(1, 1));
+    QImage image = grabSurface();
+    for (int column = 1; column <= 5; ++column) {
+        EXPECT_EQ(ringOf(image, column), ringed) << column;
+        EXPECT_EQ(at(image, kBoardX + 1 + (column - 1) * kPitchPx + 15, kBoardY + 16), bar);
+    }
+    EXPECT_NE(ringOf(image, 6), ringed);
+
+    // Off the board at the left, nothing would be placed: no outline.
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    image = grabSurface();
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_NE(ringOf(image, column), ringed) << column;
+
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    image = grabSurface();
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(ringOf(image, column), std::vector<Rgb>(4, bar)) << column;
+}
+
 TEST_F(KeyboardPlay, KeysDoNothingWhileAMouseButtonIsHeld)
 {
     const QPoint at = pointOn(5);
@@ -162,7 +205,7 @@ TEST_F(KeyboardPlay, TheMouseWorksAfterAKeyboardDrag)
     EXPECT_FALSE(shadowShown(2));
     drag(7, SnapPoint(1, 1));
     EXPECT_TRUE(game().piece(7).OnBoard);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(KeyboardPlay, UndoAndRedoAreEnabledOnlyWithSomethingToTakeBackOrReplay)
@@ -334,11 +377,11 @@ TEST_P(LostRelease, TheNextPressLeavesThePieceWithinReach)
     dragFrom(5, cellCentre(5, c.cell), c.carry, false);
     releaseElsewhere(Qt::LeftButton);
     ASSERT_EQ(corner(5), c.carry);
-    ASSERT_TRUE(allEnabled(false));
+    ASSERT_TRUE(piecesTakePresses(false));
     click(QPoint(560, 400));
     EXPECT_EQ(corner(5), c.lies);
     EXPECT_EQ(game().SelPiece, 0);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_FALSE(pointOn(5).isNull());
 }
 

@@ -1,8 +1,11 @@
 #include "app/PlayFixture.h"
+#include "pieces/PieceTidy.h"
 
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace ostrivan::testing {
 namespace {
@@ -187,7 +190,7 @@ TEST_F(MouseRoutingTest, SelectionStatesFollowThePressesAndReleases)
         const Expected& e = step.expected;
         EXPECT_FALSE(question);
         EXPECT_EQ(game.SelPiece, e.sel);
-        EXPECT_TRUE(allEnabled(e.enabled));
+        EXPECT_TRUE(piecesTakePresses(e.enabled));
         for (int n = 1; n <= kPieceCount; ++n) {
             EXPECT_EQ(shadowShown(n), n == e.shadowed) << "shadow of " << n;
             EXPECT_EQ(raised(n), !game.piece(n).OnBoard) << "look of " << n;
@@ -220,10 +223,10 @@ TEST_F(MouseRoutingTest, RightPressSelectsNothingAndOnlyTakesTheGrip)
     const auto stacking = game.controls.stacking();
     router.PieceMouseDown(game, 8, mouse::kRight, 0, 5, 7);
     router.PieceMouseDown(game, 3, mouse::kMiddle, 0, 9, 11);
-    EXPECT_EQ(router.GripX, 9);
-    EXPECT_EQ(router.GripY, 11);
+    EXPECT_EQ(game.GripX, 9);
+    EXPECT_EQ(game.GripY, 11);
     EXPECT_EQ(game.SelPiece, 0);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(game.pieces, pieces);
     EXPECT_EQ(game.controls.stacking(), stacking);
     EXPECT_FALSE(shadowShown(8));
@@ -232,9 +235,9 @@ TEST_F(MouseRoutingTest, RightPressSelectsNothingAndOnlyTakesTheGrip)
     press(8, {112, 16});
     release();
     router.PieceMouseDown(game, 8, mouse::kRight, 0, 20, 30);
-    EXPECT_EQ(router.GripX, 20);
+    EXPECT_EQ(game.GripX, 20);
     EXPECT_EQ(game.SelPiece, 8);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 struct ModifierCase
@@ -298,7 +301,7 @@ TEST_F(MouseRoutingTest, OnlyTheLeftButtonAloneDrags)
     // Releases of other buttons do not end the drag.
     for (const int button : {mouse::kRight, mouse::kMiddle}) {
         EXPECT_FALSE(release(button));
-        EXPECT_TRUE(allEnabled(false));
+        EXPECT_TRUE(piecesTakePresses(false));
     }
 }
 
@@ -311,8 +314,8 @@ TEST_F(MouseRoutingTest, ClickOnAPlacedPieceLiftsItAndASecondClickPutsItBack)
     const CellArray placedCells = game.board.cells;
 
     press(10, {16, 48});
-    EXPECT_EQ(router.GripX, 19);
-    EXPECT_EQ(router.GripY, 51);
+    EXPECT_EQ(game.GripX, 19);
+    EXPECT_EQ(game.GripY, 51);
     EXPECT_FALSE(release());
     EXPECT_EQ(corner(10), (PointF{SnapOf(4, 3).x - 3, SnapOf(4, 3).y - 3}));
     EXPECT_EQ(game.SelPiece, 10);
@@ -376,17 +379,17 @@ TEST_F(MouseRoutingTest, LostReleaseIsRecoveredByTheNextPress)
     // The release happened outside the window and never arrived.
     press(6, {16, 16});
     moveCornerTo({SnapOf(5, 2).x + 4, SnapOf(5, 2).y + 4});
-    ASSERT_TRUE(allEnabled(false));
+    ASSERT_TRUE(piecesTakePresses(false));
     // The next press, even one over another piece's cell, reaches the window surface.
     const PointF overCross{corner(1).x + 48, corner(1).y + 48};
-    EXPECT_EQ(game.controls.PieceAt(overCross.x, overCross.y), 0);
+    EXPECT_EQ(game.pieceAt(overCross.x, overCross.y), 0);
     windowPress(mouse::kLeft);
     EXPECT_TRUE(game.piece(6).OnBoard);
     EXPECT_EQ(corner(6), SnapOf(5, 2));
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_FALSE(shadowShown(6));
-    EXPECT_TRUE(allEnabled(true));
-    EXPECT_EQ(game.controls.PieceAt(overCross.x, overCross.y), 1);
+    EXPECT_TRUE(piecesTakePresses(true));
+    EXPECT_EQ(game.pieceAt(overCross.x, overCross.y), 1);
     EXPECT_FALSE(release());
 
     // The same with a piece that does not fit where it was left.
@@ -396,7 +399,7 @@ TEST_F(MouseRoutingTest, LostReleaseIsRecoveredByTheNextPress)
     EXPECT_FALSE(game.piece(4).OnBoard);
     EXPECT_EQ(corner(4), SnapOf(5, 2));
     EXPECT_FALSE(shadowShown(4));
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(MouseRoutingTest, CompletionIsDueExactlyWhenAReleasePlacesTheLastPiece)
@@ -419,7 +422,7 @@ TEST_F(MouseRoutingTest, CompletionIsDueExactlyWhenAReleasePlacesTheLastPiece)
     EXPECT_TRUE(release());
     EXPECT_EQ(corner(5), home);
     EXPECT_EQ(game.SelPiece, 0);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 
     // With two pieces off the board, putting back the first asks nothing, the second does.
     const PointF home9 = corner(9);
@@ -440,6 +443,85 @@ TEST_F(MouseRoutingTest, CompletionIsDueExactlyWhenAReleasePlacesTheLastPiece)
     press(5, {48, 16});
     moveCornerTo({home.x + 32, home.y});
     EXPECT_FALSE(release());
+}
+
+// A fixed piece belongs to the set position: whatever the mouse, the keys or a command try, it
+// keeps its shape, place and look, and it is never selected.
+struct FixedCase
+{
+    const char* name;
+    int piece;
+    std::function<void(MouseRoutingTest&)> setUp; // before the piece is fixed
+    std::function<void(MouseRoutingTest&)> act;
+};
+
+const FixedCase kFixedCases[] = {
+    {"a loose piece dragged", 3, [](MouseRoutingTest&) {},
+     [](MouseRoutingTest& t) {
+         t.dragTo(3, {300, 350});
+     }},
+    {"a placed piece pressed and dragged", 2,
+     [](MouseRoutingTest& t) { ASSERT_FALSE(t.dragTo(2, SnapOf(1, 1))); },
+     [](MouseRoutingTest& t) {
+         t.press(2);
+         t.moveCornerTo({300, 300});
+         t.release();
+     }},
+    {"turned and mirrored", 3, [](MouseRoutingTest&) {},
+     [](MouseRoutingTest& t) {
+         t.rightClick(3, t.firstCellGrip(3));
+         t.rightClick(3, t.firstCellGrip(3), mouse::kShift);
+     }},
+    {"by keys", 1, [](MouseRoutingTest&) {},
+     [](MouseRoutingTest& t) {
+         t.type({KeyAction::Next, KeyAction::Right, KeyAction::Turn, KeyAction::Mirror,
+                 KeyAction::Release});
+     }},
+    {"tidied", 3,
+     [](MouseRoutingTest& t) {
+         t.dragTo(3, {300, 350});
+         t.windowPress();
+         t.release();
+     },
+     [](MouseRoutingTest& t) { PieceTidy(t.game); }},
+    {"kept inside", 3, [](MouseRoutingTest& t) { PiecePlace(t.game, 3, 570, 400); },
+     [](MouseRoutingTest& t) { EXPECT_FALSE(PieceKeepInside(t.game, 3)); }},
+};
+
+class FixedPiece : public MouseRoutingTest, public ::testing::WithParamInterface<FixedCase>
+{
+};
+
+TEST_P(FixedPiece, NoCommandReachesIt)
+{
+    const FixedCase& c = GetParam();
+    c.setUp(*this);
+    PieceFixedSet(game, c.piece, true);
+    ASSERT_TRUE(PieceIsFixed(game, c.piece));
+    const PieceInfo before = game.piece(c.piece);
+    const CellArray cells = game.board.cells;
+    c.act(*this);
+    EXPECT_EQ(game.piece(c.piece), before);
+    EXPECT_EQ(game.board.cells, cells);
+    EXPECT_NE(game.SelPiece, c.piece);
+    EXPECT_TRUE(piecesTakePresses(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, FixedPiece, ::testing::ValuesIn(kFixedCases),
+                         [](const ::testing::TestParamInfo<FixedCase>& p) {
+                             std::string name;
+                             for (const char ch : std::string(p.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+TEST_F(MouseRoutingTest, ANewGameFreesAFixedPiece)
+{
+    PieceFixedSet(game, 3, true);
+    GameReset(game);
+    EXPECT_FALSE(PieceIsFixed(game, 3));
+    ASSERT_FALSE(dragTo(3, {300, 350}));
+    EXPECT_EQ(corner(3), (PointF{300, 350}));
 }
 
 } // namespace

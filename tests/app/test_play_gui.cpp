@@ -135,7 +135,7 @@ TEST_P(DropSnap, SnapsToTheCellOfCornerPlusAThird)
         EXPECT_TRUE(cellsOf(2).empty());
         EXPECT_EQ(game().SelPiece, 2);
     }
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, DropSnap, ::testing::ValuesIn(kSnapCases),
@@ -201,7 +201,7 @@ TEST_F(PlayWindow, DropThatDoesNotFitStaysSelectedWithItsShadowWhereReleased)
     EXPECT_EQ(game().SelPiece, 2);
     EXPECT_EQ(corner(2), where);
     EXPECT_TRUE(raised(2));
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(game().board.cells, CellArray{});
     // Under the first cell's shadow square, below the cells and bars, lies cell (7, 3).
     const QPoint shadowPixel = where + QPoint(20, 38);
@@ -281,7 +281,7 @@ TEST_F(PlayWindow, DragReachesTheWindowInItsCoordinatesAndNoPieceReacts)
     const QPoint start = pointOn(2);
     press(start);
     ASSERT_EQ(game().SelPiece, 2);
-    ASSERT_TRUE(allEnabled(false));
+    ASSERT_TRUE(piecesTakePresses(false));
     const QPoint grip = start - corner(2);
 
     std::vector<std::unique_ptr<PieceSpy>> spies;
@@ -307,7 +307,7 @@ TEST_F(PlayWindow, DragReachesTheWindowInItsCoordinatesAndNoPieceReacts)
         EXPECT_EQ(spy->count(), 0) << spy->name();
     EXPECT_TRUE(game().piece(2).OnBoard);
     EXPECT_EQ(corner(2), SnapPoint(1, 1));
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(PlayWindow, ReleaseOutsideTheWindowIsRecoveredByTheNextPress)
@@ -320,7 +320,7 @@ TEST_F(PlayWindow, ReleaseOutsideTheWindowIsRecoveredByTheNextPress)
     releaseElsewhere(Qt::LeftButton);
     ASSERT_TRUE(ups.empty());
     ASSERT_EQ(game().SelPiece, 2);
-    ASSERT_TRUE(allEnabled(false));
+    ASSERT_TRUE(piecesTakePresses(false));
     ASSERT_FALSE(game().piece(2).OnBoard);
 
     // Even over a piece, the press now belongs to the window: it puts the piece down.
@@ -332,7 +332,7 @@ TEST_F(PlayWindow, ReleaseOutsideTheWindowIsRecoveredByTheNextPress)
     EXPECT_TRUE(game().piece(2).OnBoard);
     EXPECT_EQ(corner(2), SnapPoint(1, 1));
     EXPECT_EQ(game().SelPiece, 0);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 
     click(cellCentre(5, 0)); // and the pieces take presses again
     EXPECT_EQ(down5.count(), 1);
@@ -436,7 +436,7 @@ TEST_F(PlayWindow, ClickOnAPlacedPieceLiftsItAndASecondClickPutsItBack)
     EXPECT_TRUE(raised(11));
     EXPECT_TRUE(shadowShown(11));
     EXPECT_EQ(paintOrder().back(), 11);
-    EXPECT_TRUE(allEnabled(true)); // the release reached the window
+    EXPECT_TRUE(piecesTakePresses(true)); // the release reached the window
     QImage image = grabSurface();
     const QPoint lifted = corner(11);
     EXPECT_EQ(at(image, lifted.x() + 16, lifted.y() + 65), kBandRgb);    // bevel under the cells
@@ -550,12 +550,12 @@ TEST_P(RandomPlay, EmptyCellsShowExactlyTheBandsOfOccupiedOnes)
             move(to);
             release(to);
         } else {
-            if (game().controls.PieceAt(300, 20) == 0)
+            if (game().pieceAt(300, 20) == 0)
                 click({300, 20});
             continue;
         }
         ASSERT_EQ(pressed.count(), 1) << "the press missed piece " << n;
-        ASSERT_TRUE(allEnabled(true));
+        ASSERT_TRUE(piecesTakePresses(true));
         placedOnce += game().piece(n).OnBoard ? 1 : 0;
         ExpectBandInvariant(grabSurface(), game());
         if (HasFailure())
@@ -688,7 +688,7 @@ TEST_P(SelectionStates, RealEventsMoveBetweenIdleSelectedAndPressing)
 
     const bool selected = t.to != State::Idle;
     EXPECT_EQ(game().SelPiece, selected ? 2 : 0);
-    EXPECT_TRUE(allEnabled(t.to != State::Pressing));
+    EXPECT_TRUE(piecesTakePresses(t.to != State::Pressing));
     EXPECT_EQ(shadowShown(2), selected);
     EXPECT_EQ(game().piece(2).OnBoard, t.onBoard);
     EXPECT_EQ(raised(2), !t.onBoard);

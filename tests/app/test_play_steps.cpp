@@ -95,7 +95,7 @@ TEST_F(PlayStepsTest, UndoDuringAKeyboardDragTakesTheDragBackWithoutARelease)
     ASSERT_TRUE(steps.Undo());
     EXPECT_TRUE(now() == selected);
     EXPECT_FALSE(stepKeys().holding());
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_TRUE(steps.CanRedo());
     ASSERT_TRUE(steps.Redo());
     EXPECT_EQ(corner(1), (PointF{470 - 32, 38}));
@@ -109,7 +109,7 @@ TEST_F(PlayStepsTest, TheMouseLetsAKeyboardDragGoAsAStepOfItsOwn)
     steps.MouseDown(true);
     EXPECT_FALSE(stepKeys().holding());
     const PositionSnapshot letGo = now();
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     press(7);
     release();
     steps.MouseUp(true);

@@ -347,13 +347,9 @@ protected:
             bad << "selected piece " << g.SelPiece << " lies on the board; ";
         if (shadows > 1)
             bad << shadows << " shadows; ";
-        for (int n = 1; n <= kPieceCount; ++n) {
-            if (g.controls[n].Enabled() == m_dragging) {
-                bad << "piece " << n
-                    << (m_dragging ? " enabled during a drag; " : " disabled outside a drag; ");
-                break;
-            }
-        }
+        if (g.Dragging != m_dragging)
+            bad << (m_dragging ? "pieces take presses during a drag; "
+                               : "pieces pass presses on outside a drag; ");
         bad << checkEmptyCells();
         return bad.str();
     }
@@ -501,13 +497,9 @@ QPoint CellCentre(FormMain& window, int n, int k)
                                                    control.pixelTop() + (cell.y - 1) * pitch + 15));
 }
 
-bool AllEnabled(const GameState& g)
+bool PiecesTakePresses(const GameState& g)
 {
-    for (int n = 1; n <= kPieceCount; ++n) {
-        if (!g.controls[n].Enabled())
-            return false;
-    }
-    return true;
+    return !g.Dragging;
 }
 
 // Lifting hides and shows the pressed control; the rest of the press must still come: the
@@ -528,7 +520,7 @@ TEST_F(SoakTest, PlacedPieceFollowsThePressThatLiftsIt)
     EXPECT_EQ(control.top(), placed.y - 3 + 50);
     QTest::mouseRelease(m_handle, Qt::LeftButton, {}, start + QPoint(40, 50));
     EXPECT_FALSE(m_dragging) << "the release never reached the window";
-    EXPECT_TRUE(AllEnabled(game()));
+    EXPECT_TRUE(PiecesTakePresses(game()));
     EXPECT_EQ(game().SelPiece, 2) << "the drop does not fit there; the piece stays selected";
 }
 
@@ -549,7 +541,7 @@ TEST_F(SoakTest, TurningKeepsTheRestOfAChordedPress)
     QTest::mouseRelease(m_handle, Qt::LeftButton, {}, onPiece + QPoint(5, 5));
     QTest::mouseRelease(m_handle, Qt::MiddleButton, {}, onPiece + QPoint(5, 5));
     EXPECT_FALSE(m_dragging) << "the left release never reached the window";
-    EXPECT_TRUE(AllEnabled(game()));
+    EXPECT_TRUE(PiecesTakePresses(game()));
 }
 
 } // namespace

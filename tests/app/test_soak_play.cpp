@@ -77,7 +77,7 @@ protected:
             const QPoint p(pick(0, field.width() - 1), pick(0, field.height() - 1));
             const bool onBoard =
                 QRect(kBoardX, kBoardY, 10 * kPitchPx + 1, 6 * kPitchPx + 1).contains(p);
-            if (!onBoard && game().controls.PieceAt(float(p.x()), float(p.y())) == 0)
+            if (!onBoard && game().pieceAt(float(p.x()), float(p.y())) == 0)
                 return p;
         }
     }

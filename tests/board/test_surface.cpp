@@ -58,19 +58,19 @@ TEST_P(SurfaceLine, CoversStartButNotEnd)
     EXPECT_EQ(Inked(surface), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SurfaceLine,
-    ::testing::Values(LineCase{"rightward", 2, 3, 7, 3, Span(2, 3, 6, 3)},
-                      LineCase{"leftward", 7, 3, 2, 3, Span(3, 3, 7, 3)},
-                      LineCase{"downward", 4, 1, 4, 6, Span(4, 1, 4, 5)},
-                      LineCase{"upward", 4, 6, 4, 1, Span(4, 2, 4, 6)},
-                      LineCase{"single_pixel", 5, 5, 6, 5, Span(5, 5, 5, 5)},
-                      LineCase{"start_equals_end", 5, 5, 5, 5, {}},
-                      LineCase{"clipped_left", -5, 2, 3, 2, Span(0, 2, 2, 2)},
-                      LineCase{"clipped_bottom", 1, 8, 1, 40, Span(1, 8, 1, 9)},
-                      LineCase{"wholly_outside", 25, 2, 40, 2, {}},
-                      LineCase{"diagonal", 0, 0, 4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SurfaceLine,
+                         ::testing::Values(LineCase{"rightward", 2, 3, 7, 3, Span(2, 3, 6, 3)},
+                                           LineCase{"leftward", 7, 3, 2, 3, Span(3, 3, 7, 3)},
+                                           LineCase{"downward", 4, 1, 4, 6, Span(4, 1, 4, 5)},
+                                           LineCase{"upward", 4, 6, 4, 1, Span(4, 2, 4, 6)},
+                                           LineCase{"single_pixel", 5, 5, 6, 5, Span(5, 5, 5, 5)},
+                                           LineCase{"start_equals_end", 5, 5, 5, 5, {}},
+                                           LineCase{"clipped_left", -5, 2, 3, 2, Span(0, 2, 2, 2)},
+                                           LineCase{"clipped_bottom", 1, 8, 1, 40,
+                                                    Span(1, 8, 1, 9)},
+                                           LineCase{"wholly_outside", 25, 2, 40, 2, {}},
+                                           LineCase{"slanted", 0, 0, 4, 4, {}}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct BoxCase
 {
@@ -122,13 +122,13 @@ TEST(Surface, GrowingKeepsEveryEarlierDrawing)
     surface.Box(12, 6, 14, 7, kInk);
     surface.Line(2, 1, 6, 1, kInk);
     surface.Line(18, 9, 18, 3, kInk);
-    surface.Line(0, 9, 3, 6, kInk);
+    surface.Line(3, 9, 0, 9, kInk);
     Pixels expected = Span(12, 6, 14, 7);
     expected.merge(Span(2, 1, 5, 1));
     expected.merge(Span(18, 4, 18, 9));
-    expected.merge(Pixels{{0, 9}, {1, 8}, {2, 7}});
+    expected.merge(Span(1, 9, 3, 9));
     EXPECT_EQ(Inked(surface), expected);
-    EXPECT_EQ(surface.stored(), (PixelRect{0, 1, 19, 9}));
+    EXPECT_EQ(surface.stored(), (PixelRect{1, 1, 18, 9}));
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             if (!expected.contains({x, y})) {
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"line_leftward", false, 7, 3, 2, 3, {{3, 3, 5, 1}}},
                       ChangeCase{"line_upward_clipped", false, 1, 30, 1, 5, {{1, 6, 1, 4}}},
                       ChangeCase{"line_empty", false, 4, 4, 4, 4, {}},
-                      ChangeCase{"diagonal_clipped", false, -2, -2, 3, 3, {{0, 0, 3, 3}}}),
+                      ChangeCase{"slanted", false, -2, -2, 3, 3, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

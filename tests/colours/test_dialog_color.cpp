@@ -137,7 +137,6 @@ TEST_F(DialogColorTest, PieceSetWrapsAndLoadsSlidersAndPreview)
         EXPECT_EQ(model.left(), 32);
         EXPECT_EQ(model.top(), 24);
         EXPECT_TRUE(model.visible());
-        EXPECT_FALSE(model.Enabled());
         EXPECT_TRUE(model.element(ElementArray::ShapeShadow, 0).visible)
             << "the preview keeps its shadow";
         for (int k = 0; k < 5; ++k) {
@@ -167,9 +166,7 @@ TEST_F(DialogColorTest, TriangleButtonsStepAndWrap)
 
 TEST_F(DialogColorTest, PreviewShowsThePieceTurnedAtTheBoardScale)
 {
-    float gripX = 0;
-    float gripY = 0;
-    PieceSelect(m_game, 2, gripX, gripY);
+    PieceSelect(m_game, 2);
     PieceRotate(m_game, 2, 5, 5);
     PieceRelease(m_game);
     ASSERT_EQ(m_game.piece(2).Shape.width, 1);
@@ -236,12 +233,10 @@ TEST_F(DialogColorTest, SetThenCloseRecoloursPlacedAndTrayPiecesForGood)
     EXPECT_EQ(mainColours(), expected);
 
     // A turn lays the piece out again from its record and keeps the new colour.
-    float gripX = 0;
-    float gripY = 0;
-    PieceSelect(m_game, 5, gripX, gripY);
+    PieceSelect(m_game, 5);
     PieceRotate(m_game, 5, 5, 5);
     EXPECT_EQ(MinoColour(m_game.controls[5]), RgbColour(40, 50, 60));
-    PieceSelect(m_game, 2, gripX, gripY);
+    PieceSelect(m_game, 2);
     PieceRotate(m_game, 2, 5, 5);
     EXPECT_EQ(MinoColour(m_game.controls[2]), RgbColour(1, 2, 3));
     EXPECT_FALSE(std::filesystem::exists(m_colours.settingsFile())) << "closing saves nothing";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,6 @@ TEST(PieceControlLayout, NewControlShowsEverythingWithWhiteCells)
         }
         EXPECT_EQ(model.element(ElementArray::ShapeMino, k).fill, kNewCellColour);
     }
-    EXPECT_TRUE(model.Enabled());
     EXPECT_TRUE(model.visible());
 }
 
@@ -416,12 +416,12 @@ TEST(PieceControlPixels, RenderKeepsToTheBufferStride)
     PieceControlModel model = Formatted(kL);
     const int stride = model.width() + 3;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride * model.height()), 0xABCDEFu);
-    model.render(pixels.data(), stride * 4);
+    model.renderCovered(pixels.data(), stride * 4);
     const auto plain = Render(model);
     for (int y = 0; y < model.height(); ++y) {
         for (int x = 0; x < stride; ++x) {
             const std::uint32_t p = pixels[static_cast<std::size_t>(y * stride + x)];
-            if (x < model.width()) {
+            if (x < model.width() && model.covers(x, y)) {
                 ASSERT_EQ(p, plain[static_cast<std::size_t>(y * model.width() + x)]);
             } else {
                 ASSERT_EQ(p, 0xABCDEFu);
@@ -447,82 +447,41 @@ TEST(PieceControlPixels, RenderCoveredWritesOnlyTheHitArea)
     }
 }
 
-// --- Notifications -----------------------------------------------------------------------------
+// --- Revisions: what a view compares to know what to repaint -----------------------------------
 
-TEST(PieceControlNotifications, EachChangeIsTold)
+TEST(PieceControlRevisions, EachChangeMovesTheRevisionsItConcerns)
 {
     PieceControlModel model;
-    std::vector<ControlChange> seen;
-    model.setChangeListener([&](ControlChange c) { seen.push_back(c); });
-
     struct Step
     {
         const char* what;
         std::function<void(PieceControlModel&)> run;
-        std::vector<ControlChange> expected;
+        int revision;
+        int picture;
     };
     const Step steps[] = {
-        {"move", [](auto& m) { m.move(5, 6); }, {ControlChange::Geometry}},
-        {"same place", [](auto& m) { m.move(5, 6); }, {}},
-        {"width", [](auto& m) { m.setWidth(40); }, {ControlChange::Geometry}},
-        {"height", [](auto& m) { m.setHeight(30); }, {ControlChange::Geometry}},
-        {"hide", [](auto& m) { m.setVisible(false); }, {ControlChange::Visibility}},
-        {"format",
-         [](auto& m) { m.Format(20, 10, 5, 1, kTestCellColour, kRow.cells); },
-         {ControlChange::Picture}},
-        {"shadow", [](auto& m) { m.Shadow(); }, {ControlChange::Picture}},
-        {"unshadow", [](auto& m) { m.UnShadow(); }, {ControlChange::Picture}},
-        {"flat", [](auto& m) { m.D2(); }, {ControlChange::Picture}},
-        {"raised", [](auto& m) { m.D3(); }, {ControlChange::Picture}},
-        {"colour", [](auto& m) { m.ColorSet(0); }, {ControlChange::Picture}},
-        {"disable", [](auto& m) { m.setEnabled(false); }, {ControlChange::Enabled}},
-        {"enable", [](auto& m) { m.setEnabled(true); }, {ControlChange::Enabled}},
-        {"CurrentX", [](auto& m) { m.set(&ControlProperties::CurrentX, 3.0f); }, {}},
+        {"move", [](auto& m) { m.move(5, 6); }, 1, 0},
+        {"same place", [](auto& m) { m.move(5, 6); }, 0, 0},
+        {"width", [](auto& m) { m.setWidth(40); }, 1, 1},
+        {"height", [](auto& m) { m.setHeight(30); }, 1, 1},
+        {"hide", [](auto& m) { m.setVisible(false); }, 1, 0},
+        {"format", [](auto& m) { m.Format(20, 10, 5, 1, kTestCellColour, kRow.cells); }, 1, 1},
+        {"shadow", [](auto& m) { m.Shadow(); }, 1, 1},
+        {"unshadow", [](auto& m) { m.UnShadow(); }, 1, 1},
+        {"flat", [](auto& m) { m.D2(); }, 1, 1},
+        {"raised", [](auto& m) { m.D3(); }, 1, 1},
+        {"colour", [](auto& m) { m.ColorSet(0); }, 1, 1},
     };
     for (const Step& s : steps) {
-        seen.clear();
+        const std::uint32_t revision = model.revision();
+        const std::uint32_t picture = model.pictureRevision();
         s.run(model);
-        EXPECT_EQ(seen, s.expected) << s.what;
+        EXPECT_EQ(model.revision() - revision, static_cast<std::uint32_t>(s.revision)) << s.what;
+        EXPECT_EQ(model.pictureRevision() - picture, static_cast<std::uint32_t>(s.picture))
+            << s.what;
     }
     EXPECT_EQ(model.left(), 5);
     EXPECT_EQ(model.top(), 6);
-}
-
-TEST(PieceControlNotifications, EveryPropertyWriteNamesTheProperty)
-{
-    PieceControlModel model;
-    std::vector<std::string> names;
-    model.setPropertyListener([&](std::string_view n) { names.emplace_back(n); });
-    model.setEnabled(true); // unchanged, still a write
-    model.set(&ControlProperties::CurrentX, 1.5f);
-    model.set(&ControlProperties::CurrentY, 2.5f);
-    model.set(&ControlProperties::BackColor, std::uint32_t{1});
-    model.set(&ControlProperties::ForeColor, std::uint32_t{2});
-    model.set(&ControlProperties::BackStyle, std::int16_t{1});
-    model.set(&ControlProperties::BorderStyle, std::int16_t{1});
-    model.set(&ControlProperties::AutoRedraw, false);
-    model.set(&ControlProperties::DrawMode, std::int16_t{4});
-    model.set(&ControlProperties::DrawStyle, std::int16_t{2});
-    model.set(&ControlProperties::DrawWidth, std::int16_t{3});
-    model.set(&ControlProperties::FillColor, std::uint32_t{5});
-    model.set(&ControlProperties::FillStyle, std::int16_t{0});
-    const std::vector<std::string> expected = {
-        "Enabled",    "CurrentX", "CurrentY",  "BackColor", "ForeColor", "BackStyle", "BorderStyle",
-        "AutoRedraw", "DrawMode", "DrawStyle", "DrawWidth", "FillColor", "FillStyle"};
-    EXPECT_EQ(names, expected);
-    EXPECT_EQ(model.properties().CurrentX, 1.5f);
-    EXPECT_EQ(model.properties().DrawWidth, 3);
-}
-
-TEST(PieceControlNotifications, CurrentXChangesNothingOnScreen)
-{
-    PieceControlModel model = Formatted(kU);
-    const auto before = Render(model);
-    model.set(&ControlProperties::CurrentX, 17.25f);
-    model.set(&ControlProperties::CurrentY, -4.0f);
-    EXPECT_EQ(model.properties().CurrentX, 17.25f);
-    EXPECT_EQ(model.properties().CurrentY, -4.0f);
-    EXPECT_EQ(Render(model), before);
 }
 
 TEST(PieceControlGeometry, PixelPositionRoundsHalfToEven)

@@ -31,10 +31,6 @@ TEST(PieceControlSet, TwelveMainWindowControlsStackedInCreationOrder)
 {
     const PieceControlSet set;
     EXPECT_EQ(Stacking(set), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(set[n].properties().BackColor, 0x00606060u) << n;
-        EXPECT_EQ(set[n].save(), MainWindowPieceSettings()) << n;
-    }
 }
 
 TEST(PieceControlSet, FrontAndBack)
@@ -55,19 +51,6 @@ TEST(PieceControlSet, FrontAndBack)
     (void)set.takeDamage();
     set.SendToBack(11);
     EXPECT_EQ(set.takeDamage(), (std::vector<PixelRect>{set[11].rect()}));
-}
-
-TEST(PieceControlSet, SetAllEnabled)
-{
-    PieceControlSet set;
-    set.SetAllEnabled(false);
-    for (int n = 1; n <= 12; ++n) {
-        EXPECT_FALSE(set[n].Enabled()) << n;
-    }
-    set.SetAllEnabled(true);
-    for (int n = 1; n <= 12; ++n) {
-        EXPECT_TRUE(set[n].Enabled()) << n;
-    }
 }
 
 class PieceControlSetHit : public ::testing::Test
@@ -117,13 +100,8 @@ TEST_F(PieceControlSetHit, StackingDecidesWhereTheyOverlap)
     EXPECT_EQ(set.PieceAt(110, 60), 12);
 }
 
-TEST_F(PieceControlSetHit, DisabledOrHiddenPieces)
+TEST_F(PieceControlSetHit, HiddenPieces)
 {
-    set.SetAllEnabled(false);
-    // A disabled piece hands the press to the window, not to the piece beneath.
-    EXPECT_EQ(set.PieceAt(121, 60), 0);
-    EXPECT_EQ(set.PieceAt(130, 60), 0);
-    set.SetAllEnabled(true);
     set[12].setVisible(false);
     EXPECT_EQ(set.PieceAt(121, 60), 1);
     EXPECT_EQ(set.PieceAt(110, 60), 0);

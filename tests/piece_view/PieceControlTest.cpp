@@ -50,7 +50,7 @@ protected:
     PiecePreview* addPiece(float left, float top, std::int16_t w, std::int16_t h,
                            const PieceCells& cells)
     {
-        auto* piece = new PiecePreview(StoredSettings{}, container.get());
+        auto* piece = new PiecePreview(container.get());
         testing::LayOut(piece->model(), left, top, kSize, w, h, cells);
         piece->showModel();
         return piece;
@@ -91,7 +91,7 @@ TEST_F(PieceControlWidget, ShowsTheModelsPictureOverTheParent)
 
     const QImage image = grabbed();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(model.width() * model.height()));
-    model.render(pixels.data(), model.width() * 4);
+    model.renderCovered(pixels.data(), model.width() * 4);
     for (int y = 0; y < model.height(); ++y) {
         for (int x = 0; x < model.width(); ++x) {
             const std::uint32_t p = pixels[static_cast<std::size_t>(y * model.width() + x)];
@@ -218,13 +218,6 @@ TEST_F(PieceControlWidget, FollowsTheModel)
     EXPECT_EQ(grabbed().pixel(60 + 10, 42 + 10), Rgb(kTestCellColour));
     // What was the upright's second cell is now outside the control.
     EXPECT_EQ(grabbed().pixel(60 + 10, 42 + 40), Rgb(kParentColour));
-
-    // Disabling never greys the picture.
-    const QImage before = grabbed();
-    model.setEnabled(false);
-    control->showModel();
-    EXPECT_EQ(grabbed(), before);
-    EXPECT_TRUE(control->isEnabled());
 }
 
 } // namespace

@@ -39,9 +39,8 @@ inline void LayOut(PieceControlModel& model, float left, float top, std::int16_t
 
 inline std::vector<std::uint32_t> Render(const PieceControlModel& model)
 {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(model.width() * model.height()),
-                                      0xDEADBEEFu);
-    model.render(pixels.data(), model.width() * 4);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(model.width() * model.height()), 0u);
+    model.renderCovered(pixels.data(), model.width() * 4);
     return pixels;
 }
 

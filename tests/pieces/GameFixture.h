@@ -70,6 +70,15 @@ inline bool RowByRow(const PieceCells& cells)
     });
 }
 
+// Selects piece n held at `grip` as a press on it does; the grip as the selection leaves it.
+inline PointF SelectHeldAt(GameState& game, int n, PointF grip)
+{
+    game.GripX = grip.x;
+    game.GripY = grip.y;
+    PieceSelect(game, n);
+    return {game.GripX, game.GripY};
+}
+
 // A started game: colours filled in, the board drawn, the pieces in the tray.
 class GameFixture : public ::testing::Test
 {
@@ -84,7 +93,7 @@ protected:
     }
 
     PieceControlModel& control(int n) { return game.controls[n]; }
-    PointF corner(int n) const { return {game.controls[n].left(), game.controls[n].top()}; }
+    PointF corner(int n) const { return {game.piece(n).Left, game.piece(n).Top}; }
 
     bool shadowShown(int n) const
     {
@@ -100,14 +109,8 @@ protected:
         }
         return false;
     }
-    bool allEnabled(bool enabled) const
-    {
-        for (int n = 1; n <= kPieceCount; ++n) {
-            if (game.controls[n].Enabled() != enabled)
-                return false;
-        }
-        return true;
-    }
+    // No drag under way: a press reaches the piece beneath it.
+    bool piecesTakePresses(bool take) const { return game.Dragging != take; }
     int frontPiece() const { return game.controls.stacking().back(); }
     int backPiece() const { return game.controls.stacking().front(); }
 
@@ -122,8 +125,7 @@ protected:
     // Picks piece n up, puts its corner at `to` and lets it go as the release would.
     bool place(int n, PointF to)
     {
-        PointF grip = firstCellGrip(n);
-        PieceSelect(game, n, grip.x, grip.y);
+        SelectHeldAt(game, n, firstCellGrip(n));
         PieceDrag(game, to.x, to.y);
         PieceDragEnd(game);
         const bool placed = PieceDrop(game, to.x + 10, to.y + 10);

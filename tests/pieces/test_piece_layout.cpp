@@ -41,8 +41,8 @@ protected:
             EXPECT_FALSE(raised(n));
             EXPECT_FALSE(shadowShown(n));
             EXPECT_TRUE(control(n).visible());
-            EXPECT_TRUE(control(n).Enabled());
         }
+        EXPECT_TRUE(piecesTakePresses(true));
     }
 };
 
@@ -51,9 +51,9 @@ TEST_F(PieceLayoutTest, CompleteBoardPlacesEveryPiece)
     // Piece 4 selected and pressed (controls disabled), piece 9 lifted off the board before.
     PointF grip{16, 16};
     ASSERT_TRUE(place(9, SnapOf(1, 1)));
-    PieceSelect(game, 9, grip.x, grip.y);
+    grip = SelectHeldAt(game, 9, grip);
     PieceDragEnd(game);
-    PieceSelect(game, 4, grip.x, grip.y);
+    grip = SelectHeldAt(game, 4, grip);
     PieceRotate(game, 4, 16, 16);
     const auto stacking = game.controls.stacking();
 
@@ -167,7 +167,7 @@ TEST_F(PieceLayoutTest, DamagedBoardLeavesTheShortPieceLooseInTheTray)
         if (d.placedBefore)
             show(kSolution);
         PointF grip{16, 16};
-        PieceSelect(game, d.piece, grip.x, grip.y); // pressed and shadowed beforehand
+        grip = SelectHeldAt(game, d.piece, grip); // pressed and shadowed beforehand
         const PieceInfo record = game.piece(d.piece);
 
         CellArray damaged = kSolution;
@@ -187,7 +187,7 @@ TEST_F(PieceLayoutTest, DamagedBoardLeavesTheShortPieceLooseInTheTray)
         EXPECT_TRUE(raised(d.piece));
         EXPECT_FALSE(shadowShown(d.piece));
         EXPECT_TRUE(control(d.piece).visible());
-        EXPECT_TRUE(allEnabled(true));
+        EXPECT_TRUE(piecesTakePresses(true));
         EXPECT_EQ(game.SelPiece, 0);
         EXPECT_EQ(PieceCountLoose(game), 1);
         for (int n = 1; n <= kPieceCount; ++n) {

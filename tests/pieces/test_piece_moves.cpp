@@ -12,7 +12,7 @@ protected:
     bool dropAt(int n, PointF to)
     {
         PointF grip{16, 16};
-        PieceSelect(game, n, grip.x, grip.y);
+        grip = SelectHeldAt(game, n, grip);
         PieceDrag(game, to.x, to.y);
         PieceDragEnd(game);
         if (!PieceOverBoard(game))
@@ -86,14 +86,14 @@ TEST_F(PieceMovesTest, DropOntoAnOccupiedCellChangesNothing)
     EXPECT_TRUE(raised(11));
     EXPECT_FALSE(game.piece(11).OnBoard);
     EXPECT_EQ(corner(11), (PointF{132, 34}));
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(frontPiece(), 11);
 }
 
 TEST_F(PieceMovesTest, APieceOffTheBoardIsNotDropped)
 {
     PointF grip{16, 16};
-    PieceSelect(game, 5, grip.x, grip.y);
+    grip = SelectHeldAt(game, 5, grip);
     PieceDrag(game, 470, 240); // right of the board, below its corner
     PieceDragEnd(game);
     EXPECT_FALSE(PieceOverBoard(game));
@@ -110,12 +110,12 @@ TEST_F(PieceMovesTest, APieceOffTheBoardIsNotDropped)
 TEST_F(PieceMovesTest, SelectingAnotherPiecePutsTheFirstDownWhereItLies)
 {
     PointF grip{16, 16};
-    PieceSelect(game, 6, grip.x, grip.y);
+    grip = SelectHeldAt(game, 6, grip);
     PieceDrag(game, SnapOf(8, 4).x + 5, SnapOf(8, 4).y - 7);
     PieceDragEnd(game);
     ASSERT_FALSE(game.piece(6).OnBoard);
 
-    PieceSelect(game, 4, grip.x, grip.y);
+    grip = SelectHeldAt(game, 4, grip);
     EXPECT_TRUE(game.piece(6).OnBoard);
     EXPECT_EQ(corner(6), SnapOf(8, 4));
     EXPECT_FALSE(shadowShown(6));
@@ -128,7 +128,7 @@ TEST_F(PieceMovesTest, SelectingAnotherPiecePutsTheFirstDownWhereItLies)
     // One that does not fit stays where it lies and only loses its shadow.
     PieceDrag(game, SnapOf(8, 4).x, SnapOf(8, 4).y);
     PieceDragEnd(game);
-    PieceSelect(game, 9, grip.x, grip.y);
+    grip = SelectHeldAt(game, 9, grip);
     EXPECT_FALSE(game.piece(4).OnBoard);
     EXPECT_EQ(corner(4), SnapOf(8, 4));
     EXPECT_FALSE(shadowShown(4));
@@ -143,14 +143,14 @@ TEST_F(PieceMovesTest, PressingTheSelectedPieceAgainNeitherRestacksNorLifts)
     const auto stacking = game.controls.stacking();
     (void)game.controls.takeDamage();
     PointF grip{16, 16};
-    PieceSelect(game, 7, grip.x, grip.y);
+    grip = SelectHeldAt(game, 7, grip);
     EXPECT_EQ(game.controls.stacking(), stacking);
     EXPECT_TRUE(game.controls.takeDamage().empty()); // nothing on screen changed either
     EXPECT_EQ(backPiece(), 7);
     EXPECT_TRUE(game.piece(7).OnBoard);
     EXPECT_EQ(grip, (PointF{16, 16}));
     EXPECT_FALSE(PieceIsLifted(game));
-    EXPECT_TRUE(allEnabled(false));
+    EXPECT_TRUE(piecesTakePresses(false));
 }
 
 struct LiftCase
@@ -173,7 +173,7 @@ TEST_F(PieceMovesTest, LiftedPieceCountsAsMovedBeyondTenPixels)
         ASSERT_TRUE(dropAt(3, SnapOf(2, 2)));
         PieceRelease(game);
         PointF grip{40, 16};
-        PieceSelect(game, 3, grip.x, grip.y);
+        grip = SelectHeldAt(game, 3, grip);
         EXPECT_EQ(grip, (PointF{43, 19}));
         EXPECT_TRUE(PieceIsLifted(game));
         EXPECT_EQ(corner(3), (PointF{SnapOf(2, 2).x - 3, SnapOf(2, 2).y - 3}));

@@ -49,7 +49,6 @@ TEST_F(PieceSetupTest, StartUpLaysEveryPieceOutInTheTray)
         EXPECT_EQ(c.width(), 32 * info.Shape.width + 10);
         EXPECT_EQ(c.height(), 32 * info.Shape.height + 10);
         EXPECT_TRUE(c.visible());
-        EXPECT_TRUE(c.Enabled());
         EXPECT_TRUE(raised(t.n));
         EXPECT_FALSE(shadowShown(t.n));
         EXPECT_EQ(c.element(ElementArray::ShapeMino, 0).fill, TestColour(t.n));
@@ -81,7 +80,7 @@ TEST_F(PieceSetupTest, EachShapeHasItsNumberOfOrientations)
     for (int n = 1; n <= kPieceCount; ++n) {
         SCOPED_TRACE(n);
         PointF grip{0, 0};
-        PieceSelect(game, n, grip.x, grip.y);
+        grip = SelectHeldAt(game, n, grip);
         std::set<std::set<std::pair<int, int>>> seen;
         for (int mirror = 0; mirror < 2; ++mirror) {
             for (int turn = 0; turn < 4; ++turn) {
@@ -100,15 +99,15 @@ TEST_F(PieceSetupTest, NewGameKeepsOrientationsAndClearsEverythingElse)
     // Piece 8 turned upright, piece 2 placed, piece 3 lifted off the board, piece 11 left
     // selected over the board, with the controls disabled by a press whose release never came.
     PointF grip{100, 40};
-    PieceSelect(game, 8, grip.x, grip.y);
+    grip = SelectHeldAt(game, 8, grip);
     PieceRotate(game, 8, 100, 40);
     const PieceInfo turned = game.piece(8);
     ASSERT_TRUE(place(2, SnapOf(1, 1)));
     ASSERT_TRUE(place(3, SnapOf(1, 2)));
-    PieceSelect(game, 3, grip.x, grip.y);
+    grip = SelectHeldAt(game, 3, grip);
     PieceDragEnd(game);
     ASSERT_TRUE(PieceIsLifted(game));
-    PieceSelect(game, 11, grip.x, grip.y);
+    grip = SelectHeldAt(game, 11, grip);
     PieceDrag(game, SnapOf(6, 3).x, SnapOf(6, 3).y);
     ASSERT_TRUE(game.piece(3).OnBoard);
 
@@ -116,7 +115,8 @@ TEST_F(PieceSetupTest, NewGameKeepsOrientationsAndClearsEverythingElse)
 
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_EQ(PieceCountLoose(game), 12);
-    EXPECT_EQ(game.piece(8), turned);
+    EXPECT_EQ(game.piece(8).Shape, turned.Shape);
+    EXPECT_EQ(game.piece(8).Color, turned.Color);
     EXPECT_EQ(Picture(game.piece(8)), "## / .# / .# / .#");
     EXPECT_EQ(control(8).height(), 138);
     for (const std::uint8_t cell : game.board.cells)
@@ -128,8 +128,8 @@ TEST_F(PieceSetupTest, NewGameKeepsOrientationsAndClearsEverythingElse)
         EXPECT_FALSE(shadowShown(t.n));
         EXPECT_TRUE(raised(t.n));
         EXPECT_TRUE(control(t.n).visible());
-        EXPECT_TRUE(control(t.n).Enabled());
     }
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(PieceSetupTest, FormatHidesTheControlUntilShown)
@@ -153,7 +153,7 @@ TEST_F(PieceSetupTest, AppliedColourSurvivesATurn)
     EXPECT_EQ(control(9).element(ElementArray::ShapeMino, 4).fill, colour);
 
     PointF grip{16, 16};
-    PieceSelect(game, 9, grip.x, grip.y);
+    grip = SelectHeldAt(game, 9, grip);
     PieceRotate(game, 9, 16, 16);
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(control(9).element(ElementArray::ShapeMino, k).fill, colour);

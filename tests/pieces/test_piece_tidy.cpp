@@ -19,7 +19,7 @@ protected:
     void liftTo(int n, PointF to)
     {
         PointF grip = firstCellGrip(n);
-        PieceSelect(game, n, grip.x, grip.y);
+        grip = SelectHeldAt(game, n, grip);
         PieceDrag(game, to.x, to.y);
         PieceDragEnd(game);
     }
@@ -90,7 +90,7 @@ TEST_P(TidyAfterPattern, LoosePiecesGoBackToTheirStartAndPlacedOnesStay)
     PieceTidy(game);
 
     EXPECT_EQ(game.SelPiece, 0);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(game.board.cells, cells);
     EXPECT_EQ(game.controls.stacking(), stacking);
     for (int n = 1; n <= kPieceCount; ++n) {
@@ -114,7 +114,7 @@ TEST_F(PieceTidyTest, ASelectedPieceOverTheBoardIsNotPutDown)
 {
     // Lifted and left where it fits: a release would put it back; tidying takes it to the tray.
     PointF grip = firstCellGrip(2);
-    PieceSelect(game, 2, grip.x, grip.y);
+    grip = SelectHeldAt(game, 2, grip);
     PieceDrag(game, SnapOf(1, 1).x, SnapOf(1, 1).y);
     PieceDragEnd(game);
     ASSERT_TRUE(PieceOverBoard(game));
@@ -150,7 +150,7 @@ class KeepInside : public PieceTidyTest, public ::testing::WithParamInterface<In
 TEST_P(KeepInside, ALoosePieceMovesTheLeastWayIntoTheWindow)
 {
     const InsideCase& c = GetParam();
-    control(5).move(c.at.x, c.at.y);
+    PiecePlace(game, 5, c.at.x, c.at.y);
     EXPECT_EQ(PieceKeepInside(game, 5), !(c.at == c.expected));
     EXPECT_EQ(corner(5), c.expected);
 }

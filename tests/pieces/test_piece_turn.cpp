@@ -11,7 +11,7 @@ protected:
     void select(int n)
     {
         PointF grip{0, 0};
-        PieceSelect(game, n, grip.x, grip.y);
+        grip = SelectHeldAt(game, n, grip);
         PieceDragEnd(game);
     }
     // The piece's cell (1-based in its box) under a window point, or {0, 0} where none lies.
@@ -108,10 +108,12 @@ TEST_F(PieceTurnTest, OnlyTheSelectedPieceTurns)
     PieceRotate(game, 8, 100, 40); // nothing selected
     PieceMirror(game, 8, 100, 40);
     PieceRotate(game, 0, 100, 40);
+    EXPECT_EQ(game.pieces, before);
     select(1);
+    const auto selected = game.pieces;
     PieceRotate(game, 8, 100, 40); // another piece selected
     PieceMirror(game, 8, 100, 40);
-    EXPECT_EQ(game.pieces, before);
+    EXPECT_EQ(game.pieces, selected);
     EXPECT_EQ(corner(8), corner8);
     EXPECT_EQ(game.SelPiece, 1);
 }
@@ -156,26 +158,18 @@ TEST_F(PieceTurnTest, PointerCellRoundsHalfToEvenThenTruncates)
     }
 }
 
-TEST_F(PieceTurnTest, TurnHidesThenShowsTheControlAndKeepsTheDragState)
+TEST_F(PieceTurnTest, TurnKeepsTheStackingAndTheDragState)
 {
     PointF grip{10, 10};
-    PieceSelect(game, 8, grip.x, grip.y);
+    grip = SelectHeldAt(game, 8, grip);
     const auto stacking = game.controls.stacking();
-    std::vector<bool> shown;
-    control(8).setChangeListener([&](ControlChange change) {
-        if (change == ControlChange::Visibility)
-            shown.push_back(control(8).visible());
-    });
     PieceRotate(game, 8, 100, 40);
-    control(8).setChangeListener({});
 
-    ASSERT_FALSE(shown.empty());
-    EXPECT_FALSE(shown.front());
-    EXPECT_TRUE(shown.back());
+    EXPECT_TRUE(control(8).visible());
     EXPECT_EQ(game.controls.stacking(), stacking);
     EXPECT_FALSE(PieceIsLifted(game));
     // The press is still going on: the turn does not hand the mouse back to the controls.
-    EXPECT_TRUE(allEnabled(false));
+    EXPECT_TRUE(piecesTakePresses(false));
 }
 
 } // namespace

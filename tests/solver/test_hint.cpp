@@ -168,10 +168,10 @@ TEST_F(HintOnGame, LaysThePieceTurnedSnappedFlatBehindAndUnselected)
     const CellMask cells =
         CellBit(9, 3) | CellBit(10, 3) | CellBit(10, 4) | CellBit(10, 5) | CellBit(10, 6);
     PointF grip = firstCellGrip(8);
-    PieceSelect(game, 8, grip.x, grip.y); // selected, shadowed, in front
+    grip = ostrivan::testing::SelectHeldAt(game, 8, grip); // selected, shadowed, in front
     PieceDragEnd(game);
     grip = firstCellGrip(3);
-    PieceSelect(game, 3, grip.x, grip.y); // now piece 3 is the selected one
+    grip = ostrivan::testing::SelectHeldAt(game, 3, grip); // now piece 3 is the selected one
     PieceDragEnd(game);
     const PointF corner3 = corner(3);
 
@@ -195,7 +195,7 @@ TEST_F(HintOnGame, LaysThePieceTurnedSnappedFlatBehindAndUnselected)
     EXPECT_FALSE(shadowShown(3));
     EXPECT_FALSE(game.piece(3).OnBoard);
     EXPECT_EQ(corner(3), corner3);
-    EXPECT_TRUE(allEnabled(true));
+    EXPECT_TRUE(piecesTakePresses(true));
 }
 
 TEST_F(HintOnGame, RefusesCellsTakenOrAPieceAlreadyPlaced)
@@ -208,6 +208,9 @@ TEST_F(HintOnGame, RefusesCellsTakenOrAPieceAlreadyPlaced)
     const CellMask free =
         CellBit(1, 2) | CellBit(2, 2) | CellBit(3, 2) | CellBit(4, 2) | CellBit(5, 2);
     EXPECT_FALSE(HintLay(game, Hint{2, free, 0}));
+    // A fixed piece is never laid, not even on free cells that fit it.
+    PieceFixedSet(game, 4, true);
+    EXPECT_FALSE(HintLay(game, Hint{4, free, 0}));
     EXPECT_EQ(game.board.cells, before);
     EXPECT_FALSE(game.piece(4).OnBoard);
 }

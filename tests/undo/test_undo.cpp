@@ -25,7 +25,10 @@ public:
         std::vector<std::uint32_t> screen;
         bool enabled;
     };
-    Seen seen() const { return {PositionCapture(game), game.pieces, screen(), allEnabled(true)}; }
+    Seen seen() const
+    {
+        return {PositionCapture(game), game.pieces, screen(), piecesTakePresses(true)};
+    }
     void expectSeen(const Seen& want)
     {
         const Seen got = seen();

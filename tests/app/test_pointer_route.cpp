@@ -1,4 +1,4 @@
-#include "piece_view/PointerRoute.h"
+#include "app/PointerRoute.h"
 
 #include "piece_view/MouseCodes.h"
 #include "piece_view/PiecePictures.h"
@@ -47,13 +47,13 @@ protected:
     void press(float x, float y, int button = kLeft)
     {
         m_held |= button;
-        note('D', route.press(controls, button, m_held, x, y));
+        note('D', route.press(game, button, m_held, x, y));
     }
-    void move(float x, float y) { note('M', route.move(controls, m_held, x, y)); }
+    void move(float x, float y) { note('M', route.move(game, m_held, x, y)); }
     void release(float x, float y, int button = kLeft)
     {
         m_held &= ~button;
-        const PointerRoute::Raised r = route.release(controls, button, m_held, x, y);
+        const PointerRoute::Raised r = route.release(game, button, m_held, x, y);
         note('U', r);
         if (r.click)
             seen.push_back({'C', r.piece});
@@ -75,7 +75,8 @@ protected:
         return out;
     }
 
-    PieceControlSet controls;
+    GameState game;
+    PieceControlSet& controls = game.controls;
     PointerRoute route;
     std::vector<Seen> seen;
 
@@ -152,11 +153,11 @@ TEST_F(PointerRouteTest, MovesWithAButtonHeldStayWithThePiece)
                   {'D', 2, 10, 30}, {'M', 2, 15, 32}, {'M', 2, 170, 130}, {'U', 2, 170, 130}}));
 }
 
-TEST_F(PointerRouteTest, DisabledDuringThePressTheRestGoesToTheWindow)
+TEST_F(PointerRouteTest, ADragStartedByThePressSendsTheRestToTheWindow)
 {
     addPiece(2, 30, 20, 2, 4, kLCells);
     press(40, 50);
-    controls[2].setEnabled(false); // as the game's handler of the press does
+    game.Dragging = true; // as the game's handler of the press does
     move(45, 60);
     move(200, 150);
     release(200, 150);
@@ -164,26 +165,26 @@ TEST_F(PointerRouteTest, DisabledDuringThePressTheRestGoesToTheWindow)
               (std::vector<Seen>{
                   {'D', 2, 10, 30}, {'M', 0, 45, 60}, {'M', 0, 200, 150}, {'U', 0, 200, 150}}));
 
-    // While disabled a press on it goes to the window as well, and so do moves over it.
+    // During the drag a press on it goes to the window as well, and so do moves over it.
     seen.clear();
     move(41, 51);
     click(41, 51);
     EXPECT_EQ(seen, (std::vector<Seen>{{'M', 0, 41, 51}, {'D', 0, 41, 51}, {'U', 0, 41, 51}}));
 
-    // Enabled again, it raises its events once more.
-    controls[2].setEnabled(true);
+    // Once the drag is over, it raises its events once more.
+    game.Dragging = false;
     seen.clear();
     click(42, 52);
     EXPECT_EQ(seen, (std::vector<Seen>{{'D', 2, 12, 32}, {'U', 2, 12, 32}, {'C', 2}}));
 }
 
-TEST_F(PointerRouteTest, ReEnabledBeforeTheReleaseTheReleaseStillGoesToTheWindow)
+TEST_F(PointerRouteTest, ADragEndedBeforeTheReleaseStillLeavesTheReleaseToTheWindow)
 {
     addPiece(2, 30, 20, 2, 4, kLCells);
     press(40, 50);
-    controls[2].setEnabled(false);
+    game.Dragging = true;
     move(44, 54);
-    controls[2].setEnabled(true);
+    game.Dragging = false;
     move(46, 56);
     release(46, 56);
     EXPECT_EQ(raisedBy(2).size(), 1u);

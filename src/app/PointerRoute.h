@@ -1,14 +1,14 @@
 #pragma once
 
-#include "piece_view/PieceControlSet.h"
+#include "pieces/GameState.h"
 
 namespace ostrivan {
 
-// Which object raises a pointer event over a window full of piece controls: the piece PieceAt
+// Which object raises a pointer event over the window's pieces: the piece the game's pieceAt
 // finds takes a press, and the rest of that press (moves, releases, presses of other buttons)
-// stays with it until every button is up, unless it is disabled meanwhile: a disabled control
-// raises nothing and its container gets the event, for the rest of the press even if the
-// control is enabled again before the release. Positions are window pixels; `held` is the set of
+// stays with it until every button is up, unless a drag starts meanwhile: while the game drags
+// a piece, no piece raises anything and the window gets the event, for the rest of the press
+// even if the drag ends before the release. Positions are window pixels; `held` is the set of
 // buttons held after the event, in the codes of MouseCodes.h.
 class PointerRoute
 {
@@ -24,13 +24,13 @@ public:
         bool click = false;
     };
 
-    Raised press(const PieceControlSet& controls, int button, int held, float x, float y);
-    Raised move(const PieceControlSet& controls, int held, float x, float y);
-    Raised release(const PieceControlSet& controls, int button, int held, float x, float y);
+    Raised press(const GameState& game, int button, int held, float x, float y);
+    Raised move(const GameState& game, int held, float x, float y);
+    Raised release(const GameState& game, int button, int held, float x, float y);
 
 private:
-    int target(const PieceControlSet& controls, int held);
-    static Raised At(const PieceControlSet& controls, int n, float x, float y);
+    int target(const GameState& game, int held);
+    static Raised At(const GameState& game, int n, float x, float y);
 
     // From a press with no other button held until every button is up.
     bool m_pressing = false;

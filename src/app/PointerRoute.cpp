@@ -1,53 +1,54 @@
-#include "piece_view/PointerRoute.h"
+#include "app/PointerRoute.h"
 
 #include "piece_view/MouseCodes.h"
 
 namespace ostrivan {
 
-PointerRoute::Raised PointerRoute::At(const PieceControlSet& controls, int n, float x, float y)
+PointerRoute::Raised PointerRoute::At(const GameState& game, int n, float x, float y)
 {
     if (n == 0)
         return {0, x, y};
-    const PixelRect r = controls[n].rect();
+    const PixelRect r = game.pieceRect(n);
     return {n, x - static_cast<float>(r.x), y - static_cast<float>(r.y)};
 }
 
-int PointerRoute::target(const PieceControlSet& controls, int held)
+int PointerRoute::target(const GameState& game, int held)
 {
     if (!m_pressing || m_grab == 0)
         return 0;
-    const bool enabled = controls[m_grab].Enabled();
-    if (!enabled && held != 0)
+    // A drag hands the press on to the window, for good once a button is still held.
+    const bool takes = !game.Dragging;
+    if (!takes && held != 0)
         m_passingOn = true;
-    return m_passingOn || !enabled ? 0 : m_grab;
+    return m_passingOn || !takes ? 0 : m_grab;
 }
 
-PointerRoute::Raised PointerRoute::press(const PieceControlSet& controls, int button, int held,
+PointerRoute::Raised PointerRoute::press(const GameState& game, int button, int held,
                                          float x, float y)
 {
     if (!m_pressing || (held & ~button) == 0) {
         m_pressing = true;
-        m_grab = controls.PieceAt(x, y);
+        m_grab = game.pieceAt(x, y);
         m_passingOn = false;
     }
-    const int n = target(controls, held);
+    const int n = target(game, held);
     m_pressedHere = n != 0;
-    return At(controls, n, x, y);
+    return At(game, n, x, y);
 }
 
-PointerRoute::Raised PointerRoute::move(const PieceControlSet& controls, int held, float x, float y)
+PointerRoute::Raised PointerRoute::move(const GameState& game, int held, float x, float y)
 {
     // Without a press under way the move belongs to whatever lies beneath the pointer.
-    return At(controls, m_pressing ? target(controls, held) : controls.PieceAt(x, y), x, y);
+    return At(game, m_pressing ? target(game, held) : game.pieceAt(x, y), x, y);
 }
 
-PointerRoute::Raised PointerRoute::release(const PieceControlSet& controls, int button, int held,
+PointerRoute::Raised PointerRoute::release(const GameState& game, int button, int held,
                                            float x, float y)
 {
-    const int n = m_pressing ? target(controls, held) : controls.PieceAt(x, y);
-    Raised out = At(controls, n, x, y);
+    const int n = m_pressing ? target(game, held) : game.pieceAt(x, y);
+    Raised out = At(game, n, x, y);
     if (n != 0) {
-        const PixelRect r = controls[n].rect();
+        const PixelRect r = game.pieceRect(n);
         out.click = m_pressedHere && button == mouse::kLeft && out.x >= 0 && out.y >= 0 &&
                     out.x < static_cast<float>(r.width) && out.y < static_cast<float>(r.height);
     }
