@@ -36,12 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Only the one encoding of a game is read, and the board shows what it says.
     FUZZ_CHECK(EncodeSavedGame(*resumed) == bytes);
-    PieceSet fixed = 0;
-    for (int n = 1; n <= kPieceCount; ++n) {
-        if (resumed->pieces[static_cast<std::size_t>(n - 1)].fixed)
-            fixed |= PieceBit(n);
-    }
-    const SavedGame shown = SaveGame(game, fixed);
+    const SavedGame shown = SaveGame(game);
     FUZZ_CHECK(shown.pieces == resumed->pieces);
     FUZZ_CHECK(shown.stacking == resumed->stacking);
     FUZZ_CHECK(game.board.cells == SavedCells(*resumed));

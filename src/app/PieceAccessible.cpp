@@ -3,6 +3,7 @@
 #include "app/BoardView.h"
 #include "board/BoardReading.h"
 #include "pieces/GameState.h"
+#include "pieces/Pieces.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -67,8 +68,9 @@ QString PieceAccessibleDescription(const GameState& game, int n)
         game.pieceOnBoard(n) ? PieceCellSpan(game.board.cells, n) : std::nullopt;
     if (!span)
         return Tr("%1 盤外").arg(letter);
-    // Columns before rows, as a position on the board is read.
-    return Tr("%1 盤上 %2 %3")
+    // Columns before rows, as a position on the board is read. A problem's laid piece says it
+    // cannot be moved.
+    return Tr(PieceIsFixed(game, n) ? "%1 固定 %2 %3" : "%1 盤上 %2 %3")
         .arg(letter, Range("%1列", span->firstColumn, span->lastColumn),
              Range("%1行", span->firstRow, span->lastRow));
 }

@@ -110,6 +110,16 @@ void ProblemPlay::setTimeSource(std::function<Millis()> now)
     m_clock = PlayClock::Resumed(m_clock.phase(), elapsed, m_now());
 }
 
+PieceSet ProblemPlay::fixedPieces() const
+{
+    PieceSet fixed = 0;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (PieceIsFixed(m_game, n))
+            fixed |= PieceBit(n);
+    }
+    return fixed;
+}
+
 void ProblemPlay::enableItems()
 {
     // A problem is made from the tilings, which are ready within moments of the first frame.
@@ -129,7 +139,6 @@ void ProblemPlay::restart()
 void ProblemPlay::startFree()
 {
     m_kind = {};
-    m_fixed = 0;
     m_laid = {};
     m_hinted = false;
     restart();
@@ -153,7 +162,6 @@ void ProblemPlay::ask(ProblemKind kind)
         return;
     m_runStep([&] { ProblemLay(m_game, *problem); });
     m_kind = kind;
-    m_fixed = static_cast<PieceSet>(kAllPieces & ~problem->loose);
     m_laid = problem->laid;
     m_hinted = false;
     restart();
@@ -182,7 +190,8 @@ bool ProblemPlay::problemIntact() const
 {
     for (int n = 1; n <= kPieceCount; ++n) {
         const auto p = static_cast<std::size_t>(n - 1);
-        if ((m_fixed & PieceBit(n)) != 0 && CellsHolding(m_game.board.cells, n) != m_laid[p])
+        if (m_laid[p] != 0 &&
+            (!PieceIsFixed(m_game, n) || CellsHolding(m_game.board.cells, n) != m_laid[p]))
             return false;
     }
     return true;
@@ -249,14 +258,11 @@ bool ProblemPlay::resume()
         return false;
     m_kind = saved->problem;
     m_hinted = saved->hinted;
-    m_fixed = 0;
     m_laid = {};
     for (int n = 1; n <= kPieceCount; ++n) {
         const auto p = static_cast<std::size_t>(n - 1);
-        if (saved->pieces[p].fixed) {
-            m_fixed |= PieceBit(n);
+        if (saved->pieces[p].fixed)
             m_laid[p] = CellsHolding(m_game.board.cells, n);
-        }
     }
     m_clock = PlayClock::Resumed(saved->clockPhase, saved->clockElapsed, m_now());
     m_finished.clear();
@@ -276,7 +282,7 @@ void ProblemPlay::keep()
         SystemFiles().remove(file);
         return;
     }
-    SavedGame saved = SaveGame(m_game, m_fixed);
+    SavedGame saved = SaveGame(m_game);
     saved.problem = m_kind;
     saved.hinted = m_kind.source != ProblemKind::Source::None && m_hinted;
     saved.clockPhase = m_clock.phase();

@@ -57,7 +57,7 @@ public:
     // The hint helped with this game: a problem finished now keeps no record.
     void markHinted();
     // The laid pieces of the problem being played, which nothing may move.
-    PieceSet fixedPieces() const { return m_fixed; }
+    PieceSet fixedPieces() const;
     const ProblemKind& problem() const { return m_kind; }
     bool hinted() const { return m_hinted; }
     const PlayClock& clock() const { return m_clock; }
@@ -92,7 +92,6 @@ private:
     std::mt19937 m_random;
 
     ProblemKind m_kind;
-    PieceSet m_fixed = 0;
     Position m_laid{};
     bool m_hinted = false;
     PlayClock m_clock;

@@ -16,19 +16,19 @@ void ProblemLay(GameState& game, const Problem& problem)
     PieceTidy(game);
     for (int n = 1; n <= kPieceCount; ++n) {
         const CellMask cells = problem.laid[static_cast<std::size_t>(n - 1)];
-        if (cells != 0)
-            HintLay(game, Hint{n, cells, problem.finish});
+        if (cells != 0 && HintLay(game, Hint{n, cells, problem.finish}))
+            PieceFixedSet(game, n, true);
     }
 }
 
 void PiecesBackToTray(GameState& game, PieceSet pieces)
 {
     if (game.SelPiece > 0)
-        game.controls[game.SelPiece].UnShadow();
+        PieceShadowSet(game, game.SelPiece, false);
     game.SelPiece = 0;
     game.Lifted = false;
     for (int n = 1; n <= kPieceCount; ++n) {
-        if ((pieces & PieceBit(n)) == 0)
+        if ((pieces & PieceBit(n)) == 0 || PieceIsFixed(game, n))
             continue;
         PieceInfo& info = game.piece(n);
         if (info.OnBoard)
@@ -36,14 +36,12 @@ void PiecesBackToTray(GameState& game, PieceSet pieces)
         info.OnBoard = false;
         info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
         PieceFormat(game, n);
-        game.controls[n].D3();
-        const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
-        PieceShow(game, n, tray.x, tray.y, false);
+        PieceToTray(game, n);
     }
-    game.controls.SetAllEnabled(true);
+    game.Dragging = false;
 }
 
-SavedGame SaveGame(const GameState& game, PieceSet fixed)
+SavedGame SaveGame(const GameState& game)
 {
     SavedGame saved;
     for (int n = 1; n <= kPieceCount; ++n) {
@@ -51,7 +49,7 @@ SavedGame SaveGame(const GameState& game, PieceSet fixed)
         SavedPiece& piece = saved.pieces[static_cast<std::size_t>(n - 1)];
         piece.shape = info.Shape;
         piece.onBoard = info.OnBoard;
-        piece.fixed = info.OnBoard && (fixed & PieceBit(n)) != 0;
+        piece.fixed = info.OnBoard && info.Fixed;
         if (info.OnBoard) {
             // The box's top-left cell: the least column and row its cells take.
             int column = kColumns;
@@ -67,8 +65,8 @@ SavedGame SaveGame(const GameState& game, PieceSet fixed)
             piece.x = static_cast<float>(column);
             piece.y = static_cast<float>(row);
         } else {
-            piece.x = game.controls[n].left();
-            piece.y = game.controls[n].top();
+            piece.x = info.Left;
+            piece.y = info.Top;
         }
     }
     saved.stacking = game.controls.stacking();
@@ -85,6 +83,7 @@ bool RestoreGame(GameState& game, const SavedGame& saved)
         shown.shape = piece.shape;
         shown.onBoard = piece.onBoard;
         shown.raised = !piece.onBoard;
+        shown.fixed = piece.fixed;
         if (piece.onBoard) {
             const PointF corner =
                 geometry.snapPosition(static_cast<int>(piece.x), static_cast<int>(piece.y));

@@ -6,17 +6,18 @@
 
 namespace ostrivan {
 
-// A new game, then each laid piece of the problem put onto its cells as a drop puts it; the
-// loose pieces lie in the tray in their starting shapes and nothing is selected.
+// A new game, then each laid piece of the problem put onto its cells as a drop puts it and
+// fixed there; the loose pieces lie in the tray in their starting shapes and nothing is
+// selected.
 void ProblemLay(GameState& game, const Problem& problem);
 
 // Takes the given pieces off the board and lays them in the tray in their starting shapes, as a
 // new game lays them; the other pieces stay, and nothing is selected after.
 void PiecesBackToTray(GameState& game, PieceSet pieces);
 
-// The game's position to keep: every piece's shape and place, the stacking, `fixed` marking the
-// problem's laid pieces. The problem and the clock are the caller's to fill in.
-SavedGame SaveGame(const GameState& game, PieceSet fixed);
+// The game's position to keep: every piece's shape, place and whether it is fixed, and the
+// stacking. The problem and the clock are the caller's to fill in.
+SavedGame SaveGame(const GameState& game);
 
 // Shows a kept position as it was left, nothing selected. False, with nothing changed, when a
 // loose piece would lie wholly outside the window, where no player could reach it.

@@ -9,6 +9,7 @@
 #include "solver/GamePosition.h"
 #include "undo/PositionSnapshot.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -369,6 +370,91 @@ TEST_F(ProblemWindow, ADamagedKeptGameGivesANewGame)
         EXPECT_EQ(game().piece(n).Shape, kPieceCatalogue[static_cast<std::size_t>(n - 1)]);
     }
     EXPECT_EQ(m_window->problems().problem().source, ProblemKind::Source::None);
+}
+
+// Every way play can reach a piece leaves the problem's laid pieces where they are and fixed:
+// the mouse (press and drag, a right click to turn, with Shift to mirror), the keys (Tab and the
+// arrows, Enter, R and M), the hint, tidying, and undo and redo of later steps.
+TEST_F(ProblemWindow, NoPathMovesAFixedPiece)
+{
+    action("MenuProblemHard")->trigger();
+    const PieceSet fixed = m_window->problems().fixedPieces();
+    ASSERT_EQ(std::popcount(fixed), 4);
+    std::array<CellMask, kPieceCount> laid{};
+    for (int n = 1; n <= kPieceCount; ++n)
+        laid[static_cast<std::size_t>(n - 1)] = CellsHolding(game().board.cells, n);
+    const auto unmoved = [&](const char* path) {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            if ((fixed & PieceBit(n)) == 0)
+                continue;
+            EXPECT_TRUE(game().piece(n).OnBoard) << path << ": piece " << n;
+            EXPECT_TRUE(PieceIsFixed(game(), n)) << path << ": piece " << n;
+            EXPECT_EQ(CellsHolding(game().board.cells, n), laid[static_cast<std::size_t>(n - 1)])
+                << path << ": piece " << n;
+            EXPECT_NE(game().SelPiece, n) << path;
+        }
+    };
+
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if ((fixed & PieceBit(n)) == 0)
+            continue;
+        const QPoint at = pointOn(n);
+        ASSERT_FALSE(at.isNull());
+        dragFrom(n, at, QPoint(480, 300));
+        unmoved("press and drag");
+        click(at, Qt::RightButton);
+        unmoved("right click");
+        click(at, Qt::RightButton, Qt::ShiftModifier);
+        unmoved("shift and right click");
+    }
+    for (int k = 0; k < 2 * kPieceCount; ++k) {
+        QTest::keyClick(surface(), Qt::Key_Tab);
+        unmoved("Tab");
+        QTest::keyClick(surface(), Qt::Key_Left);
+        QTest::keyClick(surface(), Qt::Key_Up);
+        unmoved("arrows");
+        QTest::keyClick(surface(), Qt::Key_R);
+        QTest::keyClick(surface(), Qt::Key_M);
+        unmoved("R and M");
+        QTest::keyClick(surface(), Qt::Key_Return);
+        unmoved("Enter");
+    }
+    QTest::keyClick(surface(), Qt::Key_Escape);
+    action("MenuTidy")->trigger();
+    unmoved("tidy");
+    hint();
+    unmoved("hint");
+    nudge();
+    action("MenuUndo")->trigger();
+    action("MenuUndo")->trigger();
+    unmoved("undo of later steps");
+    action("MenuRedo")->trigger();
+    unmoved("redo");
+    // Still fixed after all that: a press on one is still refused.
+    const int first = std::countr_zero(static_cast<unsigned>(fixed)) + 1;
+    dragFrom(first, pointOn(first), QPoint(480, 300));
+    unmoved("press and drag after undo");
+
+    // A screen reader hears which pieces are fixed.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(surface());
+    ASSERT_NE(board, nullptr);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        const QString description = board->child(n - 1)->text(QAccessible::Description);
+        EXPECT_EQ(description.contains(QStringLiteral("固定")), (fixed & PieceBit(n)) != 0)
+            << n << ": " << description.toStdString();
+    }
+}
+
+TEST_F(ProblemWindow, UndoBackPastTheProblemFreesItsPieces)
+{
+    action("MenuProblemEasy")->trigger();
+    ASSERT_NE(m_window->problems().fixedPieces(), 0);
+    action("MenuUndo")->trigger();
+    EXPECT_EQ(m_window->problems().fixedPieces(), 0);
+    action("MenuRedo")->trigger();
+    EXPECT_EQ(std::popcount(m_window->problems().fixedPieces()), kPieceCount - 4);
+    action("GameNew")->trigger();
+    EXPECT_EQ(m_window->problems().fixedPieces(), 0);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
 
     SavedGame saved() const
     {
-        SavedGame kept = SaveGame(game, static_cast<PieceSet>(kAllPieces & ~problem.loose));
+        SavedGame kept = SaveGame(game);
         kept.problem = {ProblemKind::Source::Daily, ProblemLevel::Normal, {2026, 12, 20}};
         kept.hinted = true;
         kept.clockPhase = PlayClock::Phase::Running;
