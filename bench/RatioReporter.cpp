@@ -13,14 +13,17 @@ struct Pairing
 {
     const char* figure;
     const char* game;
-    const char* baseline; // nullptr: the game's own figure for an empty history
-    const char* counter;  // compared instead of the time when set
-    double maxRatio;      // 0: no ratio target
-    double maxMillis;     // 0: no absolute target
-    double maxAbove;      // 0: no target above the baseline (ms, or the counter's unit)
+    const char* baseline;    // nullptr: the game's own figure for an empty history
+    const char* counter;     // compared instead of the time when set
+    double maxRatio;         // 0: no ratio target
+    double maxMillis;        // 0: no absolute target
+    double maxAbove;         // 0: no target above the baseline (ms, or the counter's unit)
+    long long onlyKey = -1;  // >= 0: only the game's figure for this n
+    long long baseKey = -1;  // >= 0: always against the baseline's figure for this n
+    long long keyModulo = 0; // > 0: against the baseline's figure for n modulo this
 };
 
-constexpr std::array<Pairing, 14> s_pairings = {{
+constexpr std::array<Pairing, 17> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.5, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
@@ -30,7 +33,14 @@ constexpr std::array<Pairing, 14> s_pairings = {{
     {"history dialog shown", "BM_HistoryShown", nullptr, nullptr, 0, 0, 30.0},
     {"resident memory with the history shown", "BM_ResidentHistory", nullptr, "rss_kB", 0, 0,
      50.0 * 1024},
-    {"all tilings (n threads)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0, 50.0, 0},
+    {"all tilings (n threads, 0 all cores)", "BM_Tilings", "BM_TilingsIndexBaseline", nullptr, 0,
+     50.0, 0},
+    {"all tilings on one thread against the reference", "BM_Tilings", "BM_TilingsReference",
+     nullptr, 0.6, 0, 0, 1, 1},
+    {"all tilings on all cores against the reference on one", "BM_Tilings", "BM_TilingsReference",
+     nullptr, 0.1, 0, 0, 0, 1},
+    {"each board's tilings against 6 x 10 (board x 10 + threads)", "BM_TilingsBoard", "BM_Tilings",
+     nullptr, 2.0, 0, 0, -1, -1, 10},
     {"completion query (n placed)", "BM_CompletionQuery", "BM_CompletionScanBaseline", nullptr, 0,
      0.1, 0},
     {"registered tilings (n records)", "BM_RegisteredTilings", "BM_ReadRecordsBaseline", nullptr, 0,
@@ -98,7 +108,16 @@ void RatioReporter::Finalize()
             continue;
         }
         for (const auto& [records, g] : game->second) {
-            const auto b = base->second.find(p.baseline != nullptr ? records : 0);
+            if (p.onlyKey >= 0 && records != p.onlyKey) {
+                continue;
+            }
+            long long baseKey = p.baseline != nullptr ? records : 0;
+            if (p.baseKey >= 0) {
+                baseKey = p.baseKey;
+            } else if (p.keyModulo > 0) {
+                baseKey = records % p.keyModulo;
+            }
+            const auto b = base->second.find(baseKey);
             if (b == base->second.end()) {
                 continue;
             }

@@ -1,6 +1,7 @@
 // The solver: the enumeration of every tiling, a completion query, and reading which tilings the
 // history already holds.
 #include "BenchArgs.h"
+#include "ReferenceSearch.h"
 
 #include "history/PatternFiles.h"
 #include "solver/Completions.h"
@@ -31,35 +32,85 @@ double Seconds(Clock::time_point start, Clock::time_point end)
 const Tilings& SharedTilings()
 {
     static const std::unique_ptr<const Tilings> s_tilings =
-        std::make_unique<const Tilings>(*MakeTilings(std::thread::hardware_concurrency()));
+        std::make_unique<const Tilings>(*MakeTilings(SearchThreads()));
     return *s_tilings;
 }
 
-unsigned AllCores()
+// 1 is one thread, 0 every core the process may use, as the game runs it.
+unsigned Threads(std::int64_t arg)
 {
-    return std::max(1u, std::thread::hardware_concurrency());
+    return arg == 0 ? SearchThreads() : static_cast<unsigned>(arg);
 }
 
 void ThreadCounts(benchmark::internal::Benchmark* b)
 {
-    b->ArgName("threads")->Arg(1)->Arg(static_cast<int>(AllCores()));
+    b->ArgName("threads")->Arg(1)->Arg(0);
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-void BM_Tilings(benchmark::State& state)
+void TimeTilings(benchmark::State& state, const BoardShape& shape, unsigned threads,
+                 std::size_t expected)
 {
-    const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        std::optional<Tilings> tilings = MakeTilings(threads);
+        std::optional<Tilings> tilings = MakeTilings(shape, threads);
         const Clock::time_point end = Clock::now();
-        if (!tilings || tilings->size() != 9356) {
-            state.SkipWithError("not 9356 tilings");
+        if (!tilings || tilings->size() != expected) {
+            state.SkipWithError("wrong number of tilings");
             break;
         }
         benchmark::DoNotOptimize(tilings);
         state.SetIterationTime(Seconds(start, end));
     }
+}
+
+void BM_Tilings(benchmark::State& state)
+{
+    TimeTilings(state, kStandardBoard, Threads(state.range(0)), 9356);
+}
+
+// The yardstick the enumeration is held to: a plain search written for this benchmark, one
+// thread.
+void BM_TilingsReference(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const std::vector<ReferenceTiling> found = ReferenceTilings();
+        const Clock::time_point end = Clock::now();
+        if (found.size() != 9356) {
+            state.SkipWithError("not 9356 tilings");
+            break;
+        }
+        benchmark::DoNotOptimize(found);
+        state.SetIterationTime(Seconds(start, end));
+    }
+}
+
+struct BoardCase
+{
+    BoardShape shape;
+    std::size_t tilings;
+};
+constexpr BoardCase kBoards[] = {{kStandardBoard, 9356},
+                                 {kBoard5x12, 4040},
+                                 {kBoard4x15, 1472},
+                                 {kBoard3x20, 8},
+                                 {kBoard8x8Holed, 520}};
+
+// Each board's enumeration, as board x 10 + threads (1 one thread, 0 all cores): 11 is 5 x 12
+// on one thread, 40 is 8 x 8 on all cores. Compared with the standard board's `BM_Tilings`.
+void BM_TilingsBoard(benchmark::State& state)
+{
+    const BoardCase& board = kBoards[static_cast<std::size_t>(state.range(0) / 10)];
+    TimeTilings(state, board.shape, Threads(state.range(0) % 10), board.tilings);
+}
+
+void BoardCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("board_threads");
+    for (int board = 1; board < 5; ++board)
+        b->Arg(board * 10 + 1)->Arg(board * 10);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 // The floor under any enumeration that keeps an index: the placements and the index made from
@@ -186,6 +237,12 @@ void BM_RegisteredTilings(benchmark::State& state)
 }
 
 BENCHMARK(BM_Tilings)->Apply(ThreadCounts);
+BENCHMARK(BM_TilingsReference)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TilingsBoard)->Apply(BoardCases);
 BENCHMARK(BM_TilingsIndexBaseline)->Apply(ThreadCounts);
 BENCHMARK(BM_CompletionQuery)->Apply(PlacedCounts);
 BENCHMARK(BM_CompletionScanBaseline)->Apply(PlacedCounts);

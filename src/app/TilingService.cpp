@@ -1,17 +1,15 @@
 #include "app/TilingService.h"
 
+#include "solver/TilingSearch.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
-#include <algorithm>
-#include <thread>
-
 namespace ostrivan {
 
-TilingService::TilingService(QObject* parent)
-    : QObject(parent), m_enumeration(std::max(1u, std::thread::hardware_concurrency()))
+TilingService::TilingService(QObject* parent) : QObject(parent), m_enumeration(SearchThreads())
 {
     setObjectName(QStringLiteral("TilingService"));
 }

@@ -1,5 +1,6 @@
 #include "app/DataLocation.h"
 #include "app/FormMain.h"
+#include "platform/Fonts.h"
 #include "platform/ProgramDir.h"
 #include "platform/QtTranslation.h"
 #include "platform/UserDataDir.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("ostrivan"));
     QGuiApplication::setDesktopFileName(QStringLiteral(OSTRIVAN_APP_ID));
     ostrivan::InstallQtJapanese(app);
+    ostrivan::UseJapaneseApplicationFont();
     ostrivan::FormMain window(ostrivan::ChooseDataDirectory(ostrivan::ProgramDirectory(),
                                                             ostrivan::DirectoryAcceptsNewFiles,
                                                             ostrivan::UserDataDirectory()));

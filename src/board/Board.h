@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardShape.h"
 #include "board/PieceShape.h"
 #include "board/Surface.h"
 
@@ -9,9 +10,10 @@
 
 namespace ostrivan {
 
-inline constexpr int kColumns = 10;
-inline constexpr int kRows = 6;
-inline constexpr int kCellCount = kColumns * kRows;
+// The game's board is the standard one.
+inline constexpr int kColumns = kStandardBoard.columns();
+inline constexpr int kRows = kStandardBoard.rows();
+inline constexpr int kCellCount = kStandardBoard.cellCount();
 
 // One byte per cell, row 1 first, each row left to right: 0 empty, 1..12 the covering piece.
 using CellArray = std::array<std::uint8_t, kCellCount>;

@@ -1,6 +1,7 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace ostrivan {
@@ -33,6 +34,15 @@ QFont LayoutFont()
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     return font;
+}
+
+void UseJapaneseApplicationFont()
+{
+    QFont font = QGuiApplication::font();
+    // By name, without asking the font database for its families: that would load every font
+    // of the system before the first frame.
+    font.setFamilies({QStringLiteral("IPAGothic")});
+    QGuiApplication::setFont(font);
 }
 
 } // namespace ostrivan

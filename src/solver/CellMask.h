@@ -6,11 +6,14 @@
 
 namespace ostrivan {
 
-// A set of board cells: bit (column - 1) + 10 x (row - 1), the byte order of `Board`.
-using CellMask = std::uint64_t;
+// A set of board cells: bit (column - 1) + columns x (row - 1), the byte order of `Board` (see
+// `ShapeMask` for the 64-cell limit this sets).
+using CellMask = ShapeMask;
 
-inline constexpr CellMask kAllCells = (CellMask{1} << kCellCount) - 1;
+// Every cell of the standard board.
+inline constexpr CellMask kAllCells = LowCells(kCellCount);
 
+// A cell of the standard board.
 constexpr CellMask CellBit(int column, int row)
 {
     return CellMask{1} << CellOffset(column, row);

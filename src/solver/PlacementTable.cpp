@@ -1,10 +1,8 @@
 #include "solver/PlacementTable.h"
 
-#include "history/Pattern.h"
 #include "pieces/PieceInfo.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace ostrivan {
@@ -25,58 +23,55 @@ std::array<PieceShape, 8> Orientations(const PieceShape& shape)
     return all;
 }
 
-Pattern PatternOf(const Placement& placement)
+// Piece n's placements on the shape's open cells, ascending and each once (a symmetric piece
+// gives the same cells in several orientations).
+std::vector<CellMask> PlacesOf(const BoardShape& board, int n)
 {
-    Pattern pattern{};
-    for (int k = 0; k < kCellCount; ++k) {
-        if ((placement.cells >> k) & 1u)
-            pattern[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(placement.piece);
+    std::vector<CellMask> masks;
+    for (const PieceShape& shape : Orientations(kPieceCatalogue[static_cast<std::size_t>(n - 1)])) {
+        for (int row = 1; row + shape.height - 1 <= board.rows(); ++row) {
+            for (int column = 1; column + shape.width - 1 <= board.columns(); ++column) {
+                CellMask mask = 0;
+                for (const CellPos& c : shape.cells)
+                    mask |= board.bit(column + c.x - 1, row + c.y - 1);
+                if ((mask & board.blocked()) == 0)
+                    masks.push_back(mask);
+            }
+        }
     }
-    return pattern;
-}
-
-Pattern Transformed(const Pattern& pattern, BoardSymmetry symmetry)
-{
-    switch (symmetry) {
-    case BoardSymmetry::MirrorLR:
-        return PatternMirrorLR(pattern);
-    case BoardSymmetry::Rotate180:
-        return PatternRotate180(pattern);
-    case BoardSymmetry::MirrorUD:
-        return PatternMirrorUD(pattern);
-    }
-    return pattern;
+    std::sort(masks.begin(), masks.end());
+    masks.erase(std::unique(masks.begin(), masks.end()), masks.end());
+    return masks;
 }
 
 } // namespace
 
-PlacementTable::PlacementTable()
+PlacementTable::PlacementTable(const BoardShape& shape) : m_shape(shape)
 {
+    if (!shape.isValid()) {
+        m_first.fill(0);
+        return;
+    }
+    std::array<std::vector<CellMask>, kPieceCount> places;
+    std::size_t total = 0;
     for (int n = 1; n <= kPieceCount; ++n) {
-        m_first.push_back(static_cast<PlacementId>(m_placements.size()));
-        std::vector<CellMask> masks;
-        for (const PieceShape& shape :
-             Orientations(kPieceCatalogue[static_cast<std::size_t>(n - 1)])) {
-            for (int row = 1; row + shape.height - 1 <= kRows; ++row) {
-                for (int column = 1; column + shape.width - 1 <= kColumns; ++column) {
-                    CellMask mask = 0;
-                    for (const CellPos& c : shape.cells)
-                        mask |= CellBit(column + c.x - 1, row + c.y - 1);
-                    masks.push_back(mask);
-                }
-            }
-        }
-        // A symmetric shape gives the same cells in several orientations: keep them once.
-        std::sort(masks.begin(), masks.end());
-        masks.erase(std::unique(masks.begin(), masks.end()), masks.end());
-        for (const CellMask mask : masks)
+        places[static_cast<std::size_t>(n - 1)] = PlacesOf(shape, n);
+        total += places[static_cast<std::size_t>(n - 1)].size();
+    }
+    // The table lives as long as the tilings: no spare capacity.
+    m_placements.reserve(total);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        m_first[static_cast<std::size_t>(n - 1)] = static_cast<PlacementId>(m_placements.size());
+        for (const CellMask mask : places[static_cast<std::size_t>(n - 1)])
             m_placements.push_back({n, mask});
     }
-    m_first.push_back(static_cast<PlacementId>(m_placements.size()));
+    m_first[kPieceCount] = static_cast<PlacementId>(m_placements.size());
 
+    const int cells = shape.cellCount();
+    m_byHighest.reserve(static_cast<std::size_t>(kPieceCount * (cells + 1)));
     for (int n = 1; n <= kPieceCount; ++n) {
         PlacementId id = first(n);
-        for (int highest = 0; highest <= kCellCount; ++highest) {
+        for (int highest = 0; highest <= cells; ++highest) {
             while (id < first(n + 1) &&
                    static_cast<int>(std::bit_width(m_placements[id].cells)) <= highest)
                 ++id;
@@ -85,24 +80,24 @@ PlacementTable::PlacementTable()
         }
     }
 
-    for (const BoardSymmetry symmetry : kBoardSymmetries) {
+    for (const BoardSymmetry symmetry : shape.symmetries()) {
         std::vector<PlacementId>& images = m_images[static_cast<std::size_t>(symmetry)];
         images.reserve(m_placements.size());
         for (const Placement& placement : m_placements) {
-            const Pattern image = Transformed(PatternOf(placement), symmetry);
-            const CellMask cells = CellsHolding(image, placement.piece);
-            // The board's symmetries map a fitting piece onto a fitting piece of the same shape.
-            images.push_back(*find(placement.piece, cells));
+            // A symmetry of the board maps a fitting piece onto a fitting piece of the same
+            // shape.
+            images.push_back(*find(placement.piece, shape.map(symmetry, placement.cells)));
         }
     }
 }
 
 std::optional<PlacementId> PlacementTable::find(int n, CellMask cells) const
 {
-    if (!IsPieceNumber(n) || cells == 0 || (cells & ~kAllCells) != 0)
+    if (!IsPieceNumber(n) || cells == 0 || (cells & ~m_shape.open()) != 0 || m_placements.empty())
         return std::nullopt;
     const auto highest = static_cast<std::size_t>(std::bit_width(cells) - 1);
-    const std::size_t row = static_cast<std::size_t>(n - 1) * (kCellCount + 1);
+    const std::size_t row =
+        static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(m_shape.cellCount() + 1);
     for (PlacementId id = m_byHighest[row + highest]; id < m_byHighest[row + highest + 1]; ++id) {
         if (m_placements[id].cells == cells)
             return id;

@@ -3,45 +3,70 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <functional>
+#include <limits>
 #include <span>
 #include <thread>
+
+#include <sched.h>
 
 namespace ostrivan {
 
 namespace {
 
-// The search fills the board column by column, top to bottom: bit row + 6 x column (0-based).
-// The first empty cell then always has filled cells above it and to its left, so the pieces
-// that can cover it are few, and the empty front stays six cells tall instead of ten wide.
+// The search fills the board along its shorter side first: on a board `height` cells tall (or
+// wide), bit `across + height x along`. The first empty cell then always has filled cells before
+// it in both directions, so the pieces that can cover it are few, and the empty front stays
+// `height` cells long. Bits past the board are kept filled. Every board fits one word
+// (`kMaxShapeCells`), and its shorter side is at most eight cells.
 using SearchMask = std::uint64_t;
 
-constexpr SearchMask kSearchCells = (SearchMask{1} << kCellCount) - 1;
-
-constexpr SearchMask TopRow()
+class SearchOrder
 {
-    SearchMask mask = 0;
-    for (int column = 0; column < kColumns; ++column)
-        mask |= SearchMask{1} << (kRows * column);
-    return mask;
-}
-constexpr SearchMask kTopRow = TopRow();
-constexpr SearchMask kBottomRow = kTopRow << (kRows - 1);
-
-SearchMask ToSearch(CellMask cells)
-{
-    SearchMask mask = 0;
-    for (int k = 0; k < kCellCount; ++k) {
-        if ((cells >> k) & 1u)
-            mask |= SearchMask{1} << (k / kColumns + kRows * (k % kColumns));
+public:
+    explicit SearchOrder(const BoardShape& shape)
+        : m_columns(shape.columns()), m_byColumns(shape.rows() <= shape.columns()),
+          m_height(std::min(shape.rows(), shape.columns()))
+    {
+        for (int bit = 0; bit < kMaxShapeCells; ++bit) {
+            if (bit % m_height == 0)
+                m_firstAcross |= SearchMask{1} << bit;
+            if (bit % m_height == m_height - 1)
+                m_lastAcross |= SearchMask{1} << bit;
+        }
+        m_closed = ~toSearch(shape.open());
     }
-    return mask;
-}
 
-SearchMask Neighbours(SearchMask cells)
-{
-    return ((cells << 1) & ~kTopRow) | ((cells >> 1) & ~kBottomRow) | (cells << kRows) |
-           (cells >> kRows);
-}
+    int height() const { return m_height; }
+    // Past the board and blocked: the cells a search starts with filled.
+    SearchMask closed() const { return m_closed; }
+
+    SearchMask toSearch(CellMask cells) const
+    {
+        SearchMask mask = 0;
+        for (CellMask rest = cells; rest != 0; rest &= rest - 1) {
+            const int k = std::countr_zero(rest);
+            const int x = k % m_columns;
+            const int y = k / m_columns;
+            mask |= SearchMask{1} << (m_byColumns ? y + m_height * x : x + m_height * y);
+        }
+        return mask;
+    }
+
+    SearchMask neighbours(SearchMask cells) const
+    {
+        return ((cells << 1) & ~m_firstAcross) | ((cells >> 1) & ~m_lastAcross) |
+               (cells << m_height) | (cells >> m_height);
+    }
+
+private:
+    int m_columns;
+    bool m_byColumns;
+    int m_height;
+    SearchMask m_firstAcross = 0;
+    SearchMask m_lastAcross = 0;
+    SearchMask m_closed = 0;
+};
 
 // popcount(cells) >= 5 without popcount, which the baseline x86-64 the game is built for only has
 // as a library call.
@@ -53,216 +78,411 @@ constexpr bool HasFiveCells(SearchMask cells)
 }
 
 // Whether the board can no longer be filled, by two cheap signs: an empty cell with no empty
-// neighbour, or an empty region of fewer than five cells at the first empty cell (the next to
-// be covered). That region is grown from the cell one step at a time and seldom needs more than
-// two steps to reach five cells.
-bool HasSmallHole(SearchMask filled)
+// neighbour, or an empty region of fewer than five cells at the first empty cell (the next to be
+// covered). That region is grown from the cell one step at a time and seldom needs more than two
+// steps to reach five cells. (Testing every region that meets the piece just laid instead
+// catches holes sooner but costs more than it saves: 411 against 361 million instructions for
+// the standard board.)
+bool HasSmallHole(const SearchOrder& order, SearchMask filled)
 {
-    const SearchMask empty = ~filled & kSearchCells;
-    if (empty & ~Neighbours(empty))
+    const SearchMask empty = ~filled;
+    if (empty & ~order.neighbours(empty))
         return true;
     SearchMask region = SearchMask{1} << std::countr_one(filled);
     for (;;) {
         if (HasFiveCells(region))
             return false;
-        const SearchMask grown = (region | Neighbours(region)) & empty;
+        const SearchMask grown = (region | order.neighbours(region)) & empty;
         if (grown == region)
             return true;
         region = grown;
     }
 }
 
-struct Candidate
+// Whether any empty region has fewer than five cells: for a search's start, where the board's
+// edges and blocked cells may enclose holes anywhere.
+bool HasSmallRegion(const SearchOrder& order, SearchMask filled)
 {
-    SearchMask cells = 0;
-    PlacementId id = 0;
-    int piece = 0;
-};
+    const SearchMask empty = ~filled;
+    SearchMask rest = empty;
+    while (rest != 0) {
+        SearchMask region = rest & (~rest + 1);
+        for (;;) {
+            const SearchMask grown = (region | order.neighbours(region)) & empty;
+            if (grown == region)
+                break;
+            region = grown;
+        }
+        if (!HasFiveCells(region))
+            return true;
+        rest &= ~region;
+    }
+    return false;
+}
 
 // The placements by the first cell they cover in search order (the only ones that can cover the
-// first empty cell without leaving a hole before it), and among those by which cells of a small
+// first empty cell without leaving a hole before it), among those by which cells of a small
 // window after it are filled, so that most placements that would overlap the filled cells are
-// never looked at.
+// never looked at, and among those by piece, so that the pieces already laid are never looked
+// at either.
 class SearchTable
 {
 public:
-    explicit SearchTable(const PlacementTable& placements)
+    SearchTable(const PlacementTable& placements, const SearchOrder& order)
+        : m_height(order.height()), m_cells(placements.shape().cellCount())
     {
-        std::array<std::vector<Candidate>, kCellCount> byAnchor;
+        std::vector<std::vector<PlacementId>> byAnchor(static_cast<std::size_t>(m_cells));
+        std::vector<SearchMask> searchCells(placements.size());
         for (PlacementId id = 0; id < placements.size(); ++id) {
-            const SearchMask cells = ToSearch(placements[id].cells);
-            byAnchor[static_cast<std::size_t>(std::countr_zero(cells))].push_back(
-                {cells, id, placements[id].piece});
+            searchCells[id] = order.toSearch(placements[id].cells);
+            byAnchor[static_cast<std::size_t>(std::countr_zero(searchCells[id]))].push_back(id);
         }
-        m_offsets.reserve(kCellCount * kKeys + 1);
-        for (int cell = 0; cell < kCellCount; ++cell) {
+        const std::size_t lists = static_cast<std::size_t>(m_cells) * kKeys;
+        m_offsets.reserve(lists * kPieceCount + 1);
+        m_pieces.reserve(lists);
+        for (int cell = 0; cell < m_cells; ++cell) {
             for (unsigned key = 0; key < kKeys; ++key) {
-                m_offsets.push_back(static_cast<std::uint32_t>(m_candidates.size()));
                 const SearchMask filled = WindowCells(cell, key);
-                for (const Candidate& c : byAnchor[static_cast<std::size_t>(cell)]) {
-                    if ((c.cells & filled) == 0)
-                        m_candidates.push_back(c);
+                std::uint16_t pieces = 0;
+                // byAnchor runs piece by piece, as the placement ids do.
+                const std::vector<PlacementId>& anchored = byAnchor[static_cast<std::size_t>(cell)];
+                std::size_t next = 0;
+                for (int p = 0; p < kPieceCount; ++p) {
+                    m_offsets.push_back(static_cast<std::uint32_t>(m_masks.size()));
+                    for (; next < anchored.size() && placements[anchored[next]].piece == p + 1;
+                         ++next) {
+                        const SearchMask cells = searchCells[anchored[next]];
+                        if ((cells & filled) == 0) {
+                            m_masks.push_back(cells);
+                            m_ids.push_back(anchored[next]);
+                            pieces = static_cast<std::uint16_t>(pieces | (1u << p));
+                        }
+                    }
                 }
+                m_pieces.push_back(pieces);
             }
         }
-        m_offsets.push_back(static_cast<std::uint32_t>(m_candidates.size()));
+        m_offsets.push_back(static_cast<std::uint32_t>(m_masks.size()));
     }
 
-    std::span<const Candidate> at(int cell, SearchMask filled) const
+    // The list of candidates for the first empty cell `cell` with these cells filled.
+    std::size_t list(int cell, SearchMask filled) const
     {
-        const std::size_t list = static_cast<std::size_t>(cell) * kKeys + Key(cell, filled);
-        return {m_candidates.data() + m_offsets[list], m_candidates.data() + m_offsets[list + 1]};
+        return static_cast<std::size_t>(cell) * kKeys + Key(cell, filled);
     }
+    // The pieces with a candidate in the list.
+    unsigned pieces(std::size_t list) const { return m_pieces[list]; }
+    // Piece p + 1's candidates in the list: indices begin(list, p) up to begin(list, p + 1).
+    std::uint32_t begin(std::size_t list, int p) const
+    {
+        return m_offsets[list * kPieceCount + static_cast<std::size_t>(p)];
+    }
+    SearchMask mask(std::uint32_t i) const { return m_masks[i]; }
+    PlacementId id(std::uint32_t i) const { return m_ids[i]; }
 
 private:
-    // Below, two below, and the three cells of the next column around the same row, and two
-    // columns on: the cells a piece at the first empty cell most often needs.
-    static constexpr std::array<int, 6> kWindow = {1, 2, kRows - 1, kRows, kRows + 1, 2 * kRows};
-    static constexpr unsigned kKeys = 1u << kWindow.size();
+    static constexpr unsigned kKeys = 64;
 
-    // The window's cells as bits 0 to 5; cells past the board count as filled, since no
-    // placement covers them. Shifts instead of a loop: this runs at every node of the search.
-    static unsigned Key(int cell, SearchMask filled)
+    // The window, as steps after the cell: the next two across, the three cells of the next line
+    // around the same place, and two lines on, the cells a piece at the first empty cell most
+    // often needs. Bits 0 to 5 of the key, in this order.
+    std::array<int, 6> Window() const
     {
-        const SearchMask after = (filled >> (cell + 1)) | (~SearchMask{0} << (63 - cell));
-        static_assert(kWindow == std::array<int, 6>{1, 2, 5, 6, 7, 12});
-        return static_cast<unsigned>((after & 0x3) | ((after >> 2) & 0x1C) | ((after >> 6) & 0x20));
+        return {1, 2, m_height - 1, m_height, m_height + 1, 2 * m_height};
     }
-    static SearchMask WindowCells(int cell, unsigned key)
+
+    // Shifts instead of a loop, since this runs at every node of the search. `after` holds the
+    // cells after `cell` from bit 0 on, and past the word counts as filled. The window's steps
+    // 1, 2 are its bits 0, 1; steps height - 1 to height + 1 are bits height - 2 to height,
+    // moved to 2 to 4; step 2 x height is bit 2 x height - 1, moved to 5. Shifting left first
+    // keeps every shift amount positive for any height from 1 to 8.
+    unsigned Key(int cell, SearchMask filled) const
     {
+        const SearchMask after = (filled >> cell >> 1) | (~SearchMask{0} << (63 - cell));
+        return static_cast<unsigned>((after & 0x3) | (((after << 4) >> m_height) & 0x1C) |
+                                     (((after << 8) >> (2 * m_height + 2)) & 0x20));
+    }
+    SearchMask WindowCells(int cell, unsigned key) const
+    {
+        const std::array<int, 6> window = Window();
         SearchMask cells = 0;
-        for (std::size_t i = 0; i < kWindow.size(); ++i) {
-            const int at = cell + kWindow[i];
-            if (((key >> i) & 1u) && at < kCellCount)
+        for (std::size_t i = 0; i < window.size(); ++i) {
+            const int at = cell + window[i];
+            if (((key >> i) & 1u) && at < kMaxShapeCells)
                 cells |= SearchMask{1} << at;
         }
         return cells;
     }
 
+    int m_height;
+    int m_cells;
     std::vector<std::uint32_t> m_offsets;
-    std::vector<Candidate> m_candidates;
+    std::vector<std::uint16_t> m_pieces;
+    std::vector<SearchMask> m_masks;
+    std::vector<PlacementId> m_ids;
 };
 
-constexpr unsigned kAllPieces = (1u << kPieceCount) - 1;
-
-void Search(const SearchTable& table, SearchMask filled, unsigned used, Tiling& tiling,
-            std::vector<Tiling>& found)
+// A partial tiling: the cells filled (with those past the board and blocked), the pieces laid as
+// bits 0 to 11, and their placements.
+struct Node
 {
-    if (used == kAllPieces) {
-        found.push_back(tiling);
-        return;
-    }
-    for (const Candidate& candidate : table.at(std::countr_one(filled), filled)) {
-        const unsigned bit = 1u << (candidate.piece - 1);
-        if ((used & bit) || (candidate.cells & filled))
-            continue;
-        const SearchMask next = filled | candidate.cells;
-        if (used + bit != kAllPieces && HasSmallHole(next))
-            continue;
-        tiling[static_cast<std::size_t>(candidate.piece - 1)] = candidate.id;
-        Search(table, next, used | bit, tiling, found);
-    }
-}
-
-// One unit of work: the cross on one of its canonical places, and the piece that covers the
-// first cell left empty by it.
-struct Task
-{
-    PlacementId cross = 0;
-    Candidate first;
+    SearchMask filled = 0;
+    unsigned used = 0;
+    Tiling tiling{};
 };
 
-// The cross (piece 1) looks the same in every turn and mirror, and no place of it is its own
-// image under a symmetry of the board (its centre would have to be the board's centre, which is
-// no cell). So each class of four symmetric tilings has exactly one member in which the cross
-// lies on the lowest-numbered place of its class: only those are searched.
-bool IsCanonicalCross(const PlacementTable& placements, PlacementId id)
+// Calls visit(filled, p, id) for each way to cover the first empty cell with an unused piece
+// p + 1 that leaves no small hole: the cells then filled and the placement; a board filled
+// completely is a tiling.
+template <typename Visit>
+inline void ForEachChild(const SearchTable& table, const SearchOrder& order, SearchMask filled,
+                         unsigned used, Visit&& visit)
 {
-    return std::all_of(std::begin(kBoardSymmetries), std::end(kBoardSymmetries),
-                       [&](BoardSymmetry s) { return id < placements.image(id, s); });
-}
-
-std::vector<Task> Tasks(const PlacementTable& placements, const SearchTable& table)
-{
-    std::vector<Task> tasks;
-    for (PlacementId cross = placements.first(1); cross < placements.first(2); ++cross) {
-        if (!IsCanonicalCross(placements, cross))
-            continue;
-        const SearchMask filled = ~kSearchCells | ToSearch(placements[cross].cells);
-        for (const Candidate& candidate : table.at(std::countr_one(filled), filled)) {
-            if (candidate.piece != 1 && !(candidate.cells & filled))
-                tasks.push_back({cross, candidate});
+    const int cell = std::countr_one(filled);
+    const std::size_t list = table.list(cell, filled);
+    for (unsigned pieces = table.pieces(list) & ~used; pieces != 0; pieces &= pieces - 1) {
+        const int p = std::countr_zero(pieces);
+        const std::uint32_t end = table.begin(list, p + 1);
+        for (std::uint32_t i = table.begin(list, p); i < end; ++i) {
+            const SearchMask cells = table.mask(i);
+            if (cells & filled)
+                continue;
+            const SearchMask next = filled | cells;
+            if (~next != 0 && HasSmallHole(order, next))
+                continue;
+            visit(next, p, table.id(i));
         }
     }
-    return tasks;
 }
 
-std::vector<Tiling> RunTask(const PlacementTable& placements, const SearchTable& table,
-                            const Task& task)
+// Each class of tilings that the board's symmetries map onto each other is searched for once,
+// by where one chosen piece, the anchor, lies: only the anchor's canonical places are searched,
+// the lowest-numbered place of each class of its places. A class holds exactly one tiling for
+// each symmetry, since a tiling of twelve different pieces is never its own image (each piece
+// would have to be its own image, and some pieces have no symmetry at all). The members with
+// the anchor on a given canonical place are the images of one of them under the symmetries that
+// keep that place where it is (its stabiliser); of those, the least is kept. This holds on every
+// board, also where a place of the anchor is its own mirror image.
+struct Anchor
 {
-    std::vector<Tiling> found;
-    Tiling tiling{};
-    tiling[0] = task.cross;
-    tiling[static_cast<std::size_t>(task.first.piece - 1)] = task.first.id;
-    const SearchMask filled =
-        ~kSearchCells | ToSearch(placements[task.cross].cells) | task.first.cells;
-    if (!HasSmallHole(filled))
-        Search(table, filled, 1u | (1u << (task.first.piece - 1)), tiling, found);
-    return found;
+    PlacementId place = 0;
+    SymmetryList stabiliser;
+};
+
+bool IsLeastOfItsImages(const PlacementTable& placements, const Tiling& tiling,
+                        const SymmetryList& stabiliser)
+{
+    for (const BoardSymmetry symmetry : stabiliser) {
+        Tiling image{};
+        for (std::size_t p = 0; p < image.size(); ++p)
+            image[p] = placements.image(tiling[p], symmetry);
+        if (image < tiling)
+            return false;
+    }
+    return true;
 }
+
+struct Task
+{
+    Node node;
+    std::uint16_t anchor = 0;
+};
+
+class Enumeration
+{
+public:
+    explicit Enumeration(const PlacementTable& placements)
+        : m_placements(placements), m_order(placements.shape()), m_table(placements, m_order)
+    {
+    }
+
+    // The roots, one per canonical place of the anchor, broken up level by level into tasks
+    // small enough that none holds more than a few percent of the search.
+    std::vector<Task> tasks()
+    {
+        const BoardShape& shape = m_placements.shape();
+        const SymmetryList symmetries = shape.symmetries();
+        // The piece with the fewest places roots the fewest searches; the cross on the boards
+        // the game has.
+        int anchorPiece = 1;
+        for (int n = 2; n <= kPieceCount; ++n) {
+            if (Places(n) < Places(anchorPiece))
+                anchorPiece = n;
+        }
+        std::vector<Task> level;
+        for (PlacementId id = m_placements.first(anchorPiece);
+             id < m_placements.first(anchorPiece + 1); ++id) {
+            Anchor anchor{id, {}};
+            bool canonical = true;
+            for (const BoardSymmetry symmetry : symmetries) {
+                const PlacementId image = m_placements.image(id, symmetry);
+                canonical = canonical && image >= id;
+                if (image == id)
+                    anchor.stabiliser.items[anchor.stabiliser.count++] = symmetry;
+            }
+            if (!canonical)
+                continue;
+            Node root;
+            const SearchMask cells = m_order.toSearch(m_placements[id].cells);
+            root.filled = m_order.closed() | cells;
+            root.used = 1u << (anchorPiece - 1);
+            root.tiling[static_cast<std::size_t>(anchorPiece - 1)] = id;
+            if (HasSmallRegion(m_order, root.filled))
+                continue;
+            m_anchors.push_back(anchor);
+            level.push_back({root, static_cast<std::uint16_t>(m_anchors.size() - 1)});
+        }
+        for (int depth = 0; depth < kMaxSplitDepth && !level.empty() && level.size() < kTasks;
+             ++depth) {
+            std::vector<Task> next;
+            for (const Task& task : level) {
+                if (task.node.filled == ~SearchMask{0}) {
+                    next.push_back(task);
+                    continue;
+                }
+                ForEachChild(m_table, m_order, task.node.filled, task.node.used,
+                             [&](SearchMask filled, int p, PlacementId id) {
+                                 Task child{{filled, task.node.used | (1u << p), task.node.tiling},
+                                            task.anchor};
+                                 child.node.tiling[static_cast<std::size_t>(p)] = id;
+                                 next.push_back(child);
+                             });
+            }
+            level = std::move(next);
+        }
+        return level;
+    }
+
+    void run(const Task& task, std::vector<Tiling>& found) const
+    {
+        Searcher searcher{*this, m_anchors[task.anchor].stabiliser, found, task.node.tiling};
+        searcher.search(task.node.filled, task.node.used);
+    }
+
+    const PlacementTable& placements() const { return m_placements; }
+
+private:
+    // Enough tasks for any number of cores to share them out evenly.
+    static constexpr std::size_t kTasks = 2000;
+    static constexpr int kMaxSplitDepth = 4;
+
+    std::size_t Places(int n) const
+    {
+        return std::size_t{m_placements.first(n + 1)} - m_placements.first(n);
+    }
+
+    // One task's depth-first search, the placements of the path so far in one tiling.
+    struct Searcher
+    {
+        const Enumeration& enumeration;
+        const SymmetryList& stabiliser;
+        std::vector<Tiling>& found;
+        Tiling tiling;
+
+        void search(SearchMask filled, unsigned used)
+        {
+            if (filled == ~SearchMask{0}) {
+                if (IsLeastOfItsImages(enumeration.m_placements, tiling, stabiliser))
+                    found.push_back(tiling);
+                return;
+            }
+            ForEachChild(enumeration.m_table, enumeration.m_order, filled, used,
+                         [&](SearchMask next, int p, PlacementId id) {
+                             tiling[static_cast<std::size_t>(p)] = id;
+                             search(next, used | (1u << p));
+                         });
+        }
+    };
+
+    const PlacementTable& m_placements;
+    SearchOrder m_order;
+    SearchTable m_table;
+    std::vector<Anchor> m_anchors;
+};
 
 } // namespace
+
+unsigned SearchThreads()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::optional<std::vector<Tiling>> EnumerateTilings(const PlacementTable& placements,
                                                     unsigned threads, std::stop_token stop)
 {
-    const SearchTable table(placements);
-    const std::vector<Task> tasks = Tasks(placements, table);
-    // Each task's tilings go to its own slot, so the threads share nothing but the counter.
-    std::vector<std::vector<Tiling>> results(tasks.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (;;) {
-            if (stop.stop_requested())
-                return;
-            const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= tasks.size())
-                return;
-            results[i] = RunTask(placements, table, tasks[i]);
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), tasks.size());
-        for (std::size_t t = 1; t < count; ++t)
-            helpers.emplace_back(work);
-        work();
-    }
-    if (stop.stop_requested())
-        return std::nullopt;
+    const BoardShape& shape = placements.shape();
+    // Twelve pieces of five cells cover exactly sixty.
+    if (!shape.isValid() || std::popcount(shape.open()) != 5 * kPieceCount)
+        return std::vector<Tiling>{};
 
-    std::vector<Tiling> tilings;
-    for (const std::vector<Tiling>& found : results) {
-        for (const Tiling& canonical : found) {
-            tilings.push_back(canonical);
-            for (const BoardSymmetry symmetry : kBoardSymmetries) {
-                Tiling image{};
-                for (std::size_t p = 0; p < image.size(); ++p)
-                    image[p] = placements.image(canonical[p], symmetry);
-                tilings.push_back(image);
+    std::vector<Tiling> canonical;
+    {
+        Enumeration enumeration(placements);
+        const std::vector<Task> tasks = enumeration.tasks();
+        // Each thread keeps what it finds to itself; the threads share nothing but the counter.
+        const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), tasks.size());
+        std::vector<std::vector<Tiling>> found(std::max<std::size_t>(count, 1));
+        std::atomic<std::size_t> next{0};
+        const auto work = [&](std::vector<Tiling>& mine) {
+            for (;;) {
+                if (stop.stop_requested())
+                    return;
+                const std::size_t i = next.fetch_add(1, std::memory_order_relaxed);
+                if (i >= tasks.size())
+                    return;
+                enumeration.run(tasks[i], mine);
             }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t t = 1; t < count; ++t)
+                helpers.emplace_back(work, std::ref(found[t]));
+            work(found[0]);
+        }
+        if (stop.stop_requested())
+            return std::nullopt;
+        std::size_t total = 0;
+        for (const std::vector<Tiling>& mine : found)
+            total += mine.size();
+        canonical.reserve(total);
+        for (const std::vector<Tiling>& mine : found)
+            canonical.insert(canonical.end(), mine.begin(), mine.end());
+    }
+
+    const SymmetryList symmetries = shape.symmetries();
+    const std::size_t all = canonical.size() * (symmetries.size() + 1);
+    if (all > std::size_t{std::numeric_limits<TilingIndex>::max()} + 1)
+        return std::nullopt;
+    std::vector<Tiling> tilings;
+    tilings.reserve(all);
+    for (const Tiling& tiling : canonical) {
+        tilings.push_back(tiling);
+        for (const BoardSymmetry symmetry : symmetries) {
+            Tiling image{};
+            for (std::size_t p = 0; p < image.size(); ++p)
+                image[p] = placements.image(tiling[p], symmetry);
+            tilings.push_back(image);
         }
     }
     return tilings;
 }
 
-std::optional<Tilings> MakeTilings(unsigned threads, std::stop_token stop)
+std::optional<Tilings> MakeTilings(const BoardShape& shape, unsigned threads, std::stop_token stop)
 {
-    PlacementTable placements;
+    PlacementTable placements(shape);
     std::optional<std::vector<Tiling>> tilings = EnumerateTilings(placements, threads, stop);
     if (!tilings)
         return std::nullopt;
     return Tilings(std::move(placements), std::move(*tilings));
+}
+
+std::optional<Tilings> MakeTilings(unsigned threads, std::stop_token stop)
+{
+    return MakeTilings(kStandardBoard, threads, stop);
 }
 
 } // namespace ostrivan

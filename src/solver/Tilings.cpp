@@ -1,6 +1,7 @@
 #include "solver/Tilings.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace ostrivan {
 
@@ -23,28 +24,52 @@ Tilings::Tilings(PlacementTable placements, std::vector<Tiling> tilings)
     }
 }
 
+namespace {
+
+template <typename Bytes>
+void Paint(const PlacementTable& placements, const Tiling& tiling, Bytes& bytes)
+{
+    for (const PlacementId id : tiling) {
+        const Placement& placement = placements[id];
+        for (CellMask rest = placement.cells; rest != 0; rest &= rest - 1)
+            bytes[static_cast<std::size_t>(std::countr_zero(rest))] =
+                static_cast<std::uint8_t>(placement.piece);
+    }
+}
+
+} // namespace
+
+std::vector<std::uint8_t> Tilings::cells(std::size_t i) const
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(shape().cellCount()), 0);
+    Paint(m_placements, m_tilings[i], bytes);
+    return bytes;
+}
+
 Pattern Tilings::pattern(std::size_t i) const
 {
     Pattern pattern{};
-    for (const PlacementId id : m_tilings[i]) {
-        const Placement& placement = m_placements[id];
-        for (int k = 0; k < kCellCount; ++k) {
-            if ((placement.cells >> k) & 1u)
-                pattern[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(placement.piece);
-        }
-    }
+    if (shape().cellCount() == kCellCount)
+        Paint(m_placements, m_tilings[i], pattern);
     return pattern;
 }
 
-std::optional<TilingIndex> Tilings::find(const Pattern& pattern) const
+std::optional<TilingIndex> Tilings::find(std::span<const std::uint8_t> bytes) const
 {
+    if (bytes.size() != static_cast<std::size_t>(shape().cellCount()))
+        return std::nullopt;
+    // cells[0] collects the empty bytes, which must be exactly the blocked cells; a piece on a
+    // blocked cell is refused below, since no placement covers one. Checking each byte against
+    // the blocked cells instead made reading a long history measurably slower.
     std::array<CellMask, kPieceCount + 1> cells{};
-    for (int k = 0; k < kCellCount; ++k) {
-        const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
-        if (!IsPieceNumber(v))
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const std::uint8_t v = bytes[k];
+        if (v > kPieceCount)
             return std::nullopt;
         cells[v] |= CellMask{1} << k;
     }
+    if (cells[0] != shape().blocked())
+        return std::nullopt;
     Tiling wanted{};
     std::span<const TilingIndex> candidates;
     for (int n = 1; n <= kPieceCount; ++n) {

@@ -16,7 +16,7 @@ namespace ostrivan {
 using Tiling = std::array<PlacementId, kPieceCount>;
 using TilingIndex = std::uint16_t;
 
-// Every tiling of the board, in ascending order of their placements, indexed by placement so a
+// Every tiling of a board, in ascending order of their placements, indexed by placement so a
 // position's completions are found without a scan of them all. Immutable once made, so one may
 // be shared between threads.
 class Tilings
@@ -34,9 +34,15 @@ public:
         return {m_members.data() + m_offsets[id], m_members.data() + m_offsets[id + 1u]};
     }
 
+    const BoardShape& shape() const { return m_placements.shape(); }
+
+    // The tiling's cell bytes in the board's row order: the piece number, 0 for a blocked cell.
+    std::vector<std::uint8_t> cells(std::size_t i) const;
+    // The same as a pattern; only for a board of the standard board's cell count.
     Pattern pattern(std::size_t i) const;
-    // The tiling this pattern shows, numbered as the game's pieces; nothing for any other bytes.
-    std::optional<TilingIndex> find(const Pattern& pattern) const;
+    // The tiling these cell bytes show (one a cell, as cells() gives them, numbered as the
+    // game's pieces); nothing for any other bytes.
+    std::optional<TilingIndex> find(std::span<const std::uint8_t> cells) const;
 
 private:
     PlacementTable m_placements;

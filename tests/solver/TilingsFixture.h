@@ -15,8 +15,7 @@ namespace ostrivan::test {
 inline const Tilings& AllTilings()
 {
     static const std::unique_ptr<const Tilings> s_tilings = [] {
-        const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-        return std::make_unique<const Tilings>(*MakeTilings(threads));
+        return std::make_unique<const Tilings>(*MakeTilings(SearchThreads()));
     }();
     return *s_tilings;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace ostrivan::test {
@@ -64,6 +65,128 @@ CellSet CellsOf(const Pattern& pattern, int n)
 Pattern Canonical(const Pattern& p)
 {
     return std::min({p, PatternMirrorLR(p), PatternRotate180(p), PatternMirrorUD(p)});
+}
+
+// Where a symmetry takes cell (x, y), 0-based, worked out here rather than by the board: the
+// three of a rectangle, and for a square the quarter turns and the two diagonal mirrors.
+std::vector<std::pair<int, int>> Images(int x, int y, int w, int h)
+{
+    std::vector<std::pair<int, int>> images = {
+        {w - 1 - x, y}, {x, h - 1 - y}, {w - 1 - x, h - 1 - y}};
+    if (w == h) {
+        for (const auto& image : std::vector<std::pair<int, int>>{
+                 {y, x}, {w - 1 - y, w - 1 - x}, {y, w - 1 - x}, {w - 1 - y, x}})
+            images.push_back(image);
+    }
+    return images;
+}
+
+// The least of a tiling's cell bytes and those of its images that are tilings of the same board
+// (a blocked cell must land on a blocked cell).
+std::vector<std::uint8_t> LeastImage(const BoardShape& shape,
+                                     const std::vector<std::uint8_t>& cells)
+{
+    const int w = shape.columns();
+    const int h = shape.rows();
+    std::vector<std::uint8_t> least = cells;
+    for (std::size_t k = 0; k < Images(0, 0, w, h).size(); ++k) {
+        std::vector<std::uint8_t> image(cells.size());
+        bool fits = true;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const auto [ix, iy] = Images(x, y, w, h)[k];
+                const std::uint8_t v = cells[static_cast<std::size_t>(x + w * y)];
+                image[static_cast<std::size_t>(ix + w * iy)] = v;
+                fits = fits && (v == 0) == !shape.isOpen(ix + 1, iy + 1);
+            }
+        }
+        if (fits)
+            least = std::min(least, image);
+    }
+    return least;
+}
+
+struct BoardCase
+{
+    const char* name;
+    BoardShape shape;
+    std::size_t distinct;
+    std::size_t all;
+};
+
+class EveryBoard : public ::testing::TestWithParam<BoardCase>
+{
+};
+
+// The published counts of each classic board, distinct up to its symmetries and in all, and
+// every tiling a cover of the board's open cells by the twelve pieces, each in one of its shapes.
+TEST_P(EveryBoard, HasItsPublishedTilingsEachACoverByTheTwelvePieces)
+{
+    const BoardCase& board = GetParam();
+    const std::optional<Tilings> tilings = MakeTilings(board.shape, 4);
+    ASSERT_TRUE(tilings);
+    ASSERT_EQ(tilings->size(), board.all);
+    std::array<std::set<CellSet>, kPieceCount> shapes;
+    for (int n = 1; n <= kPieceCount; ++n)
+        shapes[static_cast<std::size_t>(n - 1)] = ShapesOf(n);
+    std::set<std::vector<std::uint8_t>> seen;
+    std::set<std::vector<std::uint8_t>> classes;
+    const int w = board.shape.columns();
+    for (std::size_t i = 0; i < tilings->size(); ++i) {
+        const std::vector<std::uint8_t> cells = tilings->cells(i);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(w * board.shape.rows()));
+        std::array<CellSet, kPieceCount> pieces;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const int x = static_cast<int>(k) % w;
+            const int y = static_cast<int>(k) / w;
+            if (!board.shape.isOpen(x + 1, y + 1)) {
+                ASSERT_EQ(cells[k], 0) << "tiling " << i << " covers blocked cell " << k;
+                continue;
+            }
+            ASSERT_TRUE(IsPieceNumber(cells[k])) << "tiling " << i << " cell " << k;
+            pieces[cells[k] - 1u].emplace(x, y);
+        }
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            ASSERT_TRUE(shapes[p].count(Normalised(pieces[p])))
+                << "tiling " << i << " piece " << p + 1;
+        ASSERT_EQ(tilings->find(cells), i);
+        seen.insert(cells);
+        classes.insert(LeastImage(board.shape, cells));
+    }
+    EXPECT_EQ(seen.size(), board.all);
+    EXPECT_EQ(classes.size(), board.distinct);
+}
+
+TEST_P(EveryBoard, OneThreadFindsTheSameTilingsInTheSameOrderAsMany)
+{
+    const BoardCase& board = GetParam();
+    const std::optional<Tilings> single = MakeTilings(board.shape, 1);
+    const std::optional<Tilings> many = MakeTilings(board.shape, 7);
+    ASSERT_TRUE(single && many);
+    ASSERT_EQ(single->size(), many->size());
+    for (std::size_t i = 0; i < many->size(); ++i)
+        ASSERT_EQ((*single)[i], (*many)[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, EveryBoard,
+                         ::testing::Values(BoardCase{"6x10", kStandardBoard, 2339, 9356},
+                                           BoardCase{"5x12", kBoard5x12, 1010, 4040},
+                                           BoardCase{"4x15", kBoard4x15, 368, 1472},
+                                           BoardCase{"3x20", kBoard3x20, 2, 8},
+                                           BoardCase{"8x8_holed", kBoard8x8Holed, 65, 520}),
+                         [](const ::testing::TestParamInfo<BoardCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// Boards no tiling fits: too few or too many open cells, or sixty cells in two rows, too narrow
+// for the cross.
+TEST(Tilings, BoardsWithoutATilingHaveNone)
+{
+    for (const BoardShape& shape : {BoardShape{8, 7}, BoardShape{8, 8}, BoardShape{30, 2}}) {
+        const std::optional<Tilings> tilings = MakeTilings(shape, 2);
+        ASSERT_TRUE(tilings);
+        EXPECT_EQ(tilings->size(), 0u);
+    }
 }
 
 TEST(Tilings, ThereAre9356Of2339UpToTheBoardsSymmetries)
@@ -191,6 +314,29 @@ TEST(PlacementTable, ImagesAreTheBoardsSymmetries)
             ASSERT_EQ(table.image(table.image(p, s), s), p);
         ASSERT_EQ(table.image(table.image(p, BoardSymmetry::MirrorLR), BoardSymmetry::MirrorUD),
                   table.image(p, BoardSymmetry::Rotate180));
+    }
+}
+
+// On the square the images follow the group's own rules: a quarter turn twice is the half turn,
+// a quarter turn and its inverse cancel, a diagonal mirror after a quarter turn is a mirror of
+// the rectangle; and no place covers the blocked middle.
+TEST(PlacementTable, ImagesOnTheSquareComposeAsItsSymmetriesDo)
+{
+    const PlacementTable table(kBoard8x8Holed);
+    ASSERT_GT(table.size(), 0u);
+    for (PlacementId p = 0; p < table.size(); ++p) {
+        ASSERT_EQ(table[p].cells & kBoard8x8Holed.blocked(), 0u);
+        const PlacementId turned = table.image(p, BoardSymmetry::Rotate90);
+        ASSERT_EQ(table.image(turned, BoardSymmetry::Rotate90),
+                  table.image(p, BoardSymmetry::Rotate180));
+        ASSERT_EQ(table.image(turned, BoardSymmetry::Rotate270), p);
+        ASSERT_EQ(table.image(table.image(p, BoardSymmetry::MirrorDiagonal),
+                              BoardSymmetry::MirrorDiagonal),
+                  p);
+        // (x, y) turns to (y, 7 - x), mirrored in the diagonal to (7 - x, y).
+        ASSERT_EQ(table.image(turned, BoardSymmetry::MirrorDiagonal),
+                  table.image(p, BoardSymmetry::MirrorLR));
+        ASSERT_EQ(table[turned].piece, table[p].piece);
     }
 }
 
