@@ -51,6 +51,7 @@ constexpr std::array<Pairing, 17> s_pairings = {{
     {"key move of piece 2 (vs the mouse's drag)", "BM_KeyMoveGame", "BM_KeyMoveMouseBaseline",
      nullptr, 0, 0, 0},
     {"hint (vs redo of the same piece)", "BM_HintGame", "BM_HintUndoBaseline", nullptr, 0, 0, 0},
+    {"making a problem (n loose)", "BM_MakeProblem", "BM_ProblemCheckBaseline", nullptr, 0, 5.0, 0},
 }};
 
 std::string Format(const char* format, double value)

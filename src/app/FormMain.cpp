@@ -6,6 +6,7 @@
 #include "app/KeepInsideOption.h"
 #include "app/LanguageMenu.h"
 #include "app/PieceAccessNotifier.h"
+#include "app/ProblemPlay.h"
 #include "app/RegisteredWatch.h"
 #include "app/SettingsFile.h"
 #include "app/SolverStatus.h"
@@ -76,9 +77,15 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     auto* registered = new RegisteredWatch(m_files, this);
     m_solverStatus = new SolverStatus(*this, m_game, *registered, tilings);
     m_hint = new HintAction(*this, m_game, *registered, tilings);
+    m_problems = new ProblemPlay(*this, m_game, m_files.directory, tilings, *m_solverStatus->bar(),
+                                 [this](const std::function<void()>& lay) { recordStep(lay); });
+    m_solverStatus->shareBar(m_problems->clockOption());
     createMenus();
     OnLanguageChange(this, [this] { retranslate(); });
     startUp();
+    // A game kept at the last exit, when the player asked for that, in place of a new one.
+    if (m_problems->resume())
+        m_view->showChanges();
     m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_view);
     connect(m_view, &BoardView::changesShown, this, [this] {
         if (m_accessNotifier)
@@ -171,6 +178,8 @@ void FormMain::createMenus()
     gallery->setObjectName(QStringLiteral("MenuGallery"));
     m_captions.push_back({gallery, QT_TR_NOOP("ギャラリー(&G)")});
     connect(gallery, &QAction::triggered, this, &FormMain::onGallery);
+    options->addAction(m_problems->clockOption());
+    options->addAction(m_problems->keepOption());
 }
 
 void FormMain::retranslate()
@@ -208,6 +217,7 @@ void FormMain::createPlayItems(QMenu* game)
     game->addAction(m_hint->action());
     connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     add("MenuTidy", QT_TR_NOOP("ピースを片付ける(&T)"), {}, &FormMain::onTidy);
+    game->addMenu(m_problems->menu());
     // 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
     QAction* exit = game->findChild<QAction*>(QStringLiteral("MenuGameExit"));
     game->removeAction(exit);
@@ -264,17 +274,24 @@ void FormMain::registerPattern()
 void FormMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    onExit();
+}
+
+void FormMain::onExit()
+{
+    m_problems->keep();
     QCoreApplication::quit();
 }
 
 void FormMain::onGameNew()
 {
     recordStep([this] { GameReset(m_game); });
+    m_problems->startFree();
 }
 
 void FormMain::onGameExit()
 {
-    QCoreApplication::quit();
+    onExit();
 }
 
 void FormMain::onPatternSave()
@@ -293,7 +310,10 @@ void FormMain::onPatternRef()
         connect(m_hist, &DialogHist::boardShown, m_view, &BoardView::showChanges);
         // The runner keeps each pattern shown as one step and refreshes what depends on the
         // position.
-        m_hist->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+        m_hist->setStepRunner([this](const std::function<void()>& put) {
+            recordStep(put);
+            m_problems->startFree();
+        });
     }
     m_hist->FileLst();
     m_hist->exec();
@@ -375,7 +395,12 @@ void FormMain::onTidy()
 void FormMain::onHint()
 {
     HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
-    recordStep([this, &outcome] { outcome = m_hint->lay(m_view->pressUnderWay()); });
+    recordStep([this, &outcome] {
+        outcome = m_hint->lay(m_view->pressUnderWay(), m_problems->fixedPieces());
+        if (outcome == HintAction::Outcome::Laid || outcome == HintAction::Outcome::Completed ||
+            outcome == HintAction::Outcome::Removed)
+            m_problems->markHinted();
+    });
     if (outcome == HintAction::Outcome::Completed) {
         // As after the drop of the last piece: the question follows once this has finished.
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
@@ -395,6 +420,7 @@ void FormMain::positionChanged()
 {
     m_solverStatus->refresh();
     m_hint->refresh();
+    m_problems->observe();
 }
 
 } // namespace ostrivan

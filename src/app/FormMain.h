@@ -25,6 +25,7 @@ class DialogColor;
 class DialogHist;
 class DialogGallery;
 class HintAction;
+class ProblemPlay;
 class SolverStatus;
 class PieceAccessNotifier;
 
@@ -50,6 +51,8 @@ public:
     DialogAbout* howToPlayDialog() const;
     // The gallery once it has been opened.
     DialogGallery* gallery() const;
+    // Problems, the play clock and the game kept across a restart.
+    ProblemPlay& problems() const { return *m_problems; }
 
     // Runs an action that changes the position (a hint, a pattern shown) as one undo step.
     void recordStep(const std::function<void()>& action);
@@ -81,6 +84,7 @@ private:
     void onRedo();
     void onTidy();
     void onHint();
+    void onExit();
     // After anything that can change the completions: a move that places or lifts a piece, a
     // new game, a pattern shown from the history, a registration, a hint.
     void positionChanged();
@@ -94,6 +98,7 @@ private:
     BoardView* m_view = nullptr;
     SolverStatus* m_solverStatus = nullptr;
     HintAction* m_hint = nullptr;
+    ProblemPlay* m_problems = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogGallery> m_gallery;
     QPointer<DialogColor> m_colour;

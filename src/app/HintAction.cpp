@@ -3,15 +3,21 @@
 #include "app/RegisteredWatch.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
+#include "board/BoardReading.h"
 #include "help/AppInfo.h"
 #include "pieces/Pieces.h"
 #include "platform/MessageBox.h"
 #include "platform/Retranslate.h"
+#include "problems/DeadPosition.h"
+#include "problems/ProblemSetup.h"
 #include "solver/GamePosition.h"
 #include "solver/Hint.h"
 
 #include <QAction>
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 namespace ostrivan {
 
@@ -34,16 +40,34 @@ void HintAction::refresh()
                          m_registered.current(m_service.tilings()) != nullptr);
 }
 
-HintAction::Outcome HintAction::lay(bool pressUnderWay)
+HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
 {
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
     const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings);
     // A piece laid under a drag in progress would leave the press without its piece.
     if (!registered || PieceCountLoose(m_game) == 0 || pressUnderWay)
         return Outcome::NotAvailable;
-    const std::optional<Hint> hint = ChooseHint(*tilings, *registered, PlacedPosition(m_game));
+    const Position position = PlacedPosition(m_game);
+    std::optional<Named> named = std::exchange(m_named, std::nullopt);
+    if (named && named->position == position) {
+        PiecesBackToTray(m_game, named->pieces);
+        return Outcome::Removed;
+    }
+    const std::optional<Hint> hint = ChooseHint(*tilings, *registered, position);
     if (!hint) {
-        ShowMessage(&m_window, QString::fromUtf8(kAppTitle), NoCompletionText());
+        QString text = NoCompletionText();
+        if (const std::optional<Removal> removal = FewestToRemove(*tilings, position, fixed)) {
+            QStringList pieces;
+            for (int n = 1; n <= kPieceCount; ++n) {
+                if (removal->pieces & PieceBit(n))
+                    pieces << tr("ピース %1 (%2)").arg(n).arg(QLatin1Char(PieceLetter(n)));
+            }
+            text += QLatin1Char('\n') + tr("%1 を外すと %2 通りに完成できます")
+                                            .arg(pieces.join(tr("、")))
+                                            .arg(removal->completions);
+            m_named = Named{position, removal->pieces};
+        }
+        ShowMessage(&m_window, QString::fromUtf8(kAppTitle), text);
         return Outcome::NoCompletion;
     }
     if (!HintLay(m_game, *hint))

@@ -3,6 +3,7 @@
 #include "app/BoardView.h"
 #include "board/BoardReading.h"
 #include "pieces/GameState.h"
+#include "pieces/Pieces.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -79,8 +80,10 @@ QString PieceAccessibleDescription(const GameState& game, int n)
         game.pieceOnBoard(n) ? PieceCellSpan(game.board.cells, n) : std::nullopt;
     if (!span)
         return QCoreApplication::translate("PieceAccessible", "%1 盤外").arg(letter);
-    // Columns before rows, as a position on the board is read.
-    return QCoreApplication::translate("PieceAccessible", "%1 盤上 %2 %3")
+    // Columns before rows, as a position on the board is read. A problem's laid piece says it
+    // cannot be moved.
+    return (PieceIsFixed(game, n) ? QCoreApplication::translate("PieceAccessible", "%1 固定 %2 %3")
+                                  : QCoreApplication::translate("PieceAccessible", "%1 盤上 %2 %3"))
         .arg(letter, Range(kColumnUnit, span->firstColumn, span->lastColumn),
              Range(kRowUnit, span->firstRow, span->lastRow));
 }

@@ -3,6 +3,7 @@
 #include "app/RegisteredWatch.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
+#include "pieces/Pieces.h"
 #include "platform/Retranslate.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
@@ -53,7 +54,7 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, Registere
     m_bar->addWidget(m_text, 1);
     window.setStatusBar(m_bar);
 
-    m_bar->setVisible(m_action->isChecked());
+    showBar();
     OnLanguageChange(m_bar, [this] {
         m_action->setText(tr("解の数を表示(&V)"));
         refresh();
@@ -73,13 +74,33 @@ void SolverStatus::refresh()
     const std::shared_ptr<const Tilings> tilings = m_service.tilings();
     if (const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings))
         count = CountCompletions(*tilings, *registered, PlacedPosition(m_game));
-    m_text->setText(StatusText(count));
+    // A complete board has its one completion: itself.
+    if (count && count->total > 0 && PieceCountLoose(m_game) == 0)
+        m_text->setText(tr("完成"));
+    else
+        m_text->setText(StatusText(count));
 }
 
-void SolverStatus::onToggled(bool on)
+void SolverStatus::shareBar(QAction* option)
+{
+    m_sharers.push_back(option);
+    connect(option, &QAction::toggled, this, &SolverStatus::showBar);
+    showBar();
+}
+
+void SolverStatus::showBar()
+{
+    bool shown = m_action->isChecked();
+    m_text->setVisible(shown);
+    for (const QAction* option : m_sharers)
+        shown = shown || option->isChecked();
+    m_bar->setVisible(shown);
+}
+
+void SolverStatus::onToggled(bool)
 {
     refresh();
-    m_bar->setVisible(on);
+    showBar();
 }
 
 } // namespace ostrivan

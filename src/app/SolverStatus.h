@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -37,11 +39,15 @@ public:
                  TilingService& service);
 
     QAction* action() const { return m_action; }
+    QStatusBar* bar() const { return m_bar; }
+    // The bar also shows while this option of another status text is on.
+    void shareBar(QAction* option);
     // Counts again for the position and history as they are now.
     void refresh();
 
 private:
     void onToggled(bool on);
+    void showBar();
 
     const GameState& m_game;
     RegisteredWatch& m_registered;
@@ -50,6 +56,7 @@ private:
     QAction* m_action = nullptr;
     QStatusBar* m_bar = nullptr;
     QLabel* m_text = nullptr;
+    std::vector<QAction*> m_sharers;
 };
 
 } // namespace ostrivan

@@ -29,7 +29,7 @@ PositionSnapshot PositionCapture(const GameState& game)
     for (int n = 1; n <= kPieceCount; ++n) {
         const PieceInfo& info = game.piece(n);
         position.pieces[static_cast<std::size_t>(n - 1)] = {
-            info.Shape, info.OnBoard, info.Left, info.Top, info.Raised, info.Shadowed};
+            info.Shape, info.OnBoard, info.Left, info.Top, info.Raised, info.Shadowed, info.Fixed};
     }
     position.stacking = game.stacking();
     position.cells = game.board.cells;
@@ -50,6 +50,7 @@ void PositionRestore(GameState& game, const PositionSnapshot& position)
         if (!piece.raised)
             PieceRaisedSet(game, n, false);
         PieceShow(game, n, piece.left, piece.top, piece.shadowed);
+        PieceFixedSet(game, n, piece.fixed);
     }
     // Bringing each to the front in turn, back to front, rebuilds the order exactly.
     for (const std::int16_t n : position.stacking)

@@ -18,6 +18,8 @@ struct PieceSnapshot
     float top = 0;
     bool raised = true;
     bool shadowed = false;
+    // A problem's laid piece: undo back past the problem frees it again.
+    bool fixed = false;
     friend bool operator==(const PieceSnapshot&, const PieceSnapshot&) = default;
 };
 

@@ -89,6 +89,7 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("やり直し(&R)\tCtrl+Y, Ctrl+Shift+Z"),
         QStringLiteral("ヒント(&H)\tCtrl+H"),
         QStringLiteral("ピースを片付ける(&T)"),
+        QStringLiteral("問題を出す(&P)"),
         QStringLiteral("-"),
         QStringLiteral("終了(&X)"),
         QStringLiteral("登録(&S)"),
@@ -101,6 +102,8 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("ピースに記号を表示(&L)"),
         QStringLiteral("表示倍率(&Z)"),
         QStringLiteral("言語 / Lan&guage"),
+        QStringLiteral("経過時間を表示(&T)"),
+        QStringLiteral("終了時の配置を次回に復元する(&E)"),
         QStringLiteral("遊び方(&P)"),
         QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
     };

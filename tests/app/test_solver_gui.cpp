@@ -158,7 +158,10 @@ TEST_F(SolverWindow, AHintWithoutCompletionSaysSoAndChangesNothing)
 
     action("MenuHint")->trigger();
     ASSERT_TRUE(m_boxes.waitForTexts(1));
-    EXPECT_EQ(m_boxes.texts, QStringList{kNoCompletion});
+    // Taking the cross off again leaves the empty board and all its tilings.
+    EXPECT_EQ(m_boxes.texts,
+              QStringList{kNoCompletion +
+                          QStringLiteral("\nピース 1 (X) を外すと 9356 通りに完成できます")});
     EXPECT_EQ(m_boxes.captions, QStringList{QStringLiteral("Ostrivan Packing")});
     EXPECT_EQ(game().board.cells, board);
     EXPECT_EQ(game().pieces, pieces);
@@ -207,8 +210,8 @@ TEST_F(SolverWindow, HintsFinishTheBoardAndTheCompletionQuestionFollows)
     EXPECT_EQ(m_boxes.texts,
               (QStringList{kQuestion, QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
     EXPECT_TRUE(PatternIsComplete(game().board.cells));
-    // The finished board is now registered, with its three other forms.
-    expectStatus(QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
+    // A complete board says so, registered or not.
+    expectStatus(QStringLiteral("完成"));
 }
 
 TEST_F(SolverWindow, AHintInTheMiddleOfADragDoesNothing)
@@ -250,7 +253,7 @@ TEST_F(SolverWindow, APatternShownFromTheHistoryIsCountedAtOnce)
     action("MenuPatternRef")->trigger();
     m_boxes.onDialog({});
     EXPECT_EQ(game().board.cells, stored);
-    EXPECT_EQ(whileShown, QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
+    EXPECT_EQ(whileShown, QStringLiteral("完成"));
 }
 
 TEST_F(SolverWindow, ADamagedHistoryStillGivesCounts)
@@ -314,7 +317,7 @@ TEST_F(SolverWindow, ARecordWithoutItsEntryCountsTheSameEverywhere)
     // And registration stores it as the first.
     EXPECT_EQ(m_boxes.texts.mid(1),
               (QStringList{kQuestion, QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
-    expectStatus(QStringLiteral("完成できる配置: 1 通り (未登録 0)"));
+    expectStatus(QStringLiteral("完成"));
 }
 
 } // namespace

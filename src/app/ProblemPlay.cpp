@@ -1,0 +1,295 @@
+#include "app/ProblemPlay.h"
+
+#include "app/SettingsFile.h"
+#include "app/TilingService.h"
+#include "files/FileSystem.h"
+#include "pieces/Pieces.h"
+#include "platform/LocalClock.h"
+#include "problems/DailyProblem.h"
+#include "problems/ProblemSetup.h"
+#include "solver/CellMask.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+
+namespace ostrivan {
+
+namespace {
+
+constexpr const char* kClockKey = "Options/ShowPlayTime";
+constexpr const char* kKeepKey = "Options/KeepPositionAtExit";
+
+Millis SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+CalendarDate LocalToday()
+{
+    const QDate today = LocalNow().date();
+    return {today.year(), today.month(), today.day()};
+}
+
+QString PlayTime(int seconds)
+{
+    return QString::fromStdString(FormatPlayTime(seconds));
+}
+
+} // namespace
+
+ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path dataDirectory,
+                         TilingService& service, QStatusBar& bar, StepRunner runStep)
+    : QObject(&window), m_window(window), m_game(game), m_directory(std::move(dataDirectory)),
+      m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday),
+      m_random(std::random_device{}())
+{
+    m_menu = new QMenu(tr("問題を出す(&P)"), &window);
+    m_menu->setObjectName(QStringLiteral("MenuProblem"));
+    m_menu->setAccessibleName(m_menu->title().remove(QLatin1Char('&')));
+    struct Item
+    {
+        const char* name;
+        QString caption;
+        ProblemKind::Source source;
+        ProblemLevel level;
+    };
+    const Item items[] = {
+        {"MenuProblemEasy", tr("かんたん (残り4ピース)"), ProblemKind::Source::Level,
+         ProblemLevel::Easy},
+        {"MenuProblemNormal", tr("ふつう (残り6ピース)"), ProblemKind::Source::Level,
+         ProblemLevel::Normal},
+        {"MenuProblemHard", tr("むずかしい (残り8ピース)"), ProblemKind::Source::Level,
+         ProblemLevel::Hard},
+        {"MenuProblemDaily", tr("今日の問題(&D)"), ProblemKind::Source::Daily,
+         ProblemLevel::Normal},
+    };
+    for (const Item& item : items) {
+        QAction* action = m_menu->addAction(item.caption);
+        action->setObjectName(QLatin1String(item.name));
+        connect(action, &QAction::triggered, this,
+                [this, source = item.source, level = item.level] {
+                    ProblemKind kind{source, level, {}};
+                    if (source == ProblemKind::Source::Daily)
+                        kind.date = m_today();
+                    ask(kind);
+                });
+    }
+
+    m_clockOption =
+        NewOptionAction(this, "MenuPlayTime", tr("経過時間を表示(&T)"), m_directory, kClockKey);
+    m_keepOption = NewOptionAction(this, "MenuKeepPosition", tr("終了時の配置を次回に復元する(&E)"),
+                                   m_directory, kKeepKey);
+
+    m_text = new QLabel(&bar);
+    m_text->setObjectName(QStringLiteral("PlayClockText"));
+    bar.addPermanentWidget(m_text);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &ProblemPlay::tick);
+    connect(m_clockOption, &QAction::toggled, this, &ProblemPlay::showClock);
+
+    // Connected before the first look, so tilings that become ready in between are not missed.
+    connect(&m_service, &TilingService::ready, this, &ProblemPlay::enableItems);
+    enableItems();
+    showClock();
+}
+
+void ProblemPlay::setTimeSource(std::function<Millis()> now)
+{
+    const Millis elapsed = m_clock.elapsed(m_now());
+    m_now = std::move(now);
+    m_clock = PlayClock::Resumed(m_clock.phase(), elapsed, m_now());
+}
+
+PieceSet ProblemPlay::fixedPieces() const
+{
+    PieceSet fixed = 0;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (PieceIsFixed(m_game, n))
+            fixed |= PieceBit(n);
+    }
+    return fixed;
+}
+
+void ProblemPlay::enableItems()
+{
+    // A problem is made from the tilings, which are ready within moments of the first frame.
+    const bool ready = m_service.tilings() != nullptr;
+    for (QAction* action : m_menu->actions())
+        action->setEnabled(ready);
+}
+
+void ProblemPlay::restart()
+{
+    m_clock.reset();
+    m_finished.clear();
+    m_seen = PositionCapture(m_game);
+    showClock();
+}
+
+void ProblemPlay::startFree()
+{
+    m_kind = {};
+    m_laid = {};
+    m_hinted = false;
+    restart();
+}
+
+void ProblemPlay::markHinted()
+{
+    m_hinted = true;
+}
+
+void ProblemPlay::ask(ProblemKind kind)
+{
+    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    if (!tilings)
+        return;
+    const std::optional<Problem> problem =
+        kind.source == ProblemKind::Source::Daily
+            ? DailyProblem(*tilings, kind.date)
+            : MakeProblem(*tilings, LooseCount(kind.level), m_random);
+    if (!problem)
+        return;
+    m_runStep([&] { ProblemLay(m_game, *problem); });
+    m_kind = kind;
+    m_laid = problem->laid;
+    m_hinted = false;
+    restart();
+}
+
+void ProblemPlay::observe()
+{
+    PositionSnapshot now = PositionCapture(m_game);
+    // The first look, after start-up, only learns the position.
+    if (!m_seen) {
+        m_seen = std::move(now);
+        return;
+    }
+    if (*m_seen == now)
+        return;
+    m_seen = std::move(now);
+    m_clock.moved(m_now());
+    if (PieceCountLoose(m_game) == 0 && m_clock.phase() != PlayClock::Phase::Stopped) {
+        m_clock.completed(m_now());
+        finish();
+    }
+    showClock();
+}
+
+bool ProblemPlay::problemIntact() const
+{
+    for (int n = 1; n <= kPieceCount; ++n) {
+        const auto p = static_cast<std::size_t>(n - 1);
+        if (m_laid[p] != 0 &&
+            (!PieceIsFixed(m_game, n) || CellsHolding(m_game.board.cells, n) != m_laid[p]))
+            return false;
+    }
+    return true;
+}
+
+void ProblemPlay::finish()
+{
+    const int seconds = m_clock.seconds(m_now());
+    const std::string key = BestTimeKey(m_kind);
+    if (key.empty() || !problemIntact()) {
+        m_finished = tr("完成 %1").arg(PlayTime(seconds));
+        return;
+    }
+    // A value edited by hand into anything but a time counts as none, and is replaced by the
+    // next finish.
+    const std::optional<int> best =
+        ParseBestTime(SettingValue(m_directory, key.c_str()).toStdString());
+    const FinishResult result = JudgeFinish(seconds, best, m_hinted);
+    switch (result.kind) {
+    case FinishResult::Kind::NewRecord:
+        StoreSettingValue(m_directory, key.c_str(), QString::number(result.seconds));
+        m_finished = tr("完成 %1 新記録").arg(PlayTime(result.seconds));
+        break;
+    case FinishResult::Kind::NotBetter:
+        m_finished = tr("完成 %1 (最速 %2)").arg(PlayTime(result.seconds), PlayTime(result.best));
+        break;
+    case FinishResult::Kind::Hinted:
+        m_finished = tr("完成 %1 (ヒントあり)").arg(PlayTime(result.seconds));
+        break;
+    }
+}
+
+QString ProblemPlay::clockText() const
+{
+    if (m_clock.phase() == PlayClock::Phase::Stopped && !m_finished.isEmpty())
+        return m_finished;
+    return tr("経過 %1").arg(PlayTime(m_clock.seconds(m_now())));
+}
+
+void ProblemPlay::tick()
+{
+    if (m_clockOption->isChecked())
+        m_text->setText(clockText());
+}
+
+void ProblemPlay::showClock()
+{
+    const bool shown = m_clockOption->isChecked();
+    m_text->setVisible(shown);
+    tick();
+    if (shown && m_clock.phase() == PlayClock::Phase::Running)
+        m_timer->start();
+    else
+        m_timer->stop();
+}
+
+bool ProblemPlay::resume()
+{
+    if (!m_keepOption->isChecked())
+        return false;
+    const std::optional<SavedGame> saved =
+        ResumeSavedGame(m_game, SystemFiles(), m_directory / kSavedGameFileName);
+    if (!saved)
+        return false;
+    m_kind = saved->problem;
+    m_hinted = saved->hinted;
+    m_laid = {};
+    for (int n = 1; n <= kPieceCount; ++n) {
+        const auto p = static_cast<std::size_t>(n - 1);
+        if (saved->pieces[p].fixed)
+            m_laid[p] = CellsHolding(m_game.board.cells, n);
+    }
+    m_clock = PlayClock::Resumed(saved->clockPhase, saved->clockElapsed, m_now());
+    m_finished.clear();
+    if (m_clock.phase() == PlayClock::Phase::Stopped)
+        m_finished = tr("完成 %1").arg(PlayTime(m_clock.seconds(m_now())));
+    m_seen = PositionCapture(m_game);
+    showClock();
+    return true;
+}
+
+void ProblemPlay::keep()
+{
+    const std::filesystem::path file = m_directory / kSavedGameFileName;
+    if (!m_keepOption->isChecked()) {
+        // A game kept before the option was turned off would come back the day it is turned on
+        // again, long forgotten.
+        SystemFiles().remove(file);
+        return;
+    }
+    SavedGame saved = SaveGame(m_game);
+    saved.problem = m_kind;
+    saved.hinted = m_kind.source != ProblemKind::Source::None && m_hinted;
+    saved.clockPhase = m_clock.phase();
+    // Past the longest time the file holds, the clock stands still rather than losing the game.
+    saved.clockElapsed =
+        std::min<Millis>(m_clock.elapsed(m_now()), Millis{kLongestSeconds} * 1000 + 999);
+    WriteSavedGame(SystemFiles(), file, saved);
+}
+
+} // namespace ostrivan
