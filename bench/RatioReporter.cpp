@@ -23,7 +23,7 @@ struct Pairing
     long long keyModulo = 0; // > 0: against the baseline's figure for n modulo this
 };
 
-constexpr std::array<Pairing, 17> s_pairings = {{
+constexpr std::array<Pairing, 18> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.5, 0, 0},
     {"start-up to first frame in English", "BM_StartupGameEnglish", "BM_StartupBaseline", nullptr,
      1.5, 0, 0},

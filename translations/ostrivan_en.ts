@@ -264,6 +264,10 @@ fewer than 9356 ways to fill the board.
         <source>%1〜%2行</source>
         <translation>rows %1-%2</translation>
     </message>
+    <message>
+        <source>%1 固定 %2 %3</source>
+        <translation>%1 fixed on the board, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>ZoomOption</name>
@@ -556,6 +560,69 @@ fewer than 9356 ways to fill the board.
         <source>ヒント(&amp;H)</source>
         <translation>&amp;Hint</translation>
     </message>
+    <message>
+        <source>ピース %1 (%2)</source>
+        <translation>piece %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を外すと %2 通りに完成できます</source>
+        <translation>Take away %1 and the board can be completed in %2 ways</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ostrivan::ProblemPlay</name>
+    <message>
+        <source>問題を出す(&amp;P)</source>
+        <translation>New &amp;Puzzle</translation>
+    </message>
+    <message>
+        <source>かんたん (残り4ピース)</source>
+        <translation>Easy (4 pieces to place)</translation>
+    </message>
+    <message>
+        <source>ふつう (残り6ピース)</source>
+        <translation>Medium (6 pieces to place)</translation>
+    </message>
+    <message>
+        <source>むずかしい (残り8ピース)</source>
+        <translation>Hard (8 pieces to place)</translation>
+    </message>
+    <message>
+        <source>今日の問題(&amp;D)</source>
+        <translation>Puzzle of the &amp;Day</translation>
+    </message>
+    <message>
+        <source>経過時間を表示(&amp;T)</source>
+        <translation>Show Elapsed &amp;Time</translation>
+    </message>
+    <message>
+        <source>終了時の配置を次回に復元する(&amp;E)</source>
+        <translation>R&amp;estore the Board at the Next Start</translation>
+    </message>
+    <message>
+        <source>完成 %1</source>
+        <translation>Complete %1</translation>
+    </message>
+    <message>
+        <source>完成 %1 新記録</source>
+        <translation>Complete %1, a new best</translation>
+    </message>
+    <message>
+        <source>完成 %1 (最速 %2)</source>
+        <translation>Complete %1 (best %2)</translation>
+    </message>
+    <message>
+        <source>完成 %1 (ヒントあり)</source>
+        <translation>Complete %1 (with hints)</translation>
+    </message>
+    <message>
+        <source>経過 %1</source>
+        <translation>Time %1</translation>
+    </message>
 </context>
 <context>
     <name>ostrivan::SolverStatus</name>
@@ -577,6 +644,10 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>この配置からは完成できません</source>
         <translation>This position cannot be completed</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Complete</translation>
     </message>
 </context>
 </TS>

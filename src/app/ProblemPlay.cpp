@@ -5,6 +5,7 @@
 #include "files/FileSystem.h"
 #include "pieces/Pieces.h"
 #include "platform/LocalClock.h"
+#include "platform/Retranslate.h"
 #include "problems/DailyProblem.h"
 #include "problems/ProblemSetup.h"
 #include "solver/CellMask.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace ostrivan {
 
@@ -72,8 +74,10 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
         {"MenuProblemDaily", tr("今日の問題(&D)"), ProblemKind::Source::Daily,
          ProblemLevel::Normal},
     };
+    std::vector<QAction*> levels;
     for (const Item& item : items) {
         QAction* action = m_menu->addAction(item.caption);
+        levels.push_back(action);
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this,
                 [this, source = item.source, level = item.level] {
@@ -88,6 +92,17 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
         NewOptionAction(this, "MenuPlayTime", tr("経過時間を表示(&T)"), m_directory, kClockKey);
     m_keepOption = NewOptionAction(this, "MenuKeepPosition", tr("終了時の配置を次回に復元する(&E)"),
                                    m_directory, kKeepKey);
+    // Worded again on a change of language, as every other menu item is.
+    OnLanguageChange(&window, [this, levels] {
+        m_menu->setTitle(tr("問題を出す(&P)"));
+        m_menu->setAccessibleName(m_menu->title().remove(QLatin1Char('&')));
+        const QString captions[] = {tr("かんたん (残り4ピース)"), tr("ふつう (残り6ピース)"),
+                                    tr("むずかしい (残り8ピース)"), tr("今日の問題(&D)")};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            levels[i]->setText(captions[i]);
+        m_clockOption->setText(tr("経過時間を表示(&T)"));
+        m_keepOption->setText(tr("終了時の配置を次回に復元する(&E)"));
+    });
 
     m_text = new QLabel(&bar);
     m_text->setObjectName(QStringLiteral("PlayClockText"));
