@@ -235,11 +235,7 @@ void DialogGallery::showRow(int row)
         });
         return;
     }
-    const auto put = [this, &pattern] { PatternPutOnBoard(m_game, pattern); };
-    if (m_runStep)
-        m_runStep(put);
-    else
-        put();
+    PatternPutOnBoardAsStep(m_game, pattern, m_runStep);
     emit boardShown();
 }
 

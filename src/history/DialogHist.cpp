@@ -223,13 +223,19 @@ void DialogHist::onCommand(int index)
     putOnBoard(turned);
 }
 
-void DialogHist::putOnBoard(const Pattern& pattern)
+void PatternPutOnBoardAsStep(GameState& game, const Pattern& pattern,
+                             const std::function<void(const std::function<void()>&)>& runStep)
 {
-    const auto put = [this, &pattern] { PatternPutOnBoard(m_game, pattern); };
-    if (m_runStep)
-        m_runStep(put);
+    const auto put = [&game, &pattern] { PatternPutOnBoard(game, pattern); };
+    if (runStep)
+        runStep(put);
     else
         put();
+}
+
+void DialogHist::putOnBoard(const Pattern& pattern)
+{
+    PatternPutOnBoardAsStep(m_game, pattern, m_runStep);
     emit boardShown();
 }
 

@@ -19,6 +19,9 @@ class HistoryListModel;
 // Puts a stored pattern on the board and lays the pieces out on it, as choosing it in the history
 // does.
 void PatternPutOnBoard(GameState& game, const Pattern& pattern);
+// The same as one undo step, through the window's step runner when there is one.
+void PatternPutOnBoardAsStep(GameState& game, const Pattern& pattern,
+                             const std::function<void(const std::function<void()>&)>& runStep);
 
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
 // mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
