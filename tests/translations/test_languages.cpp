@@ -655,6 +655,8 @@ TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
         {"MenuGame", "MenuTidy", "Tidy Up Pieces in the Game menu"},
         {"MenuOpt", "MenuSolutionCount", "Show Completion Count in the Options menu"},
         {"MenuHist", "MenuPatternRef", "from History in the menu bar"},
+        {"MenuOpt", "MenuPlayTime", "Show Elapsed Time in the Options menu"},
+        {"MenuOpt", "MenuKeepPosition", "Restore the Board at the Next Start in the Options menu"},
     };
     for (const Named& n : named) {
         const QString words = QString::fromLatin1(n.words);
@@ -668,6 +670,27 @@ TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
         if (qstrcmp(n.item, "MenuPatternRef") != 0) {
             EXPECT_TRUE(words.contains(Shown(action(n.item)->text()))) << n.item;
         }
+    }
+    // The problems' submenu in the Game menu, and its levels by the first words of their items.
+    auto* problems = m_window->findChild<QMenu*>(QStringLiteral("MenuProblem"));
+    ASSERT_NE(problems, nullptr);
+    EXPECT_TRUE(text.contains(Shown(problems->title()) + QLatin1String(" in the Game menu")));
+    struct Level
+    {
+        const char* item;
+        const char* name;
+        const char* words;
+    };
+    const Level levels[] = {
+        {"MenuProblemEasy", "Easy", "4 in Easy"},
+        {"MenuProblemNormal", "Medium", "6 in Medium"},
+        {"MenuProblemHard", "Hard", "8 in Hard"},
+        {"MenuProblemDaily", "Puzzle of the Day", "The Puzzle of the Day is"},
+    };
+    for (const Level& l : levels) {
+        EXPECT_TRUE(problems->actions().contains(action(l.item))) << l.item;
+        EXPECT_TRUE(Shown(action(l.item)->text()).startsWith(QLatin1String(l.name))) << l.item;
+        EXPECT_TRUE(text.contains(QLatin1String(l.words))) << l.words;
     }
 }
 
