@@ -47,6 +47,34 @@ bool RunUntilQuit(const std::function<void()>& step)
     return !timedOut && rc == 0;
 }
 
+// Before the tilings are enumerated there is nothing to make a problem from: the items wait,
+// disabled as the hint is, and are ready as soon as the tilings are. First in this file, so that
+// it runs before any window here has started the enumeration.
+TEST(ProblemItems, AreDisabledUntilTheTilingsAreReady)
+{
+    if (TilingService::instance().tilings() != nullptr)
+        GTEST_SKIP() << "the tilings were enumerated before this test";
+    TempDir dir;
+    FormMain window(dir.path());
+    const char* const items[] = {"MenuProblemEasy", "MenuProblemNormal", "MenuProblemHard",
+                                 "MenuProblemDaily"};
+    const auto enabled = [&window](const char* name) {
+        auto* a = window.findChild<QAction*>(QLatin1String(name));
+        return a != nullptr && a->isEnabled();
+    };
+    for (const char* name : items)
+        EXPECT_FALSE(enabled(name)) << name;
+    // Choosing one meanwhile does nothing.
+    window.findChild<QAction*>(QStringLiteral("MenuProblemEasy"))->trigger();
+    EXPECT_EQ(PieceCountLoose(window.game()), kPieceCount);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enabled("MenuProblemEasy"); }, 120000));
+    for (const char* name : items)
+        EXPECT_TRUE(enabled(name)) << name;
+}
+
 class ProblemWindow : public PlayWindow
 {
 protected:
