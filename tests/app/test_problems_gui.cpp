@@ -522,6 +522,40 @@ TEST_F(ProblemWindow, NoPathMovesAFixedPiece)
     }
 }
 
+// The hint lays the loose pieces one by one where the problem's one finish has them, and the
+// finished problem is asked about and registered as any complete board is.
+TEST_F(ProblemWindow, TheHintLaysTheOneFinishAndTheFinishIsRegisteredAsAnyBoard)
+{
+    action("MenuProblemEasy")->trigger();
+    const std::vector<TilingIndex> finish = Completions(tilings(), PlacedPosition(game()));
+    ASSERT_EQ(finish.size(), 1u);
+    const auto& tiling = tilings()[finish.front()];
+    const auto onTheFinish = [&] {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            const auto p = static_cast<std::size_t>(n - 1);
+            if (game().piece(n).OnBoard) {
+                EXPECT_EQ(CellsHolding(game().board.cells, n),
+                          tilings().placements()[tiling[p]].cells)
+                    << "piece " << n;
+            }
+        }
+    };
+    for (int loose = 3; loose >= 1; --loose) {
+        hint();
+        ASSERT_EQ(PieceCountLoose(game()), loose);
+        onTheFinish();
+    }
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
+    m_boxes.plan(QMessageBox::Ok);
+    hint();
+    ASSERT_EQ(PieceCountLoose(game()), 0);
+    onTheFinish();
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    EXPECT_EQ(m_boxes.texts,
+              (QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"),
+                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+}
+
 TEST_F(ProblemWindow, UndoBackPastTheProblemFreesItsPieces)
 {
     action("MenuProblemEasy")->trigger();
