@@ -12,16 +12,14 @@ namespace ostrivan {
 TilingService::TilingService(QObject* parent) : QObject(parent), m_threads(SearchThreads())
 {
     setObjectName(QStringLiteral("TilingService"));
-    enumeration(m_board);
-    // The workers' `ready` arrives queued on this thread, where the next enumeration is started.
-    connect(this, &TilingService::ready, this, &TilingService::startDue);
+    board(m_board);
 }
 
 TilingService::~TilingService()
 {
-    // Before QObject's own destructor: a worker may be emitting `ready` on this object.
-    for (const std::unique_ptr<TilingEnumeration>& enumeration : m_enumerations)
-        enumeration->stop();
+    // Before QObject's own destructor: a worker may be posting to this object.
+    for (const Board& board : m_boards)
+        board.enumeration->stop();
 }
 
 TilingService& TilingService::instance()
@@ -50,52 +48,66 @@ void TilingService::setBoard(const BoardShape& shape)
     if (shape == m_board)
         return;
     m_board = shape;
-    enumeration(shape);
+    board(shape);
     startDue();
     emit ready();
 }
 
 std::shared_ptr<const Tilings> TilingService::tilings() const
 {
-    const TilingEnumeration* inUse = find(m_board);
-    return inUse != nullptr ? inUse->tilings() : nullptr;
-}
-
-std::shared_ptr<const Tilings> TilingService::tilings(const BoardShape& shape)
-{
-    TilingEnumeration& asked = enumeration(shape);
-    startDue();
-    return asked.tilings();
-}
-
-TilingEnumeration* TilingService::find(const BoardShape& shape) const
-{
-    for (const std::unique_ptr<TilingEnumeration>& enumeration : m_enumerations) {
-        if (enumeration->shape() == shape)
-            return enumeration.get();
+    for (const Board& board : m_boards) {
+        if (board.enumeration->shape() == m_board)
+            return board.tilings;
     }
     return nullptr;
 }
 
-TilingEnumeration& TilingService::enumeration(const BoardShape& shape)
+std::shared_ptr<const Tilings> TilingService::tilings(const BoardShape& shape)
 {
-    if (TilingEnumeration* known = find(shape))
-        return *known;
-    m_enumerations.push_back(std::make_unique<TilingEnumeration>(m_threads, shape));
-    return *m_enumerations.back();
+    const Board& asked = board(shape);
+    startDue();
+    return asked.tilings;
+}
+
+TilingService::Board& TilingService::board(const BoardShape& shape)
+{
+    for (Board& board : m_boards) {
+        if (board.enumeration->shape() == shape)
+            return board;
+    }
+    m_boards.push_back({std::make_unique<TilingEnumeration>(m_threads, shape), nullptr});
+    return m_boards.back();
 }
 
 void TilingService::startDue()
 {
     if (!m_started)
         return;
-    TilingEnumeration& inUse = enumeration(m_board);
-    inUse.start([this] { emit ready(); });
+    const auto made = [this] {
+        QMetaObject::invokeMethod(this, &TilingService::publish, Qt::QueuedConnection);
+    };
+    Board& inUse = board(m_board);
+    inUse.enumeration->start(made);
     // Each search takes every core; the others wait rather than slow the board being played.
-    if (inUse.tilings() == nullptr)
+    if (inUse.tilings == nullptr)
         return;
-    for (const std::unique_ptr<TilingEnumeration>& enumeration : m_enumerations)
-        enumeration->start([this] { emit ready(); });
+    for (Board& other : m_boards)
+        other.enumeration->start(made);
+}
+
+void TilingService::publish()
+{
+    bool told = false;
+    for (Board& board : m_boards) {
+        if (board.tilings == nullptr) {
+            board.tilings = board.enumeration->tilings();
+            told = told || board.tilings != nullptr;
+        }
+    }
+    if (!told)
+        return;
+    startDue();
+    emit ready();
 }
 
 bool TilingService::eventFilter(QObject* watched, QEvent* event)

@@ -48,8 +48,8 @@ public:
 
 signals:
     // A board's tilings are ready, or the board in use changed: whatever `tilings()` gives may
-    // differ from before. Emitted from a worker thread or the user-interface thread; queued to
-    // receivers on the user-interface thread when emitted from a worker.
+    // differ from before. Emitted on the user-interface thread, when the tilings have just become
+    // visible to it: whoever finds them there has been told.
     void ready();
 
 protected:
@@ -59,16 +59,24 @@ private:
     explicit TilingService(QObject* parent);
     ~TilingService() override;
 
-    TilingEnumeration* find(const BoardShape& shape) const;
-    TilingEnumeration& enumeration(const BoardShape& shape);
+    struct Board
+    {
+        std::unique_ptr<TilingEnumeration> enumeration;
+        // What this thread has been told of: null until `publish` finds the tilings made.
+        std::shared_ptr<const Tilings> tilings;
+    };
+
+    Board& board(const BoardShape& shape);
     // Starts the board in use's enumeration, and the others asked for once its tilings are ready.
     void startDue();
+    // On this thread, after a worker has made a board's tilings.
+    void publish();
 
     const unsigned m_threads;
     BoardShape m_board = kStandardBoard;
     bool m_started = false;
     // One for each board asked for, in the order asked; never removed while the service lives.
-    std::vector<std::unique_ptr<TilingEnumeration>> m_enumerations;
+    std::vector<Board> m_boards;
 };
 
 } // namespace ostrivan

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -400,6 +402,76 @@ private:
     std::vector<Anchor> m_anchors;
 };
 
+// Helper threads kept for the life of the process. Starting and ending threads cost more than a
+// small board's whole search on this kind of machine: each thread's stack is mapped and guarded,
+// and at its end given back, which makes every core flush its address cache. A game may
+// enumerate more than one board, and each enumeration then starts at once.
+class HelperPool
+{
+public:
+    // Never destroyed: a search may still be running on some thread while the process exits, and
+    // the helpers then end with it.
+    static HelperPool& instance()
+    {
+        static HelperPool* const s_pool = new HelperPool;
+        return *s_pool;
+    }
+
+    // Runs work(0) on the calling thread and work(1) to work(helpers) on helper threads, and
+    // returns when all have returned. One caller at a time; another waits for its turn.
+    void run(std::size_t helpers, const std::function<void(std::size_t)>& work)
+    {
+        const std::lock_guard turn(m_turn);
+        {
+            std::unique_lock lock(m_mutex);
+            while (m_threads.size() < helpers) {
+                const std::size_t index = m_threads.size() + 1;
+                m_threads.emplace_back([this, index] { serve(index); });
+            }
+            m_work = &work;
+            m_wanted = helpers;
+            m_running = helpers;
+            ++m_round;
+        }
+        m_wake.notify_all();
+        work(0);
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_running == 0; });
+        m_work = nullptr;
+    }
+
+private:
+    HelperPool() = default;
+
+    void serve(std::size_t index)
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_round != seen; });
+            seen = m_round;
+            if (index > m_wanted)
+                continue;
+            const std::function<void(std::size_t)>& work = *m_work;
+            lock.unlock();
+            work(index);
+            lock.lock();
+            if (--m_running == 0)
+                m_done.notify_one();
+        }
+    }
+
+    std::mutex m_turn;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::vector<std::thread> m_threads;
+    const std::function<void(std::size_t)>* m_work = nullptr;
+    std::size_t m_wanted = 0;
+    std::size_t m_running = 0;
+    std::uint64_t m_round = 0;
+};
+
 } // namespace
 
 unsigned SearchThreads()
@@ -427,7 +499,8 @@ std::optional<std::vector<Tiling>> EnumerateTilings(const PlacementTable& placem
         const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), tasks.size());
         std::vector<std::vector<Tiling>> found(std::max<std::size_t>(count, 1));
         std::atomic<std::size_t> next{0};
-        const auto work = [&](std::vector<Tiling>& mine) {
+        const std::function<void(std::size_t)> work = [&](std::size_t thread) {
+            std::vector<Tiling>& mine = found[thread];
             for (;;) {
                 if (stop.stop_requested())
                     return;
@@ -437,12 +510,10 @@ std::optional<std::vector<Tiling>> EnumerateTilings(const PlacementTable& placem
                 enumeration.run(tasks[i], mine);
             }
         };
-        {
-            std::vector<std::jthread> helpers;
-            for (std::size_t t = 1; t < count; ++t)
-                helpers.emplace_back(work, std::ref(found[t]));
-            work(found[0]);
-        }
+        if (count > 1)
+            HelperPool::instance().run(count - 1, work);
+        else
+            work(0);
         if (stop.stop_requested())
             return std::nullopt;
         std::size_t total = 0;

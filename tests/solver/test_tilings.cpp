@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace ostrivan::test {
 namespace {
@@ -229,6 +233,27 @@ TEST(Tilings, OneThreadFindsTheSameAsMany)
     ASSERT_EQ(single->size(), many.size());
     for (std::size_t i = 0; i < many.size(); ++i)
         ASSERT_EQ((*single)[i], many[i]) << i;
+}
+
+// The helper threads are the process's: enumerations started at once from several threads, with
+// different thread counts and boards, each get their own whole result.
+TEST(Tilings, EnumerationsAtOnceShareTheHelpersAndEachGetsItsOwn)
+{
+    const BoardShape shapes[] = {kStandardBoard, kBoard5x12, kBoard8x8Holed, kStandardBoard};
+    const unsigned threads[] = {5, 3, 8, 1};
+    std::array<std::optional<Tilings>, 4> made;
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t k = 0; k < made.size(); ++k)
+            callers.emplace_back([&, k] { made[k] = MakeTilings(shapes[k], threads[k]); });
+    }
+    const std::size_t expected[] = {9356, 4040, 520, 9356};
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        ASSERT_TRUE(made[k]) << k;
+        EXPECT_EQ(made[k]->size(), expected[k]) << k;
+    }
+    for (std::size_t i = 0; i < made[0]->size(); ++i)
+        ASSERT_EQ((*made[0])[i], (*made[3])[i]) << i;
 }
 
 TEST(Tilings, AStopRequestedBeforehandGivesNothing)
