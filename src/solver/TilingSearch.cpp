@@ -142,21 +142,44 @@ public:
         const std::size_t lists = static_cast<std::size_t>(m_cells) * kKeys;
         m_offsets.reserve(lists * kPieceCount + 1);
         m_pieces.reserve(lists);
+        // Each placement anchored at a cell, by the window cells it covers (bit i for step i):
+        // it is a candidate under every key that fills none of them.
+        std::vector<std::vector<std::uint8_t>> covered(static_cast<std::size_t>(m_cells));
+        std::size_t candidates = 0;
+        const std::array<int, 6> window = Window();
         for (int cell = 0; cell < m_cells; ++cell) {
+            for (const PlacementId id : byAnchor[static_cast<std::size_t>(cell)]) {
+                unsigned bits = 0;
+                for (std::size_t i = 0; i < window.size(); ++i) {
+                    const int at = cell + window[i];
+                    if (at < kMaxShapeCells && ((searchCells[id] >> at) & 1u) != 0)
+                        bits |= 1u << i;
+                }
+                covered[static_cast<std::size_t>(cell)].push_back(static_cast<std::uint8_t>(bits));
+                candidates += std::size_t{1} << (6 - std::popcount(bits));
+            }
+        }
+        m_masks.reserve(candidates);
+        m_ids.reserve(candidates);
+        for (int cell = 0; cell < m_cells; ++cell) {
+            // byAnchor runs piece by piece, as the placement ids do.
+            const std::vector<PlacementId>& anchored = byAnchor[static_cast<std::size_t>(cell)];
+            const std::vector<std::uint8_t>& bits = covered[static_cast<std::size_t>(cell)];
+            std::array<std::size_t, kPieceCount + 1> runs{};
+            for (int p = 0; p < kPieceCount; ++p) {
+                std::size_t end = runs[static_cast<std::size_t>(p)];
+                while (end < anchored.size() && placements[anchored[end]].piece == p + 1)
+                    ++end;
+                runs[static_cast<std::size_t>(p) + 1] = end;
+            }
             for (unsigned key = 0; key < kKeys; ++key) {
-                const SearchMask filled = WindowCells(cell, key);
                 std::uint16_t pieces = 0;
-                // byAnchor runs piece by piece, as the placement ids do.
-                const std::vector<PlacementId>& anchored = byAnchor[static_cast<std::size_t>(cell)];
-                std::size_t next = 0;
-                for (int p = 0; p < kPieceCount; ++p) {
+                for (std::size_t p = 0; p < kPieceCount; ++p) {
                     m_offsets.push_back(static_cast<std::uint32_t>(m_masks.size()));
-                    for (; next < anchored.size() && placements[anchored[next]].piece == p + 1;
-                         ++next) {
-                        const SearchMask cells = searchCells[anchored[next]];
-                        if ((cells & filled) == 0) {
-                            m_masks.push_back(cells);
-                            m_ids.push_back(anchored[next]);
+                    for (std::size_t k = runs[p]; k < runs[p + 1]; ++k) {
+                        if ((bits[k] & key) == 0) {
+                            m_masks.push_back(searchCells[anchored[k]]);
+                            m_ids.push_back(anchored[k]);
                             pieces = static_cast<std::uint16_t>(pieces | (1u << p));
                         }
                     }

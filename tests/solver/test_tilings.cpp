@@ -122,8 +122,9 @@ class EveryBoard : public ::testing::TestWithParam<BoardCase>
 {
 };
 
-// The published counts of each classic board, distinct up to its symmetries and in all, and
-// every tiling a cover of the board's open cells by the twelve pieces, each in one of its shapes.
+// The published counts of each classic board, distinct up to its symmetries and in all, every
+// tiling a cover of the board's open cells by the twelve pieces, each in one of its shapes, and
+// the tilings in ascending order.
 TEST_P(EveryBoard, HasItsPublishedTilingsEachACoverByTheTwelvePieces)
 {
     const BoardCase& board = GetParam();
@@ -154,6 +155,9 @@ TEST_P(EveryBoard, HasItsPublishedTilingsEachACoverByTheTwelvePieces)
             ASSERT_TRUE(shapes[p].count(Normalised(pieces[p])))
                 << "tiling " << i << " piece " << p + 1;
         ASSERT_EQ(tilings->find(cells), i);
+        if (i > 0) {
+            ASSERT_LT((*tilings)[i - 1], (*tilings)[i]) << "tilings not ascending at " << i;
+        }
         seen.insert(cells);
         classes.insert(LeastImage(board.shape, cells));
     }
