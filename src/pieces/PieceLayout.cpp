@@ -24,6 +24,8 @@ void PieceLayoutFromBoard(GameState& game)
     game.SelPiece = 0;
     for (int n = 1; n <= kPieceCount; ++n) {
         PieceInfo& info = game.piece(n);
+        // The board now holds a pattern of its own: no piece keeps a problem's hold on it.
+        info.Fixed = false;
         // On a damaged board that holds fewer than five cells of a piece, nothing is found and
         // the record stays whole.
         if (const std::optional<FoundPiece> found = BoardFindPiece(game.board, n)) {

@@ -435,8 +435,13 @@ protected:
             texts << WindowTexts(&w);
             misfits << Misfits(&w);
         };
-        if (!action("MenuSolutionCount")->isChecked())
-            action("MenuSolutionCount")->trigger();
+        // The status bar with all it can show: the count and the clock.
+        for (const char* option : {"MenuSolutionCount", "MenuPlayTime"}) {
+            if (!action(option)->isChecked())
+                action(option)->trigger();
+        }
+        // The status bar lays its labels out anew from its queue.
+        QCoreApplication::processEvents();
         read(*m_window);
         whileOpen("MenuPatternRef", read);
         whileOpen("MenuColor", read);
@@ -510,6 +515,7 @@ TEST_F(LanguageWindow, EnglishLeavesNoJapaneseAndEveryTextFits)
     EXPECT_TRUE(texts.contains(QStringLiteral("&Game")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Piece Colours")));
     EXPECT_TRUE(texts.contains(QStringLiteral("The board is not complete yet.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Time 0:00")));
 }
 
 TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
@@ -544,6 +550,7 @@ TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("ｹﾞｰﾑ(&G)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("未完成です")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("経過 0:00")));
 }
 
 struct Position
