@@ -82,21 +82,23 @@ constexpr bool HasFiveCells(SearchMask cells)
 // Whether the board can no longer be filled, by two cheap signs: an empty cell with no empty
 // neighbour, or an empty region of fewer than five cells at the first empty cell (the next to be
 // covered). That region is grown from the cell one step at a time and seldom needs more than two
-// steps to reach five cells. (Testing every region that meets the piece just laid instead
-// catches holes sooner but costs more than it saves: 411 against 361 million instructions for
-// the standard board.)
+// steps to reach five cells. Its cells are counted only from the second step on: the cells before
+// the first empty cell are filled both ways, so one step reaches at most three. (Testing every
+// region that meets the piece just laid instead catches holes sooner but costs more than it
+// saves: 411 against 361 million instructions for the standard board.)
 bool HasSmallHole(const SearchOrder& order, SearchMask filled)
 {
     const SearchMask empty = ~filled;
     if (empty & ~order.neighbours(empty))
         return true;
     SearchMask region = SearchMask{1} << std::countr_one(filled);
+    region = (region | order.neighbours(region)) & empty;
     for (;;) {
-        if (HasFiveCells(region))
-            return false;
         const SearchMask grown = (region | order.neighbours(region)) & empty;
         if (grown == region)
-            return true;
+            return !HasFiveCells(region);
+        if (HasFiveCells(grown))
+            return false;
         region = grown;
     }
 }
