@@ -7,15 +7,11 @@
 
 namespace ostrivan {
 
-// The tilings of the board the game is played on; null until they are made. Tilings of another
-// board would count and hint by the wrong cells.
-inline std::shared_ptr<const Tilings> TilingsOfBoard(const TilingService& service,
-                                                     const GameState& game)
+// The tilings of the board the game is played on; null until they are made. Asked by the board,
+// so a window never counts or hints by another board's cells.
+inline std::shared_ptr<const Tilings> TilingsOfBoard(TilingService& service, const GameState& game)
 {
-    std::shared_ptr<const Tilings> tilings = service.tilings();
-    if (tilings && tilings->shape() != game.board.outline())
-        return nullptr;
-    return tilings;
+    return service.tilings(game.board.outline());
 }
 
 } // namespace ostrivan

@@ -252,6 +252,8 @@ void FormMain::startUp()
 {
     m_colours.ColorInit();
     BoardSetShape(m_game, m_files.board);
+    // Its tilings are the ones made first, after the first frame.
+    TilingService::instance().setBoard(m_files.board);
     m_view->fitToLayout();
     const FloatRect& shape = m_game.board.shape;
     m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
@@ -310,6 +312,7 @@ void FormMain::followBoard()
         return;
     m_files.board = board;
     StoreBoard(m_files.directory, board);
+    TilingService::instance().setBoard(board);
     m_boardMenu->showBoard(board);
     m_view->fitToLayout();
     const FloatRect& shape = m_game.board.shape;

@@ -7,6 +7,7 @@
 #include "history/PatternFiles.h"
 #include "pieces/BoardSolutions.h"
 
+#include <QLabel>
 #include <QMenu>
 
 #include <filesystem>
@@ -131,6 +132,75 @@ TEST_F(BoardsGui, ADropOnTheHoleIsRefused)
     drag(n, QPoint(static_cast<int>(above.x), static_cast<int>(above.y)));
     EXPECT_TRUE(game().piece(n).OnBoard);
 }
+
+// The status line, the hint and the problems count and play by the board in use.
+class BoardSolver : public BoardsGui, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    QLabel* statusText()
+    {
+        return m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+    }
+    QAction* item(const char* name)
+    {
+        return m_window->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    bool waitForStatus(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return statusText()->text() == text; }, 60000);
+    }
+};
+
+TEST_P(BoardSolver, CountsHintsAndSetsProblemsOnTheBoardInUse)
+{
+    const BoardKind* kind = FindBoardKind(GetParam());
+    ASSERT_NE(kind, nullptr);
+    const std::int64_t all = ArrangementCount(kind->shape);
+    // One packing registered before, in this board's own files.
+    const Pattern solution = SolutionsOf(kind->shape).first;
+    ASSERT_EQ(FileSave(m_window->historyFiles().forBoard(kind->shape), solution, kFixedNow),
+              Registration::New(1));
+    const std::int64_t forms = static_cast<std::int64_t>(kind->shape.symmetries().size() + 1);
+
+    choose(GetParam());
+    QAction* counts = item("MenuSolutionCount");
+    if (!counts->isChecked())
+        counts->trigger();
+    const QString open =
+        QStringLiteral("完成できる配置: %1 通り (未登録 %2)").arg(all).arg(all - forms);
+    EXPECT_TRUE(waitForStatus(open)) << statusText()->text().toStdString();
+
+    // A hint lays one piece where a packing of this board has it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("MenuHint")->isEnabled(); }, 60000));
+    item("MenuHint")->trigger();
+    EXPECT_EQ(PieceCountLoose(game()), kPieceCount - 1);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (!game().piece(n).OnBoard)
+            continue;
+        for (int k = 0; k < kind->shape.cellCount(); ++k) {
+            if (game().board.cells[static_cast<std::size_t>(k)] == n) {
+                EXPECT_TRUE(kind->shape.isOpen(k % kind->shape.columns() + 1,
+                                               k / kind->shape.columns() + 1));
+            }
+        }
+    }
+
+    // A problem of this board: its laid pieces on open cells, its loose ones in this tray.
+    QAction* problem = m_window->findChild<QAction*>(QStringLiteral("MenuProblemEasy"));
+    ASSERT_NE(problem, nullptr);
+    ASSERT_TRUE(problem->isEnabled());
+    problem->trigger();
+    EXPECT_EQ(game().board.outline(), kind->shape);
+    EXPECT_EQ(PieceCountLoose(game()), 4);
+    // One way to finish it, whether or not it is the registered packing.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return statusText()->text().startsWith(QStringLiteral("完成できる配置: 1 通り")); },
+        60000))
+        << statusText()->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardSolver, ::testing::Values("5x12", "3x20", "8x8"),
+                         [](const auto& test) { return std::string("board") + test.param; });
 
 class BoardSolvedByMouse : public BoardsGui, public ::testing::WithParamInterface<const char*>
 {
