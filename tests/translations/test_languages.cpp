@@ -402,7 +402,7 @@ protected:
         const std::vector<std::uint8_t> entry(kEntrySize, 0);
         std::vector<std::uint8_t> list;
         double date = kFixedNow;
-        for (int i = 0; i < kArrangements / 4; ++i) {
+        for (std::int64_t i = 0; i < DistinctPackingCount(kStandardBoard); ++i) {
             std::uint8_t bytes[kEntrySize];
             std::memcpy(bytes, &date, sizeof bytes);
             list.insert(list.end(), bytes, bytes + kEntrySize);
