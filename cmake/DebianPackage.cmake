@@ -14,7 +14,9 @@ counts below the board the solutions the placed pieces still allow. Finished\n\
 boards are kept in a history that tells new solutions from mirrored or turned\n\
 forms of known ones. The game also sets puzzles with exactly one finish (a\n\
 puzzle of the day among them), times them with best times kept, and can keep\n\
-the board at exit for the next start. The interface is in Japanese or English.")
+the board at exit for the next start. Besides the 10 x 6 board it offers the\n\
+5 x 12, 4 x 15, 3 x 20 and holed 8 x 8 ones. The interface is in Japanese or\n\
+English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
