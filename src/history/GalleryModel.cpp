@@ -28,16 +28,18 @@ GalleryModel::GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCo
 {
 }
 
-std::int64_t GalleryModel::reload()
+void GalleryModel::setCount(std::int64_t now)
 {
     const std::int64_t before = m_count;
-    const std::int64_t now = RegisteredCount(m_files);
+    // The captions' own count is two stats of the files.
     m_lines->reload();
+    if (now == before && m_order == Order::Number)
+        return;
     if (now > before && m_order == Order::Number) {
         beginInsertRows({}, static_cast<int>(before), static_cast<int>(now - 1));
         m_count = now;
         endInsertRows();
-        return m_count;
+        return;
     }
     // A shorter file, or new dates that may sort anywhere: start over.
     beginResetModel();
@@ -45,7 +47,6 @@ std::int64_t GalleryModel::reload()
     m_pictures.clear();
     sortRows();
     endResetModel();
-    return m_count;
 }
 
 void GalleryModel::setOrder(Order order)

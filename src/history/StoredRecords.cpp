@@ -91,21 +91,38 @@ bool ForEachRegisteredRecord(const HistoryFiles& files,
     return read && !stopped;
 }
 
-std::int64_t DistinctPatternCount(const HistoryFiles& files)
+struct DistinctPatterns::Seen
+{
+    std::unordered_set<Pattern, PatternHash> least;
+};
+
+DistinctPatterns::DistinctPatterns() : m_seen(std::make_unique<Seen>()) {}
+DistinctPatterns::~DistinctPatterns() = default;
+DistinctPatterns::DistinctPatterns(DistinctPatterns&&) noexcept = default;
+DistinctPatterns& DistinctPatterns::operator=(DistinctPatterns&&) noexcept = default;
+
+void DistinctPatterns::add(const Pattern& record)
 {
     // Each pattern by the least of its four forms, so the forms of one meet in one key. Hashed,
     // and the form looked up before the record's completeness is checked (the costly part, and
     // a form already counted was complete): over 100 000 records a std::set and a check of every
     // record took about 140 ms, this about 40.
-    std::unordered_set<Pattern, PatternHash> seen;
-    ForEachRegisteredRecord(files, [&](const Pattern& record) {
-        const Pattern least = std::min(
-            {record, PatternMirrorLR(record), PatternRotate180(record), PatternMirrorUD(record)});
-        // A damaged record, or one of other shapes, is no pattern of the game's pieces.
-        if (!seen.contains(least) && PatternHoldsThePieces(record))
-            seen.insert(least);
-    });
-    return static_cast<std::int64_t>(seen.size());
+    const Pattern least = std::min(
+        {record, PatternMirrorLR(record), PatternRotate180(record), PatternMirrorUD(record)});
+    if (!m_seen->least.contains(least) && PatternHoldsThePieces(record))
+        m_seen->least.insert(least);
+}
+
+std::int64_t DistinctPatterns::count() const
+{
+    return static_cast<std::int64_t>(m_seen->least.size());
+}
+
+std::int64_t DistinctPatternCount(const HistoryFiles& files)
+{
+    DistinctPatterns distinct;
+    ForEachRegisteredRecord(files, [&](const Pattern& record) { distinct.add(record); });
+    return distinct.count();
 }
 
 } // namespace ostrivan
