@@ -12,6 +12,7 @@
 #include "pieces/GameState.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QListView>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace ostrivan::bench {
 namespace {
@@ -51,8 +53,12 @@ void BM_GalleryShown(benchmark::State& state)
         const Clock::time_point firstFrame = Clock::now();
         const auto* list = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
         // The pictures follow in the frame after the count arrives.
-        while (painted && list != nullptr && list->model()->rowCount() != state.range(0))
+        if (painted && list != nullptr && list->model()->rowCount() != state.range(0)) {
+            const Clock::time_point limit = Clock::now() + std::chrono::seconds(5);
+            while (list->model()->rowCount() != state.range(0) && Clock::now() < limit)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
             painted = waiter.waitForFrame();
+        }
         const Clock::time_point end = Clock::now();
         if (!painted || list == nullptr || list->model()->rowCount() != state.range(0)) {
             state.SkipWithError("the gallery was not shown with its pictures");
@@ -63,6 +69,22 @@ void BM_GalleryShown(benchmark::State& state)
     }
     state.counters["first_frame_ms"] =
         benchmark::Counter(firstFrames, benchmark::Counter::kAvgIterations);
+}
+
+// What the watch's worker does for it: one scan counting the records and their distinct
+// patterns (no tilings, as before they are known).
+void BM_RegisteredRecordsScan(benchmark::State& state)
+{
+    const GalleryDirectory dir(state.range(0));
+    const HistoryFiles files{dir.path()};
+    for (auto _ : state) {
+        const std::optional<RegisteredRecords> read = ReadRegisteredRecords(nullptr, files);
+        if (!read || read->summary.records != state.range(0)) {
+            state.SkipWithError("the records were not counted");
+            break;
+        }
+        benchmark::DoNotOptimize(read->summary.distinct);
+    }
 }
 
 // The baseline: the history dialog as "参照(&R)" opens it, over the same files.
@@ -88,6 +110,7 @@ void BM_HistoryShownOverRecords(benchmark::State& state)
 }
 
 BENCHMARK(BM_GalleryShown)->Apply(GallerySizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisteredRecordsScan)->Apply(GallerySizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryShownOverRecords)
     ->Apply(GallerySizes)
     ->UseManualTime()

@@ -35,7 +35,9 @@ void GalleryModel::setCount(std::int64_t now)
     m_lines->reload();
     if (now == before && m_order == Order::Number)
         return;
-    if (now > before && m_order == Order::Number) {
+    // Rows added to rows shown; a first filling starts over, which a view lays out in one go
+    // where it would take the insertion of a hundred thousand rows one by one.
+    if (before > 0 && now > before && m_order == Order::Number) {
         beginInsertRows({}, static_cast<int>(before), static_cast<int>(now - 1));
         m_count = now;
         endInsertRows();

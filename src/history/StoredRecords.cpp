@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrivan {
@@ -93,7 +93,9 @@ bool ForEachRegisteredRecord(const HistoryFiles& files,
 
 struct DistinctPatterns::Seen
 {
-    std::unordered_set<Pattern, PatternHash> least;
+    // Each least form met, and whether it is a packing of the game's pieces.
+    std::unordered_map<Pattern, bool, PatternHash> least;
+    std::int64_t packings = 0;
 };
 
 DistinctPatterns::DistinctPatterns() : m_seen(std::make_unique<Seen>()) {}
@@ -103,19 +105,23 @@ DistinctPatterns& DistinctPatterns::operator=(DistinctPatterns&&) noexcept = def
 
 void DistinctPatterns::add(const Pattern& record)
 {
-    // Each pattern by the least of its four forms, so the forms of one meet in one key. Hashed,
-    // and the form looked up before the record's completeness is checked (the costly part, and
-    // a form already counted was complete): over 100 000 records a std::set and a check of every
-    // record took about 140 ms, this about 40.
+    // Each pattern by the least of its four forms, so the forms of one meet in one key, hashed.
+    // The completeness check is the costly part; the forms of one pattern are all complete or
+    // all not, so it is made once for each, and a file of refused records repeated costs no more
+    // than one of packings (over 100 000 records a std::set and a check of every record took
+    // about 140 ms, this about 40).
     const Pattern least = std::min(
         {record, PatternMirrorLR(record), PatternRotate180(record), PatternMirrorUD(record)});
-    if (!m_seen->least.contains(least) && PatternHoldsThePieces(record))
-        m_seen->least.insert(least);
+    const auto [at, fresh] = m_seen->least.try_emplace(least, false);
+    if (fresh) {
+        at->second = PatternHoldsThePieces(record);
+        m_seen->packings += at->second ? 1 : 0;
+    }
 }
 
 std::int64_t DistinctPatterns::count() const
 {
-    return static_cast<std::int64_t>(m_seen->least.size());
+    return m_seen->packings;
 }
 
 std::int64_t DistinctPatternCount(const HistoryFiles& files)
