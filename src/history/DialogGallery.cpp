@@ -7,6 +7,7 @@
 #include "history/Pattern.h"
 #include "history/PatternPicture.h"
 #include "platform/AppIcon.h"
+#include "platform/DialogZoom.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Retranslate.h"
@@ -61,6 +62,7 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     setWindowIcon(AppIcon());
     setModal(false);
     setSizeGripEnabled(true);
+    FollowDialogZoom(*this);
 
     m_progress = new QLabel(this);
     m_progress->setObjectName(QStringLiteral("GalleryProgress"));
