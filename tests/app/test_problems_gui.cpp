@@ -47,6 +47,34 @@ bool RunUntilQuit(const std::function<void()>& step)
     return !timedOut && rc == 0;
 }
 
+// Before the tilings are enumerated there is nothing to make a problem from: the items wait,
+// disabled as the hint is, and are ready as soon as the tilings are. First in this file, so that
+// it runs before any window here has started the enumeration.
+TEST(ProblemItems, AreDisabledUntilTheTilingsAreReady)
+{
+    if (TilingService::instance().tilings() != nullptr)
+        GTEST_SKIP() << "the tilings were enumerated before this test";
+    TempDir dir;
+    FormMain window(dir.path());
+    const char* const items[] = {"MenuProblemEasy", "MenuProblemNormal", "MenuProblemHard",
+                                 "MenuProblemDaily"};
+    const auto enabled = [&window](const char* name) {
+        auto* a = window.findChild<QAction*>(QLatin1String(name));
+        return a != nullptr && a->isEnabled();
+    };
+    for (const char* name : items)
+        EXPECT_FALSE(enabled(name)) << name;
+    // Choosing one meanwhile does nothing.
+    window.findChild<QAction*>(QStringLiteral("MenuProblemEasy"))->trigger();
+    EXPECT_EQ(PieceCountLoose(window.game()), kPieceCount);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enabled("MenuProblemEasy"); }, 120000));
+    for (const char* name : items)
+        EXPECT_TRUE(enabled(name)) << name;
+}
+
 class ProblemWindow : public PlayWindow
 {
 protected:
@@ -492,6 +520,40 @@ TEST_F(ProblemWindow, NoPathMovesAFixedPiece)
         EXPECT_EQ(description.contains(QStringLiteral("固定")), (fixed & PieceBit(n)) != 0)
             << n << ": " << description.toStdString();
     }
+}
+
+// The hint lays the loose pieces one by one where the problem's one finish has them, and the
+// finished problem is asked about and registered as any complete board is.
+TEST_F(ProblemWindow, TheHintLaysTheOneFinishAndTheFinishIsRegisteredAsAnyBoard)
+{
+    action("MenuProblemEasy")->trigger();
+    const std::vector<TilingIndex> finish = Completions(tilings(), PlacedPosition(game()));
+    ASSERT_EQ(finish.size(), 1u);
+    const auto& tiling = tilings()[finish.front()];
+    const auto onTheFinish = [&] {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            const auto p = static_cast<std::size_t>(n - 1);
+            if (game().piece(n).OnBoard) {
+                EXPECT_EQ(CellsHolding(game().board.cells, n),
+                          tilings().placements()[tiling[p]].cells)
+                    << "piece " << n;
+            }
+        }
+    };
+    for (int loose = 3; loose >= 1; --loose) {
+        hint();
+        ASSERT_EQ(PieceCountLoose(game()), loose);
+        onTheFinish();
+    }
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
+    m_boxes.plan(QMessageBox::Ok);
+    hint();
+    ASSERT_EQ(PieceCountLoose(game()), 0);
+    onTheFinish();
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    EXPECT_EQ(m_boxes.texts,
+              (QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"),
+                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
 }
 
 TEST_F(ProblemWindow, UndoBackPastTheProblemFreesItsPieces)
