@@ -14,10 +14,10 @@ void Fill(Surface& surface, const PixelBox& b, Colour colour)
 
 void BoardDrawBands(const BoardState& board, Surface& surface, int column, int row)
 {
-    if (!CellOnBoard(column, row)) {
+    if (!board.outline().contains(column, row)) {
         return;
     }
-    const CellBands bands(BoardPixels(board), column, row);
+    const CellBands bands(board.outline(), BoardPixels(board), column, row);
     if (bands.hasRight) {
         Fill(surface, bands.right, colours::kBand);
     }
@@ -31,10 +31,10 @@ void BoardDrawBands(const BoardState& board, Surface& surface, int column, int r
 
 void BoardEraseBands(const BoardState& board, Surface& surface, int column, int row)
 {
-    if (!CellOnBoard(column, row)) {
+    if (!board.outline().contains(column, row)) {
         return;
     }
-    const CellBands bands(BoardPixels(board), column, row);
+    const CellBands bands(board.outline(), BoardPixels(board), column, row);
     // Each repaint below is exactly where another occupied cell's band overlaps this one, so the
     // outcome does not depend on the order in which a piece's cells are erased.
     if (bands.hasRight) {

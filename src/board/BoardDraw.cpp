@@ -9,11 +9,15 @@ void BoardInit(BoardState& board, Surface& surface)
 {
     // The layout's rectangle may not fit whole cells; the side that allows the smaller cell wins
     // and the rectangle is then fitted to it exactly.
-    const int across = RoundHalfEven(static_cast<double>(board.shape.width) - 11) / kColumns;
-    const int down = RoundHalfEven(static_cast<double>(board.shape.height) - 7) / kRows;
+    // A grid line between and around the cells: one more than there are cells.
+    const int columns = board.outline().columns();
+    const int rows = board.outline().rows();
+    const int across =
+        RoundHalfEven(static_cast<double>(board.shape.width) - (columns + 1)) / columns;
+    const int down = RoundHalfEven(static_cast<double>(board.shape.height) - (rows + 1)) / rows;
     board.cellSize = static_cast<std::int16_t>(across <= down ? across : down);
-    board.shape.width = static_cast<std::int16_t>(kColumns * board.cellSize + kColumns + 1);
-    board.shape.height = static_cast<std::int16_t>(kRows * board.cellSize + kRows + 1);
+    board.shape.width = static_cast<std::int16_t>(columns * board.cellSize + columns + 1);
+    board.shape.height = static_cast<std::int16_t>(rows * board.cellSize + rows + 1);
 
     const BoardPixels px(board);
     const int right = px.left + px.width;
@@ -38,11 +42,11 @@ void BoardClear(BoardState& board, Surface& surface)
     const int bottom = px.top + px.height;
     // The fill reaches one pixel past the rectangle; that column and row stay in the cell colour.
     surface.Box(px.left, px.top, right, bottom, colours::kEmptyCell);
-    for (int k = 0; k <= kColumns; ++k) {
+    for (int k = 0; k <= board.outline().columns(); ++k) {
         const int x = px.left + k * px.pitch;
         surface.Line(x, px.top, x, bottom, colours::kGridLine);
     }
-    for (int k = 0; k <= kRows; ++k) {
+    for (int k = 0; k <= board.outline().rows(); ++k) {
         const int y = px.top + k * px.pitch;
         surface.Line(px.left, y, right, y, colours::kGridLine);
     }

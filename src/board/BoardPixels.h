@@ -49,7 +49,7 @@ struct CellBands
     bool hasLower;
     bool hasCorner;
 
-    CellBands(const BoardPixels& px, int column, int row)
+    CellBands(const BoardShape& shape, const BoardPixels& px, int column, int row)
     {
         const int x = px.cellX(column);
         const int y = px.cellY(row);
@@ -57,10 +57,11 @@ struct CellBands
         right = {x + s + 1, y, x + s + 3, y + s - 1};
         lower = {x, y + s + 1, x + s - 1, y + s + 3};
         corner = {x + s + 1, y + s + 1, x + s + 3, y + s + 3};
-        // The last column and row cast nothing: their bands would fall outside the board.
-        hasRight = column < kColumns;
-        hasLower = row < kRows;
-        hasCorner = hasRight && hasLower;
+        // The last column and row cast nothing: their bands would fall outside the board, as
+        // they would into a blocked cell.
+        hasRight = shape.isOpen(column + 1, row);
+        hasLower = shape.isOpen(column, row + 1);
+        hasCorner = hasRight && hasLower && shape.isOpen(column + 1, row + 1);
     }
 };
 

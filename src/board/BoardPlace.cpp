@@ -28,14 +28,15 @@ std::optional<BoardFit> BoardFitAt(const BoardState& board, int n, float x, floa
     }
     const BoardGeometry geometry(board);
     const CellIndex at = geometry.pointToCell(x, y);
-    if (!CellOnBoard(at.column, at.row)) {
+    const BoardShape& outline = board.outline();
+    if (!outline.contains(at.column, at.row)) {
         return std::nullopt;
     }
     BoardFit fit{at, {}};
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const int column = at.column + cells[k].x - 1;
         const int row = at.row + cells[k].y - 1;
-        if (!CellOnBoard(column, row) || board.at(column, row) != 0) {
+        if (!outline.isOpen(column, row) || board.at(column, row) != 0) {
             return std::nullopt;
         }
         fit.cells[k] = CellIndex{column, row};
@@ -64,8 +65,9 @@ bool BoardRemove(BoardState& board, Surface& surface, int n)
     }
     std::array<CellIndex, 5> found{};
     std::size_t count = 0;
-    for (int row = 1; row <= kRows && count < found.size(); ++row) {
-        for (int column = 1; column <= kColumns && count < found.size(); ++column) {
+    for (int row = 1; row <= board.outline().rows() && count < found.size(); ++row) {
+        for (int column = 1; column <= board.outline().columns() && count < found.size();
+             ++column) {
             if (board.at(column, row) == n) {
                 board.at(column, row) = 0;
                 found[count++] = CellIndex{column, row};

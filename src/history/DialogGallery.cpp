@@ -152,11 +152,12 @@ void DialogGallery::showProgress()
     if (!m_registered)
         return;
     const std::int64_t distinct = m_registered->distinct;
+    const auto forms = static_cast<std::int64_t>(m_files.board.symmetries().size() + 1);
     const QString text = tr("発見したパターン %1 / %2 (盤の向きを含めて %3 / %4)")
                              .arg(distinct)
-                             .arg(kArrangements / 4)
-                             .arg(4 * distinct)
-                             .arg(kArrangements);
+                             .arg(DistinctPackingCount(m_files.board))
+                             .arg(forms * distinct)
+                             .arg(ArrangementCount(m_files.board));
     if (text != m_progress->text()) {
         m_progress->setText(text);
         m_progress->setAccessibleName(text);
@@ -165,7 +166,7 @@ void DialogGallery::showProgress()
 
 void DialogGallery::layOutPictures(int pitch)
 {
-    const QSize picture = PatternPictureSize(pitch);
+    const QSize picture = PatternPictureSize(pitch, m_files.board);
     m_list->setIconSize(picture);
     const QFontMetrics metrics(m_list->font());
     const int captionWidth =

@@ -17,8 +17,11 @@ QImage PaintPosition(const CellArray& cells, const std::array<Colour, kPieceCoun
     // The board's frame lies 4 pixels around the grid; the grid starts right inside it.
     constexpr int kFrame = 4;
     GameState game;
-    game.board.shape = FloatRect{kFrame, kFrame, static_cast<float>(kColumns * cellSize + 11),
-                                 static_cast<float>(kRows * cellSize + 7)};
+    const BoardShape& board = cells.shape();
+    game.board.cells = CellArray(board);
+    game.board.shape =
+        FloatRect{kFrame, kFrame, static_cast<float>((cellSize + 1) * board.columns() + 1),
+                  static_cast<float>((cellSize + 1) * board.rows() + 1)};
     // The frame's last line lies 4 pixels past the grid's far edge, itself one past the rectangle.
     game.surface = Surface(static_cast<int>(game.board.shape.width) + 2 * kFrame + 1,
                            static_cast<int>(game.board.shape.height) + 2 * kFrame + 1,

@@ -13,8 +13,8 @@ void RestoreBoard(GameState& game, const CellArray& cells)
     // pixels as the moves that led there.
     BoardClear(game.board, game.surface);
     game.board.cells = cells;
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
+    for (int row = 1; row <= cells.shape().rows(); ++row) {
+        for (int column = 1; column <= cells.shape().columns(); ++column) {
             if (game.board.at(column, row) != 0)
                 BoardDrawBands(game.board, game.surface, column, row);
         }

@@ -1,6 +1,7 @@
 // Play on the real main window: presses, drags, drops, turns and lifts sent as real mouse events
 // through Qt's dispatch, read back from the game's state and from grabbed pixels.
 #include "app/PlayWindowFixture.h"
+#include "support/StandardBoard.h"
 
 #include <QPaintEvent>
 #include <QRegion>

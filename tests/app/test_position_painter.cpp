@@ -4,6 +4,7 @@
 #include "history/Pattern.h"
 #include "piece_view/PositionPainter.h"
 #include "pieces/GameFixture.h"
+#include "support/StandardBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ TEST_F(PositionPicture, AtTheWindowsCellSizeItIsTheWindowsBoard)
         show(c.cells);
         const QImage image = painted(c.cells, kCell);
         ASSERT_EQ(image.size(), QSize(10 * kCell + 20, 6 * kCell + 16));
-        const QImage window = grabSurface().copy(QRect(QPoint(kBoardX - 4, kBoardY - 4), image.size()));
+        const QImage window =
+            grabSurface().copy(QRect(QPoint(kBoardX - 4, kBoardY - 4), image.size()));
         EXPECT_EQ(image, window);
     }
 }

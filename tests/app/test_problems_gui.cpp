@@ -4,6 +4,7 @@
 #include "app/ProblemPlay.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
+#include "history/DialogGallery.h"
 #include "platform/Translations.h"
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -554,6 +556,70 @@ TEST_F(ProblemWindow, TheHintLaysTheOneFinishAndTheFinishIsRegisteredAsAnyBoard)
     EXPECT_EQ(m_boxes.texts,
               (QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"),
                            QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+}
+
+// A pattern shown from the history dialog or the gallery ends the problem: none of its pieces
+// stays fixed, so each can be lifted again, and the clock waits for the first move; undo brings
+// the problem back.
+TEST_F(ProblemWindow, APatternFromTheHistoryFreesTheProblemsPiecesAndRestartsTheClock)
+{
+    // One registered solution, finished by the hint.
+    action("MenuProblemEasy")->trigger();
+    m_boxes.plan(QMessageBox::Ok);
+    for (int loose = 4; loose > 0; --loose)
+        hint();
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    showClock();
+
+    const auto fromHistory = [this] {
+        m_boxes.onDialog([&](QDialog& history) {
+            auto* list = history.findChild<QListView*>(QStringLiteral("ListHist"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_GT(list->model()->rowCount(), 0);
+            list->setCurrentIndex(list->model()->index(0, 0));
+            history.hide();
+        });
+        action("MenuPatternRef")->trigger();
+        m_boxes.onDialog({});
+    };
+    const auto fromGallery = [this] {
+        action("MenuGallery")->trigger();
+        DialogGallery* gallery = m_window->gallery();
+        ASSERT_NE(gallery, nullptr);
+        auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->model()->rowCount() > 0; }, 10000));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        gallery->hide();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {{"history", fromHistory},
+                                                                  {"gallery", fromGallery}};
+    for (const auto& [way, show] : ways) {
+        SCOPED_TRACE(way);
+        action("MenuProblemHard")->trigger();
+        ASSERT_EQ(std::popcount(m_window->problems().fixedPieces()), 4);
+        nudge();
+        m_now += 30'000;
+        ASSERT_EQ(shownTime(), QStringLiteral("経過 0:30"));
+
+        show();
+        ASSERT_EQ(PieceCountLoose(game()), 0);
+        EXPECT_EQ(m_window->problems().fixedPieces(), 0);
+        for (int n = 1; n <= kPieceCount; ++n)
+            EXPECT_FALSE(PieceIsFixed(game(), n)) << n;
+        EXPECT_EQ(m_window->problems().problem().source, ProblemKind::Source::None);
+        m_now += 10'000;
+        EXPECT_EQ(shownTime(), QStringLiteral("経過 0:00"));
+        // Any piece of the pattern can be lifted off the board.
+        drag(1, TrayPoint(1));
+        EXPECT_FALSE(game().piece(1).OnBoard);
+
+        action("MenuUndo")->trigger();
+        action("MenuUndo")->trigger();
+        EXPECT_EQ(std::popcount(m_window->problems().fixedPieces()), 4);
+    }
 }
 
 TEST_F(ProblemWindow, UndoBackPastTheProblemFreesItsPieces)

@@ -14,6 +14,7 @@
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
 #include "support/ModalBoxes.h"
+#include "support/StandardBoard.h"
 
 #include <QAbstractButton>
 #include <QAction>

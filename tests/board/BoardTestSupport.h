@@ -4,6 +4,7 @@
 #include "board/BoardGeometry.h"
 #include "board/Colour.h"
 #include "board/Surface.h"
+#include "support/StandardBoard.h"
 
 #include <algorithm>
 #include <array>

@@ -386,7 +386,7 @@ protected:
         const std::vector<std::uint8_t> entry(kEntrySize, 0);
         std::vector<std::uint8_t> list;
         double date = kFixedNow;
-        for (int i = 0; i < kArrangements / 4; ++i) {
+        for (std::int64_t i = 0; i < DistinctPackingCount(kStandardBoard); ++i) {
             std::uint8_t bytes[kEntrySize];
             std::memcpy(bytes, &date, sizeof bytes);
             list.insert(list.end(), bytes, bytes + kEntrySize);
@@ -435,8 +435,13 @@ protected:
             texts << WindowTexts(&w);
             misfits << Misfits(&w);
         };
-        if (!action("MenuSolutionCount")->isChecked())
-            action("MenuSolutionCount")->trigger();
+        // The status bar with all it can show: the count and the clock.
+        for (const char* option : {"MenuSolutionCount", "MenuPlayTime"}) {
+            if (!action(option)->isChecked())
+                action(option)->trigger();
+        }
+        // The status bar lays its labels out anew from its queue.
+        QCoreApplication::processEvents();
         read(*m_window);
         whileOpen("MenuPatternRef", read);
         whileOpen("MenuColor", read);
@@ -514,6 +519,7 @@ TEST_F(LanguageWindow, EnglishLeavesNoJapaneseAndEveryTextFits)
     EXPECT_TRUE(texts.contains(QStringLiteral("&Game")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Piece Colours")));
     EXPECT_TRUE(texts.contains(QStringLiteral("The board is not complete yet.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Time 0:00")));
 }
 
 TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
@@ -548,6 +554,7 @@ TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("ｹﾞｰﾑ(&G)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("未完成です")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("経過 0:00")));
 }
 
 struct Position
