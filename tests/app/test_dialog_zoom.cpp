@@ -224,6 +224,22 @@ TEST_F(DialogZoomClickTest, AClickInTheGalleryChoosesThePictureShown)
     const QPoint at = list->viewport()->mapTo(gallery, second.bottomRight());
     QTest::mouseClick(gallery->windowHandle(), Qt::LeftButton, {}, at * 3 + QPoint(2, 2));
     EXPECT_EQ(list->currentIndex().row(), 1);
+    // The picture follows: it is the controls' own, chosen picture and all, each pixel
+    // repeated.
+    const QImage shown = Shown(*gallery);
+    auto* zoomed = gallery->findChild<QWidget*>(QStringLiteral("DialogZoomPicture"));
+    ASSERT_NE(zoomed, nullptr);
+    zoomed->hide();
+    const QImage own = gallery->grab(QRect(QPoint(), gallery->size() / 3))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+    zoomed->show();
+    int wrong = 0;
+    for (int y = 0; y < own.height() * 3; ++y) {
+        for (int x = 0; x < own.width() * 3; ++x)
+            wrong += shown.pixel(x, y) != own.pixel(x / 3, y / 3) ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0);
 
     // The order's list of choices opens under the order's picture, and a choice in it counts.
     auto* order = gallery->findChild<QComboBox*>(QStringLiteral("GalleryOrder"));
