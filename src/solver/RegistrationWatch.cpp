@@ -54,10 +54,10 @@ RegistrationWatch::~RegistrationWatch()
     m_wake.notify_all();
 }
 
-RegistrationWatch::Stamps RegistrationWatch::stampsNow() const
+RegistrationWatch::Stamps RegistrationWatch::stampsNow(const HistoryFiles& files) const
 {
-    FileSystem& system = m_files.fileSystem();
-    return {system.stamp(m_files.recordFile()), system.stamp(m_files.listFile())};
+    FileSystem& system = files.fileSystem();
+    return {system.stamp(files.recordFile()), system.stamp(files.listFile())};
 }
 
 std::shared_ptr<const RegisteredTilings>
@@ -66,7 +66,8 @@ RegistrationWatch::current(const std::shared_ptr<const Tilings>& tilings)
     if (!tilings) {
         return nullptr;
     }
-    const Stamps stamps = stampsNow();
+    // The history of the tilings' board: each board keeps its own files.
+    const Stamps stamps = stampsNow(m_files.forBoard(tilings->shape()));
     const std::lock_guard lock(m_mutex);
     if (m_result && m_resultTilings == tilings.get() && m_resultStamps == stamps) {
         // Shares the result's ownership, so it lives as long as either part is used.
@@ -78,13 +79,23 @@ RegistrationWatch::current(const std::shared_ptr<const Tilings>& tilings)
 
 std::optional<RegisteredSummary> RegistrationWatch::summary()
 {
-    const Stamps stamps = stampsNow();
+    std::shared_ptr<const Tilings> tilings;
+    {
+        const std::lock_guard lock(m_mutex);
+        tilings = m_wantedTilings;
+    }
+    const Stamps stamps = stampsNow(filesFor(tilings.get()));
     const std::lock_guard lock(m_mutex);
     if (m_result && m_resultStamps == stamps) {
         return m_result->summary;
     }
-    want(m_wantedTilings, stamps);
+    want(tilings, stamps);
     return std::nullopt;
+}
+
+HistoryFiles RegistrationWatch::filesFor(const Tilings* tilings) const
+{
+    return tilings != nullptr ? m_files.forBoard(tilings->shape()) : m_files;
 }
 
 void RegistrationWatch::want(const std::shared_ptr<const Tilings>& tilings, const Stamps& stamps)
@@ -119,7 +130,7 @@ void RegistrationWatch::run(std::stop_token stop)
         }
         const std::stop_callback leaving(stop, [&scanStop] { scanStop.request_stop(); });
         std::optional<RegisteredRecords> registered =
-            ReadRegisteredRecords(tilings.get(), m_files, scanStop.get_token());
+            ReadRegisteredRecords(tilings.get(), filesFor(tilings.get()), scanStop.get_token());
         if (stop.stop_requested()) {
             return;
         }

@@ -46,12 +46,13 @@ public:
     RegistrationWatch(const RegistrationWatch&) = delete;
     RegistrationWatch& operator=(const RegistrationWatch&) = delete;
 
-    // The registered tilings for the files as they are now, or nothing while they are being
-    // read (a scan is then under way, and `scanned` follows).
+    // The registered tilings for the files of the tilings' board as they are now, or nothing
+    // while they are being read (a scan is then under way, and `scanned` follows).
     std::shared_ptr<const RegisteredTilings> current(const std::shared_ptr<const Tilings>& tilings);
     // How many records are registered and how many patterns they hold, for the files as they are
     // now; nothing while they are being read. Needs no tilings: the scan takes the newest asked
-    // for so far, so one scan answers both.
+    // for so far, so one scan answers both, and counts the records of their board (the
+    // watch's own files before any tilings were asked for).
     std::optional<RegisteredSummary> summary();
 
     const HistoryFiles& files() const { return m_files; }
@@ -63,7 +64,10 @@ private:
         std::optional<FileStamp> list;
         friend bool operator==(const Stamps&, const Stamps&) = default;
     };
-    Stamps stampsNow() const;
+    Stamps stampsNow(const HistoryFiles& files) const;
+    // The files a scan with `tilings` reads: those of the tilings' board, the watch's own
+    // without tilings.
+    HistoryFiles filesFor(const Tilings* tilings) const;
     // Asks for a scan of the files as `stamps` says they are, with `tilings`, unless that is
     // the scan already asked for. Called with m_mutex held.
     void want(const std::shared_ptr<const Tilings>& tilings, const Stamps& stamps);
