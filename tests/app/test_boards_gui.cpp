@@ -259,14 +259,18 @@ TEST_F(BoardsGui, TheHistoryAndTheGalleryCountThisBoardsArrangements)
     m_window->findChild<QAction*>(QStringLiteral("MenuGallery"))->trigger();
     const QLabel* progress = m_window->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->text(),
-              QStringLiteral("発見したパターン 1 / 1010 (盤の向きを含めて 4 / 4040)"));
+    // The records are read off the user-interface thread: the line follows once they are.
+    const QString found = QStringLiteral("発見したパターン 1 / 1010 (盤の向きを含めて 4 / 4040)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->text() == found; }, 10000))
+        << progress->text().toStdString();
 
     // On the square each packing stands for eight arrangements; the gallery open follows.
     choose("8x8");
     const QLabel* square = m_window->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
     ASSERT_NE(square, nullptr);
-    EXPECT_EQ(square->text(), QStringLiteral("発見したパターン 0 / 65 (盤の向きを含めて 0 / 520)"));
+    const QString none = QStringLiteral("発見したパターン 0 / 65 (盤の向きを含めて 0 / 520)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return square->text() == none; }, 10000))
+        << square->text().toStdString();
 }
 
 class BoardSolvedByMouse : public BoardsGui, public ::testing::WithParamInterface<const char*>
