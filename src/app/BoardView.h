@@ -30,6 +30,8 @@ public:
 
     // Outline of one pixel along the rectangle's outermost pixel ring; empty for none.
     void setOutline(const QRect& outline);
+    // Takes the size of the game's client area again, after the game moved to another board.
+    void fitToLayout();
     QRect outline() const { return m_outline; }
 
     // Repaints what the game has changed since the last call: the rectangles drawn on the

@@ -3,15 +3,13 @@
 #include "board/Board.h"
 #include "board/Surface.h"
 #include "piece_view/PieceControlSet.h"
+#include "pieces/BoardLayout.h"
 #include "pieces/PieceInfo.h"
 
 #include <array>
 #include <cstdint>
 
 namespace ostrivan {
-
-inline constexpr int kClientWidth = 589;
-inline constexpr int kClientHeight = 428;
 
 // Everything play changes: the board and its surface, the piece table (each piece's shape,
 // colour, place and look), the selection and the drag in progress. The main window owns one;
@@ -22,8 +20,10 @@ inline constexpr int kClientHeight = 428;
 // table and the fields here.
 struct GameState
 {
+    // The window's layout for the board in use; BoardSetShape changes both together.
+    BoardLayout layout = LayoutFor(kStandardBoard);
     BoardState board;
-    Surface surface{kClientWidth, kClientHeight, colours::kWindowBackground};
+    Surface surface{layout.clientWidth, layout.clientHeight, colours::kWindowBackground};
     std::array<PieceInfo, kPieceCount> pieces{};
     PieceControlSet controls;
 
@@ -40,6 +40,13 @@ struct GameState
     // Where the piece is held, relative to its corner.
     float GripX = 0;
     float GripY = 0;
+
+    // Whether a window point lies in the client area.
+    bool inClientArea(float x, float y) const
+    {
+        return x >= 0 && y >= 0 && x < static_cast<float>(layout.clientWidth) &&
+               y < static_cast<float>(layout.clientHeight);
+    }
 
     PieceInfo& piece(int n) { return pieces[static_cast<std::size_t>(n - 1)]; }
     const PieceInfo& piece(int n) const { return pieces[static_cast<std::size_t>(n - 1)]; }

@@ -13,6 +13,17 @@ void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours)
     }
 }
 
+void BoardSetShape(GameState& game, const BoardShape& shape)
+{
+    game.layout = LayoutFor(shape);
+    game.board.cells = CellArray(shape);
+    game.board.shape = game.layout.board;
+    game.surface =
+        Surface(game.layout.clientWidth, game.layout.clientHeight, colours::kWindowBackground);
+    BoardInit(game.board, game.surface);
+    BoardClear(game.board, game.surface);
+}
+
 void GameReset(GameState& game)
 {
     game.SelPiece = 0;
@@ -36,7 +47,7 @@ void PieceToTray(GameState& game, int n)
     game.piece(n).OnBoard = false;
     game.controls[n].setVisible(false);
     PieceRaisedSet(game, n, true);
-    const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
+    const PointF& tray = game.layout.tray[static_cast<std::size_t>(n - 1)];
     PieceShow(game, n, tray.x, tray.y, false);
 }
 

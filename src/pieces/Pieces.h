@@ -10,6 +10,9 @@ namespace ostrivan {
 // Set-up and the tray. colours holds each piece's colour, index n - 1.
 void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours);
 void GameReset(GameState& game);
+// Puts the game on another board: its layout, an empty board of its shape, fitted and drawn
+// anew. The pieces stay where they are; a new game or a restored position puts them in place.
+void BoardSetShape(GameState& game, const BoardShape& shape);
 void PieceReset(GameState& game);
 // Sizes control n to its piece's box and lays out its cells; leaves it hidden.
 void PieceFormat(GameState& game, int n);
