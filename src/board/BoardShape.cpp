@@ -1,5 +1,7 @@
 #include "board/BoardShape.h"
 
+#include <bit>
+
 namespace ostrivan {
 
 namespace {
@@ -45,11 +47,11 @@ int BoardShape::map(BoardSymmetry symmetry, int offset) const
 
 ShapeMask BoardShape::map(BoardSymmetry symmetry, ShapeMask cells) const
 {
+    // Only the cells held: the board's symmetries are asked for with each record read, and most
+    // boards block none.
     ShapeMask image = 0;
-    for (int k = 0; k < cellCount(); ++k) {
-        if ((cells >> k) & 1u)
-            image |= ShapeMask{1} << map(symmetry, k);
-    }
+    for (ShapeMask rest = cells & LowCells(cellCount()); rest != 0; rest &= rest - 1)
+        image |= ShapeMask{1} << map(symmetry, std::countr_zero(rest));
     return image;
 }
 

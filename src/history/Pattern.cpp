@@ -18,9 +18,16 @@ Pattern PatternTransformed(const Pattern& source, BoardSymmetry symmetry)
 {
     const BoardShape& shape = source.shape();
     Pattern result(shape);
-    for (int k = 0; k < shape.cellCount(); ++k) {
-        result[static_cast<std::size_t>(shape.map(symmetry, k))] =
-            source[static_cast<std::size_t>(k)];
+    // Every symmetry moves a cell by fixed steps for each column and row it lies along, so three
+    // of its values give them all: reading a history maps every record this way, and a division
+    // for each cell made that scan half as slow again.
+    const int origin = shape.map(symmetry, 0);
+    const int across = shape.map(symmetry, 1) - origin;
+    const int down = shape.map(symmetry, shape.columns()) - origin;
+    std::size_t k = 0;
+    for (int row = 0; row < shape.rows(); ++row) {
+        for (int column = 0; column < shape.columns(); ++column, ++k)
+            result[static_cast<std::size_t>(origin + across * column + down * row)] = source[k];
     }
     return result;
 }

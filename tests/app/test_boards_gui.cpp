@@ -7,10 +7,13 @@
 #include "history/PatternFiles.h"
 #include "pieces/BoardSolutions.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace ostrivan::test {
@@ -201,6 +204,74 @@ TEST_P(BoardSolver, CountsHintsAndSetsProblemsOnTheBoardInUse)
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardSolver, ::testing::Values("5x12", "3x20", "8x8"),
                          [](const auto& test) { return std::string("board") + test.param; });
+
+// Runs the event loop until the game quits (a guard ends it after five seconds).
+bool RunUntilQuit(const std::function<void()>& step)
+{
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    guard.start(5000);
+    QTimer::singleShot(0, step);
+    const int rc = QApplication::exec();
+    return !timedOut && rc == 0;
+}
+
+TEST_F(BoardsGui, AKeptGameComesBackOnItsBoard)
+{
+    choose("3x20");
+    m_window->findChild<QAction*>(QStringLiteral("MenuKeepPosition"))->trigger();
+    const Pattern solution = SolutionsOf(kBoard3x20).first;
+    layPiece(solution, 2);
+    layPiece(solution, 7);
+    const PositionSnapshot left = PositionCapture(game());
+    ASSERT_TRUE(RunUntilQuit(
+        [this] { m_window->findChild<QAction*>(QStringLiteral("MenuGameExit"))->trigger(); }));
+    m_window.reset();
+
+    m_window = std::make_unique<FormMain>(m_dir.path());
+    EXPECT_EQ(game().board.outline(), kBoard3x20);
+    EXPECT_TRUE(PositionCapture(game()) == left);
+}
+
+TEST_F(BoardsGui, TheHistoryAndTheGalleryCountThisBoardsArrangements)
+{
+    choose("5x12");
+    const Pattern solution = SolutionsOf(kBoard5x12).first;
+    ASSERT_EQ(FileSave(m_window->historyFiles(), solution, kFixedNow), Registration::New(1));
+
+    BoxAnswerer boxes;
+    QString count;
+    QString coverage;
+    boxes.onDialog([&](QDialog& dialog) {
+        count = dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        coverage = dialog.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+        dialog.reject();
+    });
+    m_window->findChild<QAction*>(QStringLiteral("MenuPatternRef"))->trigger();
+    EXPECT_EQ(count, QStringLiteral(" 1"));
+    EXPECT_EQ(coverage, QStringLiteral("( 4/ 4040)"));
+
+    m_window->findChild<QAction*>(QStringLiteral("MenuGallery"))->trigger();
+    const QLabel* progress = m_window->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+    ASSERT_NE(progress, nullptr);
+    // The records are read off the user-interface thread: the line follows once they are.
+    const QString found = QStringLiteral("発見したパターン 1 / 1010 (盤の向きを含めて 4 / 4040)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->text() == found; }, 10000))
+        << progress->text().toStdString();
+
+    // On the square each packing stands for eight arrangements; the gallery open follows.
+    choose("8x8");
+    const QLabel* square = m_window->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+    ASSERT_NE(square, nullptr);
+    const QString none = QStringLiteral("発見したパターン 0 / 65 (盤の向きを含めて 0 / 520)");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return square->text() == none; }, 10000))
+        << square->text().toStdString();
+}
 
 class BoardSolvedByMouse : public BoardsGui, public ::testing::WithParamInterface<const char*>
 {
