@@ -1,7 +1,9 @@
 #include "app/BoardView.h"
 
+#include "board/BoardDrawing.h"
 #include "board/BoardReading.h"
 #include "piece_view/MouseCodes.h"
+#include "piece_view/PositionPainter.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -124,20 +126,14 @@ QRect ToQRect(const PixelRect& r)
 
 } // namespace
 
-BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game(game)
+BoardView::BoardView(GameState& game, QWidget* parent)
+    : QWidget(parent), m_game(game), m_shown(shownNow())
 {
-    setFixedSize(game.surface.width(), game.surface.height());
+    setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button are events of the piece beneath the pointer.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void BoardView::setOutline(const QRect& outline)
-{
-    update(toView(m_outline));
-    m_outline = outline;
-    update(toView(m_outline));
 }
 
 void BoardView::setZoom(int zoom)
@@ -146,7 +142,7 @@ void BoardView::setZoom(int zoom)
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    setFixedSize(m_game.surface.width() * zoom, m_game.surface.height() * zoom);
+    setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
     update();
 }
 
@@ -170,12 +166,58 @@ void BoardView::setLettersShown(bool shown)
     update();
 }
 
+BoardView::Shown BoardView::shownNow() const
+{
+    Shown shown;
+    for (int n = 1; n <= kPieceCount; ++n) {
+        shown.looks[static_cast<std::size_t>(n - 1)] = m_game.pieceLook(n);
+        shown.rects[static_cast<std::size_t>(n - 1)] = m_game.pieceRect(n);
+    }
+    shown.order = m_game.stacking();
+    shown.cells = m_game.board.cells;
+    return shown;
+}
+
 void BoardView::showChanges()
 {
-    for (const PixelRect& r : m_game.surface.takeDamage())
-        update(toView(ToQRect(r)));
-    for (const PixelRect& r : m_game.controls.takeDamage())
-        update(toView(ToQRect(r)));
+    const Shown now = shownNow();
+    const auto repaint = [this](const PixelRect& r) {
+        if (!r.empty())
+            update(toView(ToQRect(r)));
+    };
+    for (std::size_t i = 0; i < now.rects.size(); ++i) {
+        if (now.looks[i] != m_shown.looks[i] || now.rects[i] != m_shown.rects[i]) {
+            repaint(m_shown.rects[i]);
+            repaint(now.rects[i]);
+        }
+    }
+    if (now.order != m_shown.order) {
+        // Two pieces that changed places in the stacking change pixels only where they overlap.
+        const auto rank = [](const std::array<std::int16_t, kPieceCount>& order) {
+            std::array<int, kPieceCount> at{};
+            for (std::size_t k = 0; k < order.size(); ++k)
+                at[static_cast<std::size_t>(order[k] - 1)] = static_cast<int>(k);
+            return at;
+        };
+        const std::array<int, kPieceCount> before = rank(m_shown.order);
+        const std::array<int, kPieceCount> after = rank(now.order);
+        for (std::size_t a = 0; a < before.size(); ++a) {
+            for (std::size_t b = a + 1; b < before.size(); ++b) {
+                if ((before[a] < before[b]) != (after[a] < after[b])) {
+                    repaint(now.rects[a].intersected(now.rects[b]));
+                    repaint(m_shown.rects[a].intersected(m_shown.rects[b]));
+                }
+            }
+        }
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        for (int column = 1; column <= kColumns; ++column) {
+            const auto k = static_cast<std::size_t>(CellOffset(column, row));
+            if (now.cells[k] != m_shown.cells[k])
+                repaint(BoardCellArea(m_game.board, column, row));
+        }
+    }
+    m_shown = now;
     std::vector<QRect> cells = dropCells();
     if (cells != m_dropCells) {
         for (const QRect& r : m_dropCells)
@@ -189,16 +231,6 @@ void BoardView::showChanges()
 
 void BoardView::paintEvent(QPaintEvent* event)
 {
-    const Surface& surface = m_game.surface;
-    const auto* pixels = reinterpret_cast<const uchar*>(surface.data());
-    const PixelRect stored = surface.stored();
-    if (m_image.constBits() != pixels || m_image.width() != stored.width ||
-        m_image.height() != stored.height) {
-        // The surface has grown since: show its pixels where they are now.
-        m_image = stored.empty() ? QImage()
-                                 : QImage(pixels, stored.width, stored.height,
-                                          surface.bytesPerLine(), QImage::Format_RGB32);
-    }
     QPainter painter(this);
     // Only the region asked for: the old and new place of a dragged piece, not the box around
     // both. Qt clips the painter to that region, and while the clip is more than one rectangle
@@ -244,48 +276,15 @@ void BoardView::paintZoomed(QPainter& painter, const QRect& part)
 
 void BoardView::paintPart(QPainter& painter, const QRect& part)
 {
-    const Surface& surface = m_game.surface;
-    const QRect stored = ToQRect(surface.stored());
-    const QRect inside = part & stored;
-    if (inside != part) {
-        // Around its stored part the surface is all background: fill the bands of the part
-        // above, below, left and right of it.
-        const QColor background = QColor::fromRgb(ColourToArgb(surface.background()));
-        if (inside.isEmpty()) {
-            painter.fillRect(part, background);
-        } else {
-            const QRect bands[] = {
-                QRect(QPoint(part.left(), part.top()), QPoint(part.right(), inside.top() - 1)),
-                QRect(QPoint(part.left(), inside.bottom() + 1),
-                      QPoint(part.right(), part.bottom())),
-                QRect(QPoint(part.left(), inside.top()),
-                      QPoint(inside.left() - 1, inside.bottom())),
-                QRect(QPoint(inside.right() + 1, inside.top()),
-                      QPoint(part.right(), inside.bottom())),
-            };
-            for (const QRect& band : bands) {
-                if (!band.isEmpty())
-                    painter.fillRect(band, background);
-            }
-        }
-    }
-    if (!inside.isEmpty())
-        painter.drawImage(inside, m_image, inside.translated(-stored.topLeft()));
-    if (!m_outline.isEmpty() && part.intersects(m_outline)) {
-        // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
-        // many times more, and every drag step over the board repaints part of it.
-        const QColor black(0, 0, 0);
-        const QRect& o = m_outline;
-        painter.fillRect(QRect(o.left(), o.top(), o.width(), 1), black);
-        painter.fillRect(QRect(o.left(), o.bottom(), o.width(), 1), black);
-        painter.fillRect(QRect(o.left(), o.top(), 1, o.height()), black);
-        painter.fillRect(QRect(o.right(), o.top(), 1, o.height()), black);
-    }
+    painter.fillRect(part, QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
+    PaintBoard(painter, m_game.board, part);
     // Back to front, so a later piece covers an earlier one where they overlap.
-    for (const std::int16_t n : m_game.controls.stacking()) {
-        const PieceControlModel& model = m_game.controls[n];
-        if (model.visible() && ToQRect(model.rect()).intersects(part))
-            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, part);
+    for (const std::int16_t n : m_game.stacking()) {
+        const QRect r = ToQRect(m_game.pieceRect(n));
+        if (r.intersects(part)) {
+            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, m_game.pieceLook(n),
+                                                              r.topLeft(), part);
+        }
     }
     // Above the pieces: the piece being moved covers most of the cells it would fill.
     const QColor ink = QColor::fromRgb(ColourToArgb(colours::kWindowText));

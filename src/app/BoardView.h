@@ -5,7 +5,6 @@
 #include "piece_view/PiecePainter.h"
 #include "pieces/GameState.h"
 
-#include <QImage>
 #include <QRect>
 #include <QWidget>
 
@@ -16,10 +15,10 @@ class QPainter;
 
 namespace ostrivan {
 
-// The main window's whole client area, as one widget: it shows the board's persistent surface,
-// the board's outline (`ShapeBoard`) and the twelve pieces above them in the stacking order,
-// and it takes every press, move and release over them. Which piece or the window raises an
-// event is decided by the router from the pieces' models; nothing is forwarded between widgets.
+// The main window's whole client area, as one widget: it paints the board (frame, grid, bands,
+// outline) from its cells and the twelve pieces above it in the stacking order from the piece
+// table, and it takes every press, move and release over them. Which piece or the window raises
+// an event is decided by the router from the game; nothing is forwarded between widgets.
 class BoardView : public QWidget
 {
     Q_OBJECT
@@ -28,13 +27,10 @@ public:
     // The game outlives the view; the view only reads and plays it.
     BoardView(GameState& game, QWidget* parent = nullptr);
 
-    // Outline of one pixel along the rectangle's outermost pixel ring; empty for none.
-    void setOutline(const QRect& outline);
-    QRect outline() const { return m_outline; }
-
-    // Repaints what the game has changed since the last call: the rectangles drawn on the
-    // board's surface and, for every piece that changed, its old and new rectangle. The view
-    // calls it after each of its own events; whoever else changes the game calls it after.
+    // Repaints what the game has changed since the last call: the cells whose occupation changed
+    // with their bands and, for every piece whose place, look or stacking changed, its old and
+    // new rectangle. The view calls it after each of its own events; whoever else changes the
+    // game calls it after.
     void showChanges();
 
     // Each piece shows its letter on one of its cells.
@@ -92,12 +88,20 @@ private:
     QRect toView(const QRect& r) const;
     QRect toGame(const QRect& r) const;
 
+    // What the screen shows of the game, as of the last showChanges().
+    struct Shown
+    {
+        std::array<PieceLook, kPieceCount> looks{};
+        std::array<PixelRect, kPieceCount> rects{};
+        std::array<std::int16_t, kPieceCount> order{};
+        CellArray cells{};
+    };
+    Shown shownNow() const;
+
     GameState& m_game;
     MouseRouter m_router;
     PlaySteps m_steps{m_game, m_router};
-    // Shares the stored part of the surface's pixels; nothing is copied to paint.
-    QImage m_image;
-    QRect m_outline;
+    Shown m_shown;
     // The drop cells as last shown.
     std::vector<QRect> m_dropCells;
     int m_zoom = 1;

@@ -245,10 +245,7 @@ void FormMain::recordStep(const std::function<void()>& action)
 void FormMain::startUp()
 {
     m_colours.ColorInit();
-    BoardInit(m_game.board, m_game.surface);
-    const FloatRect& shape = m_game.board.shape;
-    m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                             static_cast<int>(shape.width), static_cast<int>(shape.height)));
+    BoardInit(m_game.board);
     PieceInit(m_game, m_colours.UsrColors());
     GameReset(m_game);
     m_view->showChanges();

@@ -32,8 +32,8 @@ PieceAccessNotifier::Told PieceAccessNotifier::current() const
     }
     told.cells = m_game.board.cells;
     if (told.selected != 0) {
-        told.heldLeft = m_game.controls[told.selected].left();
-        told.heldTop = m_game.controls[told.selected].top();
+        told.heldLeft = m_game.piece(told.selected).Left;
+        told.heldTop = m_game.piece(told.selected).Top;
     }
     return told;
 }

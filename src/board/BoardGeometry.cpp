@@ -27,9 +27,9 @@ int RoundHalfEven(double v)
     return static_cast<int>(rounded);
 }
 
-int BoardGeometry::controlExtent(int cells) const
+int ControlExtent(int cellSize, int cells)
 {
-    return static_cast<std::int16_t>(pitch() * cells + kShadowOffset);
+    return static_cast<std::int16_t>((cellSize + 1) * cells + kShadowOffset);
 }
 
 CellIndex BoardGeometry::pointToCell(float x, float y) const

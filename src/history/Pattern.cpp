@@ -52,15 +52,9 @@ Pattern BoardGet(const BoardState& board)
     return board.cells;
 }
 
-void BoardShow(BoardState& board, Surface& surface, const Pattern& pattern)
+void BoardShow(BoardState& board, const Pattern& pattern)
 {
-    // Cell by cell, so each cell's bands are drawn with the board as far as it has been copied.
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            board.at(column, row) = pattern[static_cast<std::size_t>(CellOffset(column, row))];
-            BoardDrawBands(board, surface, column, row);
-        }
-    }
+    board.cells = pattern;
 }
 
 bool PatternIsComplete(const Pattern& pattern)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/Board.h"
-#include "board/Surface.h"
 
 namespace ostrivan {
 
@@ -14,8 +13,8 @@ Pattern PatternRotate180(const Pattern& source);
 bool PatternEqual(const Pattern& a, const Pattern& b);
 
 Pattern BoardGet(const BoardState& board);
-// Copies the pattern into the board and draws the side bands of all sixty cells.
-void BoardShow(BoardState& board, Surface& surface, const Pattern& pattern);
+// Copies the pattern into the board.
+void BoardShow(BoardState& board, const Pattern& pattern);
 
 // True when every byte is a piece number and each piece lies on exactly five edge-connected
 // cells.

@@ -1,14 +1,23 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/BoardShape.h"
 #include "board/Colour.h"
 #include "board/PieceShape.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 
+class QPainter;
+
 namespace ostrivan {
+
+// Paints the part of the board's picture (`BoardDrawing`: frame, grid, bands, outline, holes)
+// that falls inside `area`; the window's background around it is the caller's.
+void PaintBoard(QPainter& painter, const BoardState& board, const QRect& area,
+                const BoardShape& shape = kStandardBoard);
 
 // A position drawn the way the main window draws its board, at any cell size: the framed board
 // with its grid, the bands of the occupied cells and, on them, each piece whose five cells the

@@ -176,7 +176,7 @@ protected:
         QTest::mouseRelease(m_elsewhere.get(), b, {}, QPoint(50, 50));
     }
 
-    QPoint corner(int n) { return {game().controls[n].pixelLeft(), game().controls[n].pixelTop()}; }
+    QPoint corner(int n) { return rectOf(n).topLeft(); }
     // Where the view shows piece n.
     QRect rectOf(int n)
     {
@@ -237,16 +237,11 @@ protected:
     bool piecesTakePresses(bool take) { return game().Dragging != take; }
     bool shadowShown(int n)
     {
-        return game().controls[n].element(ElementArray::ShapeShadow, 0).visible;
+        return game().pieceLook(n).shadowed;
     }
     bool raised(int n)
     {
-        for (int k = 0; k < 5; ++k) {
-            if (game().controls[n].element(ElementArray::FaceR, k).visible ||
-                game().controls[n].element(ElementArray::FaceB, k).visible)
-                return true;
-        }
-        return false;
+        return game().pieceLook(n).raised;
     }
     // Board cells that hold piece n, as (column, row).
     std::set<std::pair<int, int>> cellsOf(int n)
@@ -263,7 +258,7 @@ protected:
     // Piece numbers back to front, as the view paints them.
     std::vector<int> paintOrder()
     {
-        const auto& stacking = game().controls.stacking();
+        const auto& stacking = game().stacking();
         return {stacking.begin(), stacking.end()};
     }
 

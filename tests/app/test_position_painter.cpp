@@ -18,7 +18,7 @@ protected:
     void show(const CellArray& cells)
     {
         m_window->recordStep([&] {
-            BoardShow(game().board, game().surface, cells);
+            BoardShow(game().board, cells);
             PieceLayoutFromBoard(game());
         });
     }

@@ -34,7 +34,7 @@ TEST_P(BoardPutOnEmpty, PlacesWhereTheCellsFit)
 {
     const PutCase& c = GetParam();
     FreshBoard fresh;
-    const std::optional<PointF> snap = BoardPut(fresh.board, fresh.surface, 4, c.x, c.y, c.cells);
+    const std::optional<PointF> snap = BoardPut(fresh.board, 4, c.x, c.y, c.cells);
     ASSERT_EQ(snap.has_value(), c.placed);
     CellArray expected{};
     if (c.placed) {
@@ -44,7 +44,7 @@ TEST_P(BoardPutOnEmpty, PlacesWhereTheCellsFit)
         }
     }
     EXPECT_EQ(fresh.board.cells, expected);
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,22 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardPut, OverlapChangesNothing)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(5), PointY(2), kColumn));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(5), PointY(2), kColumn));
     const CellArray cells = fresh.board.cells;
-    const Surface picture = fresh.surface;
-    (void)fresh.surface.takeDamage();
+    const FilledPicture picture = Picture(fresh.board);
 
-    EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, 2, PointX(1), PointY(2), kRow));
+    EXPECT_FALSE(BoardPut(fresh.board, 2, PointX(1), PointY(2), kRow));
     EXPECT_EQ(fresh.board.cells, cells);
-    EXPECT_TRUE(SamePixels(fresh.surface, picture));
-    EXPECT_TRUE(fresh.surface.takeDamage().empty());
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), picture));
 }
 
 TEST(BoardPut, RefusesANumberThatIsNoPiece)
 {
     FreshBoard fresh;
     for (const int n : {0, 13, -1, 256}) {
-        EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, n, 128, 40, kRow)) << n;
+        EXPECT_FALSE(BoardPut(fresh.board, n, 128, 40, kRow)) << n;
     }
     EXPECT_EQ(fresh.board.cells, CellArray{});
 }
@@ -134,51 +132,47 @@ TEST(BoardRemove, RestoresTheEmptyBoardExactly)
 {
     FreshBoard fresh;
     const FreshBoard empty;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 9, PointX(3), PointY(2), kCross));
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 9));
+    ASSERT_TRUE(BoardPut(fresh.board, 9, PointX(3), PointY(2), kCross));
+    ASSERT_TRUE(BoardRemove(fresh.board, 9));
     EXPECT_EQ(fresh.board.cells, CellArray{});
-    EXPECT_TRUE(SamePixels(fresh.surface, empty.surface));
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), Picture(empty.board)));
 }
 
 TEST(BoardRemove, LeavesOtherPiecesAndTheirBands)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 2, PointX(2), PointY(2), kCross));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(1), PointY(1), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 2, PointX(2), PointY(2), kCross));
     const CellArray withOne = fresh.board.cells;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 3, PointX(6), PointY(1), kColumn));
+    ASSERT_TRUE(BoardPut(fresh.board, 3, PointX(6), PointY(1), kColumn));
 
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 3));
+    ASSERT_TRUE(BoardRemove(fresh.board, 3));
     EXPECT_EQ(fresh.board.cells, withOne);
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
 }
 
 TEST(BoardRemove, PieceNotOnTheBoardDrawsNothing)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(1), PointY(1), kRow));
     const CellArray cells = fresh.board.cells;
-    (void)fresh.surface.takeDamage();
-    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 2));
-    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 0));
+    EXPECT_FALSE(BoardRemove(fresh.board, 2));
+    EXPECT_FALSE(BoardRemove(fresh.board, 0));
     EXPECT_EQ(fresh.board.cells, cells);
-    EXPECT_TRUE(fresh.surface.takeDamage().empty());
 }
 
 // Not a state play produces, but the cells found must still end up empty.
 TEST(BoardRemove, PartialPieceIsClearedAndAnswersFalse)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 7, PointX(4), PointY(4), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 7, PointX(4), PointY(4), kRow));
     fresh.board.at(5, 4) = 0;
     fresh.board.at(7, 4) = 0;
-    const Surface picture = fresh.surface;
-    (void)fresh.surface.takeDamage();
 
-    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 7));
+    EXPECT_FALSE(BoardRemove(fresh.board, 7));
     EXPECT_EQ(fresh.board.cells, CellArray{});
-    EXPECT_TRUE(SamePixels(fresh.surface, picture));
-    EXPECT_TRUE(fresh.surface.takeDamage().empty());
+    // The picture follows the cells: the empty board, with no band left behind.
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), Picture(FreshBoard().board)));
 }
 
 struct HitCase

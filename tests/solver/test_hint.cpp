@@ -125,7 +125,7 @@ protected:
             if (std::find(kept.begin(), kept.end(), all[k]) != kept.end())
                 board[k] = all[k];
         }
-        BoardShow(game.board, game.surface, board);
+        BoardShow(game.board, board);
         PieceLayoutFromBoard(game);
     }
 
