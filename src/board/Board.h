@@ -70,8 +70,7 @@ void BoardClear(BoardState& board);
 bool BoardHit(const BoardState& board, float x, float y, int width, int height);
 // Places piece n with its box's top-left cell at the cell of (x, y); answers the snap position,
 // or nothing (and no change) when the piece does not fit there.
-std::optional<PointF> BoardPut(BoardState& board, int n, float x, float y,
-                               const PieceCells& cells);
+std::optional<PointF> BoardPut(BoardState& board, int n, float x, float y, const PieceCells& cells);
 // Takes piece n off the board; false when fewer than five of its cells were found.
 bool BoardRemove(BoardState& board, int n);
 

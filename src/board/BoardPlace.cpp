@@ -1,7 +1,6 @@
 #include "board/Board.h"
 #include "board/BoardGeometry.h"
 
-
 namespace ostrivan {
 
 void BoardInit(BoardState& board)
@@ -58,8 +57,7 @@ std::optional<BoardFit> BoardFitAt(const BoardState& board, int n, float x, floa
     return fit;
 }
 
-std::optional<PointF> BoardPut(BoardState& board, int n, float x, float y,
-                               const PieceCells& cells)
+std::optional<PointF> BoardPut(BoardState& board, int n, float x, float y, const PieceCells& cells)
 {
     const std::optional<BoardFit> fit = BoardFitAt(board, n, x, y, cells);
     if (!fit) {

@@ -11,29 +11,28 @@ namespace {
 
 bool HasNeighbour(const PieceCells& cells, CellPos c, int dx, int dy)
 {
-    return std::any_of(cells.begin(), cells.end(), [&](const CellPos& n) {
-        return n.x == c.x + dx && n.y == c.y + dy;
-    });
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](const CellPos& n) { return n.x == c.x + dx && n.y == c.y + dy; });
 }
 
-// The cell that carries a fixed piece's mark: the first in reading order, so the mark sits at
-// the same corner of the shape wherever the piece lies, and away from the middle cell that
-// carries the letter in most shapes.
-std::size_t MarkedCell(const PieceCells& cells)
+// The cell that carries a fixed piece's mark: the first in reading order apart from the one
+// that carries the letter, so the two never meet.
+std::size_t MarkedCell(const PieceCells& cells, int letterCell)
 {
-    std::size_t best = 0;
-    for (std::size_t k = 1; k < cells.size(); ++k) {
+    std::size_t best = cells.size();
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (static_cast<int>(k) == letterCell)
+            continue;
         const CellPos& c = cells[k];
-        const CellPos& b = cells[best];
-        if (c.y < b.y || (c.y == b.y && c.x < b.x))
+        if (best == cells.size() || c.y < cells[best].y ||
+            (c.y == cells[best].y && c.x < cells[best].x))
             best = k;
     }
     return best;
 }
 
 // Hands every filled rectangle of the picture, back to front and cut to it, to `out`.
-template <typename Out>
-void Draw(const PieceLook& look, Out&& out)
+template <typename Out> void Draw(const PieceLook& look, Out&& out)
 {
     const int size = look.cellSize;
     const int pitch = size + 1;
@@ -81,7 +80,7 @@ void Draw(const PieceLook& look, Out&& out)
     if (look.fixed && size > 0) {
         // A round dot of about a quarter of a cell, in the middle of its interior: two crossed
         // bars, so it is drawn in whole pixels at any cell size.
-        const CellPos c = cells[MarkedCell(cells)];
+        const CellPos c = cells[MarkedCell(cells, PieceLetterCell(look))];
         const int d = std::max(3, size / 4);
         const int x = (c.x - 1) * pitch + 1 + (size - d) / 2;
         const int y = (c.y - 1) * pitch + 1 + (size - d) / 2;
@@ -105,6 +104,30 @@ bool PieceCovers(const PieceLook& look, int x, int y)
     bool covered = false;
     Draw(look, [&](const FilledRect& r) { covered = covered || r.rect.contains(x, y); });
     return covered;
+}
+
+int PieceLetterCell(const PieceLook& look)
+{
+    // Twice the middle of the five cells, in cell units, so that everything stays whole.
+    int sx = 0;
+    int sy = 0;
+    for (const CellPos& c : look.shape.cells) {
+        sx += 2 * c.x;
+        sy += 2 * c.y;
+    }
+    int best = 0;
+    int bestDistance = 0;
+    for (int k = 0; k < 5; ++k) {
+        const CellPos& c = look.shape.cells[static_cast<std::size_t>(k)];
+        const int dx = 10 * c.x - sx;
+        const int dy = 10 * c.y - sy;
+        const int distance = dx * dx + dy * dy;
+        if (k == 0 || distance < bestDistance) {
+            best = k;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 PixelRect PieceCellSquare(const PieceLook& look, int k)

@@ -49,6 +49,10 @@ inline int PieceHeight(const PieceLook& look)
 std::vector<FilledRect> PieceDrawing(const PieceLook& look);
 // True when the picture covers pixel (x, y) of the piece: where it takes the mouse.
 bool PieceCovers(const PieceLook& look, int x, int y);
+// The cell (0..4) that carries the piece's letter: the one nearest the middle of the five, the
+// same cell of the shape however it is turned, except where two lie equally near, and never one
+// at the tip of an arm. The first of those equally near.
+int PieceLetterCell(const PieceLook& look);
 // The square of the piece's cell k (0..4) with its outline, uncut.
 PixelRect PieceCellSquare(const PieceLook& look, int k);
 

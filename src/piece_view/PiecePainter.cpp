@@ -5,9 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 
 namespace ostrivan {
 
@@ -22,34 +20,6 @@ double Luminance(QRgb rgb)
     };
     return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
            0.0722 * channel(qBlue(rgb));
-}
-
-// The letter's cell: the one nearest the middle of the five, the same cell of the shape however
-// it is turned, except where two lie equally near, and never one at the tip of an arm.
-QRect LetterCell(const PieceLook& look)
-{
-    std::array<QRect, 5> cells{};
-    double cx = 0;
-    double cy = 0;
-    for (int k = 0; k < 5; ++k) {
-        const PixelRect r = PieceCellSquare(look, k);
-        cells[static_cast<std::size_t>(k)] = QRect(r.x, r.y, r.width, r.height);
-        cx += r.x + r.width / 2.0;
-        cy += r.y + r.height / 2.0;
-    }
-    cx /= 5;
-    cy /= 5;
-    QRect cell;
-    double best = std::numeric_limits<double>::max();
-    for (const QRect& c : cells) {
-        const double dx = c.x() + c.width() / 2.0 - cx;
-        const double dy = c.y() + c.height() / 2.0 - cy;
-        if (dx * dx + dy * dy < best - 1e-9) {
-            best = dx * dx + dy * dy;
-            cell = c;
-        }
-    }
-    return cell;
 }
 
 } // namespace
@@ -70,8 +40,10 @@ QImage PieceImage(const PieceLook& look, char letter)
                              QColor::fromRgb(ColourToArgb(part.colour)));
         }
     }
-    if (letter != 0)
-        DrawLetterInCell(image, LetterCell(look), letter);
+    if (letter != 0) {
+        const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
+        DrawLetterInCell(image, QRect(cell.x, cell.y, cell.width, cell.height), letter);
+    }
     return image;
 }
 

@@ -88,8 +88,7 @@ bool PieceDrop(GameState& game, float x, float y)
     if (game.SelPiece == 0)
         return false;
     const int n = game.SelPiece;
-    const std::optional<PointF> snap =
-        BoardPut(game.board, n, x, y, game.piece(n).Shape.cells);
+    const std::optional<PointF> snap = BoardPut(game.board, n, x, y, game.piece(n).Shape.cells);
     if (!snap)
         return false;
     PiecePlace(game, n, snap->x, snap->y);

@@ -235,14 +235,8 @@ protected:
 
     // No drag under way: a press reaches the piece beneath it.
     bool piecesTakePresses(bool take) { return game().Dragging != take; }
-    bool shadowShown(int n)
-    {
-        return game().pieceLook(n).shadowed;
-    }
-    bool raised(int n)
-    {
-        return game().pieceLook(n).raised;
-    }
+    bool shadowShown(int n) { return game().pieceLook(n).shadowed; }
+    bool raised(int n) { return game().pieceLook(n).raised; }
     // Board cells that hold piece n, as (column, row).
     std::set<std::pair<int, int>> cellsOf(int n)
     {

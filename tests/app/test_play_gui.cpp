@@ -160,7 +160,7 @@ TEST_F(PlayWindow, PlacedPieceLiesFlatWithItsBandsOnEmptyNeighbours)
     // Everywhere in the control's rectangle that no cell square or outline covers, the board
     // itself shows through.
     const PieceLook model = game().pieceLook(2);
-    FilledPicture board(kClientWidth, kClientHeight, colours::kWindowBackground);
+    testing::FilledPicture board(kClientWidth, kClientHeight, colours::kWindowBackground);
     board.fill(BoardDrawing(game().board));
     for (int y = 0; y < game().pieceRect(2).height; ++y) {
         for (int x = 0; x < game().pieceRect(2).width; ++x) {

@@ -46,7 +46,8 @@ TEST_F(PositionPicture, AtTheWindowsCellSizeItIsTheWindowsBoard)
         show(c.cells);
         const QImage image = painted(c.cells, kCell);
         ASSERT_EQ(image.size(), QSize(10 * kCell + 20, 6 * kCell + 16));
-        const QImage window = grabSurface().copy(QRect(QPoint(kBoardX - 4, kBoardY - 4), image.size()));
+        const QImage window =
+            grabSurface().copy(QRect(QPoint(kBoardX - 4, kBoardY - 4), image.size()));
         EXPECT_EQ(image, window);
     }
 }

@@ -173,9 +173,8 @@ protected:
             const PixelRect control = game().pieceRect(n);
             const CellPos cell = game().piece(n).Shape.cells[static_cast<std::size_t>(pick(0, 4))];
             const int pitch = game().board.cellSize + 1;
-            return m_surfaceOrigin +
-                   QPoint(control.x + (cell.x - 1) * pitch + pick(0, pitch - 1),
-                          control.y + (cell.y - 1) * pitch + pick(0, pitch - 1));
+            return m_surfaceOrigin + QPoint(control.x + (cell.x - 1) * pitch + pick(0, pitch - 1),
+                                            control.y + (cell.y - 1) * pitch + pick(0, pitch - 1));
         }
         const QSize field = m_window->surface()->size();
         if (choice < 85 || !mayBeOutside)
@@ -363,7 +362,7 @@ protected:
     std::string checkEmptyCells()
     {
         const GameState& g = game();
-        FilledPicture s(kClientWidth, kClientHeight, colours::kWindowBackground);
+        ostrivan::testing::FilledPicture s(kClientWidth, kClientHeight, colours::kWindowBackground);
         s.fill(BoardDrawing(g.board));
         const int size = g.board.cellSize;
         const std::uint32_t empty = ColourToArgb(colours::kEmptyCell);

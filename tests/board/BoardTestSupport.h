@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/BoardDrawing.h"
 #include "board/BoardGeometry.h"
 #include "board/Colour.h"
-#include "board/BoardDrawing.h"
 #include "support/FilledPicture.h"
 
 #include <algorithm>

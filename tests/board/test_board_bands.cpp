@@ -27,7 +27,8 @@ int PixelY(int row, int dy)
 }
 
 // The colour of a block of pixels inside one cell, or -1 when they differ.
-Colour BlockColour(const FilledPicture& surface, int column, int row, int dx0, int dy0, int dx1, int dy1)
+Colour BlockColour(const FilledPicture& surface, int column, int row, int dx0, int dy0, int dx1,
+                   int dy1)
 {
     const Colour first = surface.pixel(PixelX(column, dx0), PixelY(row, dy0));
     for (int dy = dy0; dy <= dy1; ++dy) {
@@ -142,7 +143,8 @@ TEST(BoardBands, EdgeCellsCastOnlyInsideTheBoard)
             }
         }
         EXPECT_EQ(grey, c.greyPixels) << c.column << "," << c.row;
-        EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "") << c.column << "," << c.row;
+        EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "")
+            << c.column << "," << c.row;
     }
 }
 

@@ -183,7 +183,7 @@ TEST_F(DialogColorTest, SlidersRecolourOnlyThePreview)
     QTest::keyClick(slider(0), Qt::Key_Right);
     ASSERT_EQ(slider(0)->value(), 11);
     const Colour mixed = RgbColour(11, 200, 30);
-    EXPECT_EQ(MinoColour(m_dialog->preview()), mixed);
+    EXPECT_EQ(MinoColour(*m_dialog->preview()), mixed);
     EXPECT_EQ(previewPixel(), qRgb(11, 200, 30));
     EXPECT_EQ(table(), tableBefore);
     EXPECT_EQ(mainColours(), mainBefore);
@@ -284,7 +284,7 @@ TEST_F(DialogColorTest, StandardRestoreResetsAllTwelve)
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(m_colours.UsrColor(n), kStandardColours[static_cast<std::size_t>(n - 1)]) << n;
     EXPECT_EQ(sliderColour(), kStandardColours[3]);
-    EXPECT_EQ(MinoColour(m_dialog->preview()), kStandardColours[3]);
+    EXPECT_EQ(MinoColour(*m_dialog->preview()), kStandardColours[3]);
     EXPECT_EQ(mainColours(), mainBefore);
     EXPECT_FALSE(std::filesystem::exists(m_colours.settingsFile()));
 }
@@ -326,7 +326,7 @@ TEST_F(DialogColorTest, SavedRestoreReadsOnlyAValidFile)
         }
         // Sliders and preview come back from the table, dropping the unset mixture.
         EXPECT_EQ(sliderColour(), m_colours.UsrColor(2)) << c.name;
-        EXPECT_EQ(MinoColour(m_dialog->preview()), m_colours.UsrColor(2)) << c.name;
+        EXPECT_EQ(MinoColour(*m_dialog->preview()), m_colours.UsrColor(2)) << c.name;
     }
 }
 

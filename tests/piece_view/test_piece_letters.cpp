@@ -53,8 +53,7 @@ struct Glyph
 };
 
 // Where the two pictures differ: all inside one cell square of the piece, in one colour.
-std::optional<Glyph> LetterBetween(const QImage& off, const QImage& on,
-                                   const PieceLook& model)
+std::optional<Glyph> LetterBetween(const QImage& off, const QImage& on, const PieceLook& model)
 {
     std::vector<QPoint> changed;
     for (int y = 0; y < off.height(); ++y) {

@@ -53,7 +53,7 @@ std::vector<std::string> Picture(const PieceLook& look)
         std::string row;
         for (int x = 0; x < picture.width(); ++x) {
             const Colour p = picture.pixel(x, y);
-            row += p == kUnder               ? '.'
+            row += p == kUnder                 ? '.'
                    : p == colours::kWindowText ? '#'
                    : p == kCell                ? 'c'
                    : p == kBevelColour         ? 'b'
@@ -223,6 +223,9 @@ TEST_P(PieceLookPieces, FixedPieceCarriesADotInOneCell)
     EXPECT_LE(maxY - minY + 1, kSize / 3);
     EXPECT_EQ(minX / (kSize + 1), maxX / (kSize + 1));
     EXPECT_EQ(minY / (kSize + 1), maxY / (kSize + 1));
+    // Never on the cell that carries the letter.
+    const PixelRect letter = PieceCellSquare(fixed, PieceLetterCell(fixed));
+    EXPECT_FALSE(letter.contains(minX, minY));
     // The mouse sees the same piece.
     for (int y = 0; y < plain.height(); ++y) {
         for (int x = 0; x < plain.width(); ++x)

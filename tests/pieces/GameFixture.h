@@ -120,15 +120,9 @@ protected:
     }
     PointF corner(int n) const { return {game.piece(n).Left, game.piece(n).Top}; }
 
-    bool shadowShown(int n) const
-    {
-        return game.pieceLook(n).shadowed;
-    }
+    bool shadowShown(int n) const { return game.pieceLook(n).shadowed; }
     // Raised while any bevel bar shows; a flat piece shows none.
-    bool raised(int n) const
-    {
-        return game.pieceLook(n).raised;
-    }
+    bool raised(int n) const { return game.pieceLook(n).raised; }
     // No drag under way: a press reaches the piece beneath it.
     bool piecesTakePresses(bool take) const { return game.Dragging != take; }
     int frontPiece() const { return game.stacking().back(); }

@@ -92,7 +92,8 @@ TEST_F(SavedGameTest, RoundTripThroughTheFileShowsTheSamePosition)
     ASSERT_TRUE(RestoreGame(other, *read));
     EXPECT_TRUE(PositionCapture(other) == before);
     EXPECT_EQ(other.board.cells, game.board.cells);
-    EXPECT_TRUE(BoardDrawing(other.board) == BoardDrawing(game.board)) << "the board's bands differ";
+    EXPECT_TRUE(BoardDrawing(other.board) == BoardDrawing(game.board))
+        << "the board's bands differ";
     // Nothing but the file itself is left in the folder.
     EXPECT_EQ(disk.names(), (std::vector<std::string>{"/", "/game", file.string()}));
 }

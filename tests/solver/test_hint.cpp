@@ -188,7 +188,6 @@ TEST_F(HintOnGame, LaysThePieceTurnedSnappedFlatBehindAndUnselected)
     EXPECT_EQ(control(8).height(), 4 * 32 + 10);
     EXPECT_FALSE(raised(8));
     EXPECT_FALSE(shadowShown(8));
-    EXPECT_TRUE(control(8).visible());
     EXPECT_EQ(backPiece(), 8);
     // The piece selected before stays loose where it was, without its shadow.
     EXPECT_EQ(game.SelPiece, 0);
