@@ -122,7 +122,25 @@
 
 &#x3000;５．片付け
 &#x3000;&#x3000;&#x3000;メニューバーのｹﾞｰﾑからピースを片付けるを選択すると､盤面に置いてい
-&#x3000;&#x3000;ないピースが全て最初の位置と向きに戻ります｡</source>
+&#x3000;&#x3000;ないピースが全て最初の位置と向きに戻ります｡
+
+
+＜問題と経過時間＞
+&#x3000;１．問題
+&#x3000;&#x3000;&#x3000;メニューバーのｹﾞｰﾑから問題を出すを選択すると､盤面にいくつかのピー
+&#x3000;&#x3000;スを置いた問題が出ます｡置かれたピースは動かせません｡残りのピースで
+&#x3000;&#x3000;完成できる置き方は１通りだけです｡残りのピースは､かんたんで４個､ふつ
+&#x3000;&#x3000;うで６個､むずかしいで８個です｡今日の問題は､同じ日には誰にでも同じ問
+&#x3000;&#x3000;題です｡
+
+&#x3000;２．経過時間
+&#x3000;&#x3000;&#x3000;メニューバーのｵﾌﾟｼｮﾝから経過時間を表示を選択すると､最初にピースを
+&#x3000;&#x3000;動かしてからの時間が画面の下に表示されます｡問題を完成させると､難しさ
+&#x3000;&#x3000;ごと､日ごとに最速の記録が残ります｡ヒントを使うと記録は残りません｡
+
+&#x3000;３．続きから
+&#x3000;&#x3000;&#x3000;メニューバーのｵﾌﾟｼｮﾝから終了時の配置を次回に復元するを選択すると､
+&#x3000;&#x3000;終了した時の配置が､次に始めた時にそのまま戻ります｡</source>
         <translation>
   The Ostrivan pieces are the twelve shapes made by joining
 five squares edge to edge. In Ostrivan Packing you pack all
@@ -204,7 +222,28 @@ fewer than 9356 ways to fill the board.
 
  5. Tidying up
     Tidy Up Pieces in the Game menu puts every piece that
-  is not on the board back in its first place and turn.</translation>
+  is not on the board back in its first place and turn.
+
+
+&lt;Puzzles and the clock&gt;
+ 1. Puzzles
+    New Puzzle in the Game menu lays some of the pieces on
+  the board and leaves the rest for you to place: 4 in
+  Easy, 6 in Medium and 8 in Hard. The pieces laid for you
+  cannot be moved, and the ones left complete the board in
+  exactly one way. The Puzzle of the Day is the same for
+  everyone on the same day.
+
+ 2. Elapsed time
+    Show Elapsed Time in the Options menu shows, below the
+  board, the time since your first move. Finish a puzzle
+  and the best time of its level, or of its day, is kept.
+  A puzzle finished with a hint keeps no time.
+
+ 3. Carrying on
+    Restore the Board at the Next Start in the Options menu
+  keeps the board as it is when you quit, and shows it
+  again the next time the game starts.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@ LanguageChoice StoredLanguageChoice(const std::filesystem::path& dataDirectory);
 // it once, before its first window is made.
 void UseStoredLanguage(const std::filesystem::path& dataDirectory);
 
-// The submenu "言語 / Language": "自動 / Automatic", "日本語" and "English", one checked. A choice
+// The Options menu's language submenu: automatic, Japanese and English, one checked. A choice
 // is stored at once and takes effect at once: the texts of every window follow through
 // QEvent::LanguageChange, and nothing else in the game changes. Added at the end of `options`.
 QMenu* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace ostrivan {
@@ -54,30 +55,31 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
       m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday),
       m_random(std::random_device{}())
 {
-    m_menu = new QMenu(tr("問題を出す(&P)"), &window);
+    m_menu = new QMenu(&window);
     m_menu->setObjectName(QStringLiteral("MenuProblem"));
-    m_menu->setAccessibleName(m_menu->title().remove(QLatin1Char('&')));
     struct Item
     {
         const char* name;
-        QString caption;
+        const char* caption;
         ProblemKind::Source source;
         ProblemLevel level;
     };
-    const Item items[] = {
-        {"MenuProblemEasy", tr("かんたん (残り4ピース)"), ProblemKind::Source::Level,
+    static constexpr Item kItems[] = {
+        {"MenuProblemEasy", QT_TR_NOOP("かんたん (残り4ピース)"), ProblemKind::Source::Level,
          ProblemLevel::Easy},
-        {"MenuProblemNormal", tr("ふつう (残り6ピース)"), ProblemKind::Source::Level,
+        {"MenuProblemNormal", QT_TR_NOOP("ふつう (残り6ピース)"), ProblemKind::Source::Level,
          ProblemLevel::Normal},
-        {"MenuProblemHard", tr("むずかしい (残り8ピース)"), ProblemKind::Source::Level,
+        {"MenuProblemHard", QT_TR_NOOP("むずかしい (残り8ピース)"), ProblemKind::Source::Level,
          ProblemLevel::Hard},
-        {"MenuProblemDaily", tr("今日の問題(&D)"), ProblemKind::Source::Daily,
+        {"MenuProblemDaily", QT_TR_NOOP("今日の問題(&D)"), ProblemKind::Source::Daily,
          ProblemLevel::Normal},
     };
-    std::vector<QAction*> levels;
-    for (const Item& item : items) {
-        QAction* action = m_menu->addAction(item.caption);
-        levels.push_back(action);
+    // Each item's caption, set here and again on every change of language.
+    std::vector<std::pair<QAction*, const char*>> captions = {
+        {m_menu->menuAction(), QT_TR_NOOP("問題を出す(&P)")}};
+    for (const Item& item : kItems) {
+        QAction* action = m_menu->addAction(QString());
+        captions.emplace_back(action, item.caption);
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this,
                 [this, source = item.source, level = item.level] {
@@ -88,21 +90,10 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
                 });
     }
 
-    m_clockOption =
-        NewOptionAction(this, "MenuPlayTime", tr("経過時間を表示(&T)"), m_directory, kClockKey);
-    m_keepOption = NewOptionAction(this, "MenuKeepPosition", tr("終了時の配置を次回に復元する(&E)"),
-                                   m_directory, kKeepKey);
-    // Worded again on a change of language, as every other menu item is.
-    OnLanguageChange(&window, [this, levels] {
-        m_menu->setTitle(tr("問題を出す(&P)"));
-        m_menu->setAccessibleName(m_menu->title().remove(QLatin1Char('&')));
-        const QString captions[] = {tr("かんたん (残り4ピース)"), tr("ふつう (残り6ピース)"),
-                                    tr("むずかしい (残り8ピース)"), tr("今日の問題(&D)")};
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            levels[i]->setText(captions[i]);
-        m_clockOption->setText(tr("経過時間を表示(&T)"));
-        m_keepOption->setText(tr("終了時の配置を次回に復元する(&E)"));
-    });
+    m_clockOption = NewOptionAction(this, "MenuPlayTime", QString(), m_directory, kClockKey);
+    captions.emplace_back(m_clockOption, QT_TR_NOOP("経過時間を表示(&T)"));
+    m_keepOption = NewOptionAction(this, "MenuKeepPosition", QString(), m_directory, kKeepKey);
+    captions.emplace_back(m_keepOption, QT_TR_NOOP("終了時の配置を次回に復元する(&E)"));
 
     m_text = new QLabel(&bar);
     m_text->setObjectName(QStringLiteral("PlayClockText"));
@@ -111,6 +102,14 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &ProblemPlay::tick);
     connect(m_clockOption, &QAction::toggled, this, &ProblemPlay::showClock);
+    OnLanguageChange(&window, [this, captions = std::move(captions)] {
+        for (const auto& [action, caption] : captions)
+            action->setText(tr(caption));
+        // The popup is a window of its own; a screen reader names it when it opens.
+        m_menu->setAccessibleName(m_menu->title().remove(QLatin1Char('&')));
+        // A finished board's words too, which no tick shows again.
+        tick();
+    });
 
     // Connected before the first look, so tilings that become ready in between are not missed.
     connect(&m_service, &TilingService::ready, this, &ProblemPlay::enableItems);
@@ -146,7 +145,7 @@ void ProblemPlay::enableItems()
 void ProblemPlay::restart()
 {
     m_clock.reset();
-    m_finished.clear();
+    m_finished.reset();
     m_seen = PositionCapture(m_game);
     showClock();
 }
@@ -216,34 +215,35 @@ void ProblemPlay::finish()
 {
     const int seconds = m_clock.seconds(m_now());
     const std::string key = BestTimeKey(m_kind);
-    if (key.empty() || !problemIntact()) {
-        m_finished = tr("完成 %1").arg(PlayTime(seconds));
+    m_finished = Finished{std::nullopt, seconds};
+    if (key.empty() || !problemIntact())
         return;
-    }
     // A value edited by hand into anything but a time counts as none, and is replaced by the
     // next finish.
     const std::optional<int> best =
         ParseBestTime(SettingValue(m_directory, key.c_str()).toStdString());
     const FinishResult result = JudgeFinish(seconds, best, m_hinted);
-    switch (result.kind) {
-    case FinishResult::Kind::NewRecord:
+    if (result.kind == FinishResult::Kind::NewRecord)
         StoreSettingValue(m_directory, key.c_str(), QString::number(result.seconds));
-        m_finished = tr("完成 %1 新記録").arg(PlayTime(result.seconds));
-        break;
-    case FinishResult::Kind::NotBetter:
-        m_finished = tr("完成 %1 (最速 %2)").arg(PlayTime(result.seconds), PlayTime(result.best));
-        break;
-    case FinishResult::Kind::Hinted:
-        m_finished = tr("完成 %1 (ヒントあり)").arg(PlayTime(result.seconds));
-        break;
-    }
+    m_finished->result = result;
 }
 
 QString ProblemPlay::clockText() const
 {
-    if (m_clock.phase() == PlayClock::Phase::Stopped && !m_finished.isEmpty())
-        return m_finished;
-    return tr("経過 %1").arg(PlayTime(m_clock.seconds(m_now())));
+    if (m_clock.phase() != PlayClock::Phase::Stopped || !m_finished)
+        return tr("経過 %1").arg(PlayTime(m_clock.seconds(m_now())));
+    if (!m_finished->result)
+        return tr("完成 %1").arg(PlayTime(m_finished->seconds));
+    const FinishResult& result = *m_finished->result;
+    switch (result.kind) {
+    case FinishResult::Kind::NewRecord:
+        return tr("完成 %1 新記録").arg(PlayTime(result.seconds));
+    case FinishResult::Kind::NotBetter:
+        return tr("完成 %1 (最速 %2)").arg(PlayTime(result.seconds), PlayTime(result.best));
+    case FinishResult::Kind::Hinted:
+        return tr("完成 %1 (ヒントあり)").arg(PlayTime(result.seconds));
+    }
+    return {};
 }
 
 void ProblemPlay::tick()
@@ -280,9 +280,9 @@ bool ProblemPlay::resume()
             m_laid[p] = CellsHolding(m_game.board.cells, n);
     }
     m_clock = PlayClock::Resumed(saved->clockPhase, saved->clockElapsed, m_now());
-    m_finished.clear();
+    m_finished.reset();
     if (m_clock.phase() == PlayClock::Phase::Stopped)
-        m_finished = tr("完成 %1").arg(PlayTime(m_clock.seconds(m_now())));
+        m_finished = Finished{std::nullopt, m_clock.seconds(m_now())};
     m_seen = PositionCapture(m_game);
     showClock();
     return true;

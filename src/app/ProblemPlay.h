@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 
 class QAction;
@@ -24,9 +25,9 @@ namespace ostrivan {
 
 class TilingService;
 
-// Problems and the play clock: the Game menu's "問題を出す(&P)" (three levels and the day's
-// problem), the options "経過時間を表示(&T)" and "終了時の配置を次回に復元する(&E)", the time in
-// the status bar, the best times in the settings file, and the game kept in `Ostrivan.pos` across a
+// Problems and the play clock: the Game menu's problems submenu (three levels and the day's
+// problem), the options that show the elapsed time and keep the game at exit, the time in the
+// status bar, the best times in the settings file, and the game kept in `Ostrivan.pos` across a
 // restart.
 class ProblemPlay : public QObject
 {
@@ -97,8 +98,14 @@ private:
     PlayClock m_clock;
     // The position the last observation saw, so that only a change counts as a move.
     std::optional<PositionSnapshot> m_seen;
-    // What the status bar says once the board is complete.
-    QString m_finished;
+    // How the board was finished, kept as a value and worded when shown, so that a change of
+    // language words it anew. No result: a finish that competes for no best time.
+    struct Finished
+    {
+        std::optional<FinishResult> result;
+        int seconds = 0;
+    };
+    std::optional<Finished> m_finished;
 
     QMenu* m_menu = nullptr;
     QAction* m_clockOption = nullptr;

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
                                                                ostrivan::UserDataDirectory());
     // Before the window exists, so that it is made in its language and not worded twice.
     ostrivan::UseStoredLanguage(data);
-    ostrivan::UseJapaneseApplicationFont();
+    ostrivan::ApplicationFontFollowsLanguage();
     ostrivan::FormMain window(std::move(data));
     window.show();
     return QApplication::exec();

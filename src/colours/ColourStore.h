@@ -38,7 +38,8 @@ public:
     const std::array<Colour, kPieceCount>& UsrColors() const { return m_usr; }
     void setUsrColor(int n, Colour c) { m_usr[index(n)] = c; }
     Colour StdColor(int n) const { return m_std[index(n)]; }
-    // "標準値に戻す": the whole user table back to the standard colours.
+    // The colour dialog's button that restores the standard colours: the whole user table back
+    // to them.
     void RestoreStandard() { m_usr = m_std; }
 
     const std::filesystem::path& settingsFile() const { return m_file; }

@@ -8,9 +8,10 @@ namespace {
 
 // One message, so that a translation words the text in as many lines as it needs. Leading
 // blanks are full-width spaces; the figures rely on a fixed-pitch font in which a full-width
-// character is as wide as two half-width ones. The closing section on the keys and the later
-// menu items follows the same layout: wrapped by hand to the box's width, a heading in angle
-// brackets, numbered items whose first line is indented one step further.
+// character is as wide as two half-width ones. The sections on the keys and the later menu
+// items and on the problems, the clock and the kept game follow the same layout: wrapped by
+// hand to the box's width, a heading in angle brackets, numbered items whose first line is
+// indented one step further.
 // clang-format off
 constexpr const char* s_text = QT_TRANSLATE_NOOP("HowToPlay",
     "\n"
@@ -87,7 +88,25 @@ constexpr const char* s_text = QT_TRANSLATE_NOOP("HowToPlay",
     "\n"
     "　５．片付け\n"
     "　　　メニューバーのｹﾞｰﾑからピースを片付けるを選択すると､盤面に置いてい\n"
-    "　　ないピースが全て最初の位置と向きに戻ります｡");
+    "　　ないピースが全て最初の位置と向きに戻ります｡\n"
+    "\n"
+    "\n"
+    "＜問題と経過時間＞\n"
+    "　１．問題\n"
+    "　　　メニューバーのｹﾞｰﾑから問題を出すを選択すると､盤面にいくつかのピー\n"
+    "　　スを置いた問題が出ます｡置かれたピースは動かせません｡残りのピースで\n"
+    "　　完成できる置き方は１通りだけです｡残りのピースは､かんたんで４個､ふつ\n"
+    "　　うで６個､むずかしいで８個です｡今日の問題は､同じ日には誰にでも同じ問\n"
+    "　　題です｡\n"
+    "\n"
+    "　２．経過時間\n"
+    "　　　メニューバーのｵﾌﾟｼｮﾝから経過時間を表示を選択すると､最初にピースを\n"
+    "　　動かしてからの時間が画面の下に表示されます｡問題を完成させると､難しさ\n"
+    "　　ごと､日ごとに最速の記録が残ります｡ヒントを使うと記録は残りません｡\n"
+    "\n"
+    "　３．続きから\n"
+    "　　　メニューバーのｵﾌﾟｼｮﾝから終了時の配置を次回に復元するを選択すると､\n"
+    "　　終了した時の配置が､次に始めた時にそのまま戻ります｡");
 // clang-format on
 
 } // namespace

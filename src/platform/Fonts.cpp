@@ -81,13 +81,45 @@ void RefreshLayoutFonts()
     }
 }
 
-void UseJapaneseApplicationFont()
+namespace {
+
+bool s_applicationFontFollows = false;
+
+const QFont& PlatformFont()
 {
-    QFont font = QGuiApplication::font();
+    // Taken before the game sets a font of its own, so that each language's font is made from the
+    // same one whatever came before.
+    static const QFont font = QGuiApplication::font();
+    return font;
+}
+
+} // namespace
+
+QFont ApplicationFont(Language language)
+{
+    QFont font = PlatformFont();
     // By name, without asking the font database for its families: that would load every font
     // of the system before the first frame.
-    font.setFamilies({QStringLiteral("IPAGothic")});
-    QGuiApplication::setFont(font);
+    font.setFamilies({language == Language::English ? QStringLiteral("DejaVu Sans")
+                                                    : QStringLiteral("IPAGothic")});
+    return font;
+}
+
+void ApplicationFontFollowsLanguage()
+{
+    PlatformFont();
+    s_applicationFontFollows = true;
+    RefreshApplicationFont();
+}
+
+void RefreshApplicationFont()
+{
+    if (!s_applicationFontFollows)
+        return;
+    const QFont font = ApplicationFont(CurrentLanguage());
+    // Setting the same font again would still send every window a font change.
+    if (QGuiApplication::font() != font)
+        QGuiApplication::setFont(font);
 }
 
 } // namespace ostrivan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QFont>
 
 class QWidget;
@@ -29,10 +31,20 @@ void UseLayoutFont(QWidget* widget, FontUse use = FontUse::Text);
 // Sets the layouts' font anew on every marked widget, for the language in use now.
 void RefreshLayoutFonts();
 
-// Makes IPA Gothic the application's font at the platform's size, so the menus, the status line
-// and the message boxes draw their Japanese texts in the first font asked for. With the
-// platform's font (DejaVu Sans here, which has no Japanese) each text first searches the system's
-// fonts for a fallback; naming IPA Gothic only as a second family does not spare that search.
-void UseJapaneseApplicationFont();
+// From now on the application's font follows the language in use, set now and again on every
+// change of language: the menus, the status line and the message boxes draw in it. In Japanese it
+// is IPA Gothic at the platform's size, so the Japanese texts are drawn in the first font asked
+// for: with the platform's font (DejaVu Sans here, which has no Japanese) each text first
+// searches the system's fonts for a fallback, and naming IPA Gothic only as a second family does
+// not spare that search. In English it is DejaVu Sans at the same size, so the Latin texts are
+// drawn in a Latin font rather than in the Japanese font's Latin glyphs.
+void ApplicationFontFollowsLanguage();
+
+// The application's font for `language`, from the platform's font as it was before the game
+// first set one.
+QFont ApplicationFont(Language language);
+
+// Sets the application's font for the language in use, when it follows the language.
+void RefreshApplicationFont();
 
 } // namespace ostrivan

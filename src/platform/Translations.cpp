@@ -72,6 +72,7 @@ void Translations::use(Language language)
         install(m_qtJapanese, m_qtJapaneseLoaded, m_qtJapaneseTried, QStringLiteral("qtbase_ja"),
                 m_qtDirectory);
     }
+    RefreshApplicationFont();
     RefreshLayoutFonts();
 }
 

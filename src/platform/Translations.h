@@ -25,8 +25,9 @@ class Translations : public QObject
 public:
     static Translations& instance();
 
-    // Puts the language in use: its translators installed, the others removed, the layout font
-    // of every marked widget set anew.
+    // Puts the language in use: its translators installed, the others removed, the application's
+    // font set for it (once it follows the language) and the layout font of every marked widget
+    // set anew.
     void use(Language language);
 
     // Where Qt's own translations are looked for; Qt's installed ones unless a test says.

@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "piece_view/PieceLook.h"
+#include "platform/Translations.h"
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
@@ -224,6 +225,54 @@ TEST_F(ProblemWindow, BestTimesAreKeptPerLevel)
     // The day's problem has a best of its own.
     EXPECT_EQ(play("MenuProblemDaily", 90'000), QStringLiteral("完成 1:30 新記録"));
     EXPECT_EQ(stored("BestTimes/Daily-2026-12-20").toInt(), 90);
+}
+
+// A finished board's words and the problems' items follow a change of language at once, with
+// no tick of the clock, and come back word for word.
+TEST_F(ProblemWindow, TheFinishedWordsAndTheItemsFollowTheLanguage)
+{
+    struct Japanese
+    {
+        ~Japanese()
+        {
+            Translations::instance().use(Language::Japanese);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+    } restore;
+    const auto use = [](Language language) {
+        Translations::instance().use(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    };
+    showClock();
+    const auto play = [&](Millis took) {
+        action("MenuProblemEasy")->trigger();
+        nudge();
+        m_now += took;
+        finishByHand();
+        return shownTime();
+    };
+    ASSERT_EQ(play(58'000), QStringLiteral("完成 0:58 新記録"));
+    ASSERT_EQ(play(83'000), QStringLiteral("完成 1:23 (最速 0:58)"));
+    auto* problems = m_window->findChild<QMenu*>(QStringLiteral("MenuProblem"));
+    ASSERT_NE(problems, nullptr);
+    m_now += 5'000;
+
+    use(Language::English);
+    EXPECT_EQ(clockText()->text(), QStringLiteral("Complete 1:23 (best 0:58)"));
+    EXPECT_EQ(problems->title(), QStringLiteral("New &Puzzle"));
+    EXPECT_EQ(problems->accessibleName(), QStringLiteral("New Puzzle"));
+    EXPECT_EQ(action("MenuProblemEasy")->text(), QStringLiteral("Easy (4 pieces to place)"));
+    EXPECT_EQ(action("MenuProblemDaily")->text(), QStringLiteral("Puzzle of the &Day"));
+    EXPECT_EQ(action("MenuPlayTime")->text(), QStringLiteral("Show Elapsed &Time"));
+    EXPECT_EQ(action("MenuKeepPosition")->text(),
+              QStringLiteral("R&estore the Board at the Next Start"));
+
+    use(Language::Japanese);
+    EXPECT_EQ(clockText()->text(), QStringLiteral("完成 1:23 (最速 0:58)"));
+    EXPECT_EQ(problems->title(), QStringLiteral("問題を出す(&P)"));
+    EXPECT_EQ(problems->accessibleName(), QStringLiteral("問題を出す(P)"));
+    EXPECT_EQ(action("MenuProblemHard")->text(), QStringLiteral("むずかしい (残り8ピース)"));
+    EXPECT_EQ(action("MenuPlayTime")->text(), QStringLiteral("経過時間を表示(&T)"));
 }
 
 TEST_F(ProblemWindow, AStoredBestThatIsNoTimeIsIgnored)

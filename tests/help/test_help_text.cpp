@@ -57,7 +57,7 @@ std::u32string codePoints(const std::string& s)
     return out;
 }
 
-TEST(HowToPlayText, SeventyFiveLinesJoinedByCrLf)
+TEST(HowToPlayText, NinetyThreeLinesJoinedByCrLf)
 {
     const std::string text = JapaneseText();
     std::size_t crlf = 0;
@@ -65,7 +65,7 @@ TEST(HowToPlayText, SeventyFiveLinesJoinedByCrLf)
          at = text.find("\r\n", at + 2)) {
         ++crlf;
     }
-    EXPECT_EQ(crlf, 74u);
+    EXPECT_EQ(crlf, 92u);
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(0, 2), "\r\n");
     EXPECT_NE(text.back(), '\n');
@@ -75,16 +75,20 @@ TEST(HowToPlayText, SeventyFiveLinesJoinedByCrLf)
     for (const char c : text) {
         lf += c == '\n' ? 1u : 0u;
     }
-    EXPECT_EQ(lf, 74u);
+    EXPECT_EQ(lf, 92u);
 
     const std::vector<std::string> lines = splitCrLf(text);
-    ASSERT_EQ(lines.size(), 75u);
-    for (const int empty : {1, 7, 12, 16, 21, 31, 35, 36, 46, 52, 53, 60, 64, 68, 72}) {
+    // The text as it was first written, then the section on the problems, the clock and the
+    // kept game after two blank lines, as the sections before it.
+    ASSERT_EQ(lines.size(), 93u);
+    for (const int empty :
+         {1, 7, 12, 16, 21, 31, 35, 36, 46, 52, 53, 60, 64, 68, 72, 76, 77, 85, 90}) {
         EXPECT_TRUE(lines[static_cast<std::size_t>(empty - 1)].empty()) << "line " << empty;
     }
     EXPECT_EQ(lines[7], "＜ゲームの進め方＞");
     EXPECT_EQ(lines[36], "＜完全制覇へのヒント＞");
     EXPECT_EQ(lines[53], "＜便利な機能＞");
+    EXPECT_EQ(lines[77], "＜問題と経過時間＞");
 }
 
 struct LineCase
@@ -100,7 +104,7 @@ class HowToPlayLine : public ::testing::TestWithParam<LineCase>
 TEST_P(HowToPlayLine, MatchesCharacterByCharacter)
 {
     const std::vector<std::string> lines = splitCrLf(JapaneseText());
-    ASSERT_EQ(lines.size(), 75u);
+    ASSERT_EQ(lines.size(), 93u);
     const std::u32string actual = codePoints(lines[static_cast<std::size_t>(GetParam().line - 1)]);
     const std::u32string& expected = GetParam().expected;
     ASSERT_EQ(actual.size(), expected.size());
@@ -132,6 +136,8 @@ const LineCase s_lineCases[] = {
          U"１手前に戻り\uFF64"},
     {70, U"\u3000\u3000\u3000メニューバーの\uFF75\uFF8C\uFF9F\uFF7C\uFF6E\uFF9Dから解の数を表示を"
          U"選択すると\uFF64今のピースの置き"},
+    {87, U"\u3000\u3000\u3000メニューバーの\uFF75\uFF8C\uFF9F\uFF7C\uFF6E\uFF9Dから経過時間を表示を"
+         U"選択すると\uFF64最初にピースを"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, HowToPlayLine, ::testing::ValuesIn(s_lineCases));
@@ -156,6 +162,18 @@ TEST(HowToPlayText, NamesTheGameMenuAndItsNewGameItem)
     EXPECT_EQ(text.find("ファイル"), std::string::npos);
     EXPECT_EQ(text.find("新しく始める"), std::string::npos);
     EXPECT_NE(text.find("メニューバーのｹﾞｰﾑから新たに始めるを選択します"), std::string::npos);
+}
+
+// The later items by the names their menus give them, each in the menu that holds it.
+TEST(HowToPlayText, NamesTheProblemsTheClockAndTheKeptGameAsTheMenusDo)
+{
+    const std::string text = runningText();
+    for (const char* words : {"メニューバーのｹﾞｰﾑから問題を出すを選択すると",
+                              "メニューバーのｵﾌﾟｼｮﾝから経過時間を表示を選択すると",
+                              "メニューバーのｵﾌﾟｼｮﾝから終了時の配置を次回に復元するを選択すると",
+                              "かんたんで４個", "ふつうで６個", "むずかしいで８個", "今日の問題"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    }
 }
 
 } // namespace

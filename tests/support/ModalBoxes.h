@@ -34,6 +34,11 @@ public:
         m_chooser = std::move(chooser);
     }
     void onDialog(std::function<void(QDialog&)> handler) { m_dialogHandler = std::move(handler); }
+    // Looks at each message box inside its own loop, shown and laid out, before it is answered.
+    void inspect(std::function<void(QMessageBox&)> inspector)
+    {
+        m_inspector = std::move(inspector);
+    }
     // For boxes shown later from a queued call: lets the events run until they have come.
     bool waitForTexts(qsizetype count, int timeoutMs = 5000)
     {
@@ -98,9 +103,12 @@ private:
         if (button == nullptr)
             button = box.buttons().value(0);
         QPointer<QAbstractButton> press(button);
+        QPointer<QMessageBox> shown(&box);
         QMetaObject::invokeMethod(
             &box,
-            [press] {
+            [press, shown, inspector = m_inspector] {
+                if (shown && inspector)
+                    inspector(*shown);
                 if (press)
                     press->click();
             },
@@ -110,6 +118,7 @@ private:
     std::deque<QMessageBox::StandardButton> m_planned;
     std::function<QMessageBox::StandardButton(const QMessageBox&)> m_chooser;
     std::function<void(QDialog&)> m_dialogHandler;
+    std::function<void(QMessageBox&)> m_inspector;
 };
 
 } // namespace ostrivan::test

@@ -5,6 +5,7 @@
 #include "app/PlayWindowFixture.h"
 #include "app/SolverStatus.h"
 #include "colours/DialogColor.h"
+#include "help/AppInfo.h"
 #include "help/DialogAbout.h"
 #include "help/HowToPlayText.h"
 #include "history/DialogHist.h"
@@ -12,15 +13,19 @@
 #include "history/PatternFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
+#include "platform/MessageBox.h"
 #include "platform/Retranslate.h"
 #include "platform/Translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -217,6 +222,17 @@ QStringList Misfits(QWidget* window)
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             continue;
+        // A label that wraps its words (a message box's, past the width Qt gives a box on this
+        // screen) fits when its height holds every line it wraps into.
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                out << QStringLiteral("%1 \"%2\": %3 high > %4")
+                           .arg(name(label), label->text())
+                           .arg(needed)
+                           .arg(label->height());
+            continue;
+        }
         const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
         for (const QString& line : label->text().split(QLatin1Char('\n'))) {
             const int width = label->fontMetrics().horizontalAdvance(line);
@@ -263,6 +279,86 @@ QStringList Misfits(QWidget* window)
     return out;
 }
 
+// A menu item's words as the menu draws them: the access key underlined, not written.
+QString InMenu(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// What does not fit in the menu bar and the menus: a title that the bar cannot show in full (or
+// only behind its extension button), an item whose words and keys are wider than its row.
+QStringList MenuMisfits(QWidget* window)
+{
+    QStringList out;
+    auto* bar = window->findChild<QMenuBar*>();
+    if (bar == nullptr)
+        return {QStringLiteral("no menu bar")};
+    for (QAction* a : bar->actions()) {
+        const QRect r = bar->actionGeometry(a);
+        const int width = bar->fontMetrics().horizontalAdvance(InMenu(a->text()));
+        if (!r.isValid() || r.right() >= bar->width() || width > r.width())
+            out << QStringLiteral("menu bar \"%1\": %2 in %3,%4 %5 wide of %6")
+                       .arg(a->text())
+                       .arg(width)
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(bar->width());
+    }
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        const QFontMetrics metrics = menu->fontMetrics();
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible())
+                continue;
+            const QRect r = menu->actionGeometry(a);
+            const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+            const int width = metrics.horizontalAdvance(InMenu(a->text())) +
+                              (keys.isEmpty() ? 0 : metrics.horizontalAdvance(keys));
+            if (!r.isValid() || !menu->rect().contains(r) || width > r.width())
+                out << QStringLiteral("%1 \"%2\": %3 > %4")
+                           .arg(menu->objectName(), a->text())
+                           .arg(width)
+                           .arg(r.width());
+        }
+    }
+    return out;
+}
+
+// The words of every message box the game shows, at their widest: each registration result,
+// the file messages with a path as long as a player's data directory makes it, and the hint's
+// answer in a dead position naming three pieces.
+QStringList GameMessages(const std::filesystem::path& dir)
+{
+    const std::filesystem::path list = dir / kListFileName;
+    QStringList out = {
+        RegistrationMessage(Registration::New(2339)),
+        RegistrationMessage(Registration::Busy()),
+        RegistrationMessage(Registration::Failed(list.string())),
+        FileCantOpenMessage(dir / "Ostrivan.ini"),
+        RecordGetErrorMessage(),
+        IncompleteMessage(),
+        CompleteQuestion(),
+    };
+    for (PatternForm form :
+         {PatternForm::Same, PatternForm::MirrorLR, PatternForm::MirrorUD, PatternForm::Rotate180})
+        out << RegistrationMessage(Registration::Duplicate(2339, form));
+    const auto hint = [](const char* text) {
+        return QCoreApplication::translate("ostrivan::HintAction", text);
+    };
+    QStringList pieces;
+    for (const auto& [n, letter] : {std::pair{10, 'W'}, std::pair{11, 'Y'}, std::pair{12, 'Z'}})
+        pieces << hint("ピース %1 (%2)").arg(n).arg(QLatin1Char(letter));
+    out << NoCompletionText() + QLatin1Char('\n') +
+               hint("%1 を外すと %2 通りに完成できます").arg(pieces.join(hint("、"))).arg(9356);
+    out << QCoreApplication::translate("ostrivan::DialogGallery", "画像を保存できませんでした: %1")
+               .arg(QString::fromStdString((dir / "Ostrivan-No2339.png").string()));
+    return out;
+}
+
 // The whole game window with a well-filled history, its dialogs opened one by one.
 class LanguageWindow : public PlayWindow
 {
@@ -280,6 +376,8 @@ protected:
         }
         WriteBytes(m_dir.path() / kListFileName, list);
         Translations::instance().use(Language::Japanese);
+        // As the game's start does: the menus and message boxes then draw in the language's font.
+        ApplicationFontFollowsLanguage();
         PlayWindow::SetUp();
     }
 
@@ -341,9 +439,23 @@ protected:
         } else {
             ADD_FAILURE() << "no gallery";
         }
-        // A message box: registering an unfinished board.
+        misfits << MenuMisfits(m_window.get());
+        // The message boxes: registering an unfinished board, then every other message.
+        const qsizetype before = m_boxes.texts.size();
+        int inspected = 0;
+        m_boxes.inspect([&](QMessageBox& box) {
+            if (box.layout() != nullptr)
+                box.layout()->activate();
+            read(box);
+            ++inspected;
+        });
         action("MenuPatternSave")->trigger();
-        texts << m_boxes.texts << m_boxes.captions;
+        const QStringList messages = GameMessages(m_dir.path());
+        for (const QString& message : messages)
+            ShowMessage(m_window.get(), QString::fromUtf8(kAppTitle), message);
+        m_boxes.inspect({});
+        EXPECT_EQ(inspected, messages.size() + 1);
+        texts << m_boxes.texts.mid(before) << m_boxes.captions.mid(before);
     }
 };
 
@@ -397,13 +509,16 @@ TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
         QStringLiteral("B"),
         QStringLiteral("&English"),
         QStringLiteral("English"),
+        QStringLiteral("Record Data Get Error!"),
     };
     latin << LanguageMenuTexts(m_window.get());
     QStringList english;
     for (const QString& t : texts) {
         const QString shown = Shown(t);
+        // The file message of the Japanese game is English, followed by the file's path.
         if (!HasJapanese(shown) && shown.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) &&
-            !latin.contains(t) && !latin.contains(shown))
+            !latin.contains(t) && !latin.contains(shown) &&
+            !t.startsWith(QLatin1String("File Can't Open :")))
             english << t;
     }
     english.removeDuplicates();
@@ -469,6 +584,45 @@ TEST_F(LanguageWindow, SwitchesLiveWithAHalfLaidBoardAndTheHistoryOpen)
     EXPECT_FALSE(action("MenuRedo")->isEnabled());
 }
 
+// The family a widget's text is drawn in.
+QString DrawnFamily(const QWidget& widget)
+{
+    return widget.fontInfo().family();
+}
+
+TEST_F(LanguageWindow, MenusAndMessagesDrawInTheLanguagesFontAndJapaneseKeepsItsPixels)
+{
+    QCoreApplication::processEvents();
+    const QImage japanese = m_window->grab().toImage();
+    QMenuBar* bar = m_window->menuBar();
+    const int barHeight = bar->height();
+    auto* gameMenu = m_window->findChild<QMenu*>(QStringLiteral("MenuGame"));
+    ASSERT_NE(gameMenu, nullptr);
+    QStringList boxFamilies;
+    m_boxes.inspect([&](QMessageBox& box) {
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            boxFamilies << DrawnFamily(*label);
+    });
+    const auto families = [&] {
+        boxFamilies.clear();
+        ShowMessage(m_window.get(), QString::fromUtf8(kAppTitle), IncompleteMessage());
+        return QStringList{DrawnFamily(*bar), DrawnFamily(*gameMenu), boxFamilies.value(0)};
+    };
+    const QString ipa = QFontInfo(ApplicationFont(Language::Japanese)).family();
+    EXPECT_TRUE(ipa.contains(QLatin1String("IPA"))) << ipa.toStdString();
+    EXPECT_EQ(families(), QStringList(3, ipa));
+
+    choose("MenuLanguageEnglish");
+    EXPECT_EQ(families(), QStringList(3, QStringLiteral("DejaVu Sans")));
+
+    choose("MenuLanguageJapanese");
+    EXPECT_EQ(families(), QStringList(3, ipa));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->height(), barHeight);
+    EXPECT_TRUE(m_window->grab().toImage() == japanese) << "the Japanese window changed";
+    m_boxes.inspect({});
+}
+
 TEST_F(LanguageWindow, TheChoiceIsRememberedAndTheNextWindowStartsInIt)
 {
     choose("MenuLanguageEnglish");
@@ -501,6 +655,8 @@ TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
         {"MenuGame", "MenuTidy", "Tidy Up Pieces in the Game menu"},
         {"MenuOpt", "MenuSolutionCount", "Show Completion Count in the Options menu"},
         {"MenuHist", "MenuPatternRef", "from History in the menu bar"},
+        {"MenuOpt", "MenuPlayTime", "Show Elapsed Time in the Options menu"},
+        {"MenuOpt", "MenuKeepPosition", "Restore the Board at the Next Start in the Options menu"},
     };
     for (const Named& n : named) {
         const QString words = QString::fromLatin1(n.words);
@@ -514,6 +670,27 @@ TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
         if (qstrcmp(n.item, "MenuPatternRef") != 0) {
             EXPECT_TRUE(words.contains(Shown(action(n.item)->text()))) << n.item;
         }
+    }
+    // The problems' submenu in the Game menu, and its levels by the first words of their items.
+    auto* problems = m_window->findChild<QMenu*>(QStringLiteral("MenuProblem"));
+    ASSERT_NE(problems, nullptr);
+    EXPECT_TRUE(text.contains(Shown(problems->title()) + QLatin1String(" in the Game menu")));
+    struct Level
+    {
+        const char* item;
+        const char* name;
+        const char* words;
+    };
+    const Level levels[] = {
+        {"MenuProblemEasy", "Easy", "4 in Easy"},
+        {"MenuProblemNormal", "Medium", "6 in Medium"},
+        {"MenuProblemHard", "Hard", "8 in Hard"},
+        {"MenuProblemDaily", "Puzzle of the Day", "The Puzzle of the Day is"},
+    };
+    for (const Level& l : levels) {
+        EXPECT_TRUE(problems->actions().contains(action(l.item))) << l.item;
+        EXPECT_TRUE(Shown(action(l.item)->text()).startsWith(QLatin1String(l.name))) << l.item;
+        EXPECT_TRUE(text.contains(QLatin1String(l.words))) << l.words;
     }
 }
 
