@@ -126,8 +126,7 @@ QRect ToQRect(const PixelRect& r)
 
 } // namespace
 
-BoardView::BoardView(GameState& game, QWidget* parent)
-    : QWidget(parent), m_game(game), m_shown(shownNow())
+BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
     setFixedSize(kClientWidth, kClientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -166,58 +165,10 @@ void BoardView::setLettersShown(bool shown)
     update();
 }
 
-BoardView::Shown BoardView::shownNow() const
+void BoardView::show(const GameChanges& changes)
 {
-    Shown shown;
-    for (int n = 1; n <= kPieceCount; ++n) {
-        shown.looks[static_cast<std::size_t>(n - 1)] = m_game.pieceLook(n);
-        shown.rects[static_cast<std::size_t>(n - 1)] = m_game.pieceRect(n);
-    }
-    shown.order = m_game.stacking();
-    shown.cells = m_game.board.cells;
-    return shown;
-}
-
-void BoardView::showChanges()
-{
-    const Shown now = shownNow();
-    const auto repaint = [this](const PixelRect& r) {
-        if (!r.empty())
-            update(toView(ToQRect(r)));
-    };
-    for (std::size_t i = 0; i < now.rects.size(); ++i) {
-        if (now.looks[i] != m_shown.looks[i] || now.rects[i] != m_shown.rects[i]) {
-            repaint(m_shown.rects[i]);
-            repaint(now.rects[i]);
-        }
-    }
-    if (now.order != m_shown.order) {
-        // Two pieces that changed places in the stacking change pixels only where they overlap.
-        const auto rank = [](const std::array<std::int16_t, kPieceCount>& order) {
-            std::array<int, kPieceCount> at{};
-            for (std::size_t k = 0; k < order.size(); ++k)
-                at[static_cast<std::size_t>(order[k] - 1)] = static_cast<int>(k);
-            return at;
-        };
-        const std::array<int, kPieceCount> before = rank(m_shown.order);
-        const std::array<int, kPieceCount> after = rank(now.order);
-        for (std::size_t a = 0; a < before.size(); ++a) {
-            for (std::size_t b = a + 1; b < before.size(); ++b) {
-                if ((before[a] < before[b]) != (after[a] < after[b])) {
-                    repaint(now.rects[a].intersected(now.rects[b]));
-                    repaint(m_shown.rects[a].intersected(m_shown.rects[b]));
-                }
-            }
-        }
-    }
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            const auto k = static_cast<std::size_t>(CellOffset(column, row));
-            if (now.cells[k] != m_shown.cells[k])
-                repaint(BoardCellArea(m_game.board, column, row));
-        }
-    }
-    m_shown = now;
+    for (const PixelRect& r : changes.rects)
+        update(toView(ToQRect(r)));
     std::vector<QRect> cells = dropCells();
     if (cells != m_dropCells) {
         for (const QRect& r : m_dropCells)
@@ -226,7 +177,17 @@ void BoardView::showChanges()
             update(toView(r));
         m_dropCells = std::move(cells);
     }
-    emit changesShown();
+    emit changesShown(changes);
+}
+
+void BoardView::showChanges()
+{
+    update();
+    GameChanges all;
+    all.pieces = (1u << kPieceCount) - 1;
+    all.cells = true;
+    all.selection = true;
+    show(all);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
@@ -303,11 +264,12 @@ void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event, m_zoom);
     // Before the router decides where the press goes: a move by keys is let go first.
-    const bool letGoComplete = m_steps.MouseDown(in.held == in.button);
+    Played letGo = m_steps.MouseDown(in.held == in.button);
     const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
-    showChanges();
+    letGo.changes += out.changes;
+    show(letGo.changes);
     emit stepsChanged();
-    if (letGoComplete)
+    if (letGo.completionDue)
         emit completionDue();
     if (out.piece != 0)
         emit pieceMouseDown(out.piece, in.button, in.shift, out.x, out.y);
@@ -325,7 +287,7 @@ void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event, m_zoom);
     const MouseOutcome out = m_router.Move(m_game, in.held, in.shift, in.x, in.y);
-    showChanges();
+    show(out.changes);
     if (out.piece != 0)
         emit pieceMouseMove(out.piece, in.held, in.shift, out.x, out.y);
     else
@@ -337,7 +299,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     const Input in = InputOf(*event, m_zoom);
     const MouseOutcome out = m_router.Release(m_game, in.button, in.held, in.shift, in.x, in.y);
     m_steps.MouseUp(in.held == 0);
-    showChanges();
+    show(out.changes);
     emit stepsChanged();
     if (out.piece != 0) {
         emit pieceMouseUp(out.piece, in.button, in.shift, out.x, out.y);
@@ -359,10 +321,10 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
-    const bool complete = m_steps.Key(*action, held);
-    showChanges();
+    const Played played = m_steps.Key(*action, held);
+    show(played.changes);
     emit stepsChanged();
-    if (complete)
+    if (played.completionDue)
         emit completionDue();
 }
 

@@ -3,6 +3,7 @@
 #include "app/MouseRouting.h"
 #include "app/PlaySteps.h"
 #include "piece_view/PiecePainter.h"
+#include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 
 #include <QRect>
@@ -27,10 +28,13 @@ public:
     // The game outlives the view; the view only reads and plays it.
     BoardView(GameState& game, QWidget* parent = nullptr);
 
-    // Repaints what the game has changed since the last call: the cells whose occupation changed
-    // with their bands and, for every piece whose place, look or stacking changed, its old and
-    // new rectangle. The view calls it after each of its own events; whoever else changes the
-    // game calls it after.
+    // Repaints what a command reports it changed, and the outline of the cells a move by keys
+    // would fill where that changed. The view calls it with the report of each of its own
+    // events; whoever else runs a command hands its report here.
+    void show(const GameChanges& changes);
+    // Repaints everything and reports every piece, the cells and the selection as changed: for
+    // what changes the game without a report (start-up, the colours applied, a dialog's own
+    // change of the board).
     void showChanges();
 
     // Each piece shows its letter on one of its cells.
@@ -62,8 +66,8 @@ signals:
     void completionDue();
     // An event of this view may have opened, closed or dropped undo steps.
     void stepsChanged();
-    // After every showChanges(): whatever tells the player of the game looks again.
-    void changesShown();
+    // After every show(): whatever tells the player of the game reacts to the report.
+    void changesShown(const GameChanges& changes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,20 +92,9 @@ private:
     QRect toView(const QRect& r) const;
     QRect toGame(const QRect& r) const;
 
-    // What the screen shows of the game, as of the last showChanges().
-    struct Shown
-    {
-        std::array<PieceLook, kPieceCount> looks{};
-        std::array<PixelRect, kPieceCount> rects{};
-        std::array<std::int16_t, kPieceCount> order{};
-        CellArray cells{};
-    };
-    Shown shownNow() const;
-
     GameState& m_game;
     MouseRouter m_router;
     PlaySteps m_steps{m_game, m_router};
-    Shown m_shown;
     // The drop cells as last shown.
     std::vector<QRect> m_dropCells;
     int m_zoom = 1;

@@ -68,10 +68,8 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     // The question is modal: let the release finish first.
     connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
             Qt::QueuedConnection);
-    // Every press, release and key of the view may have moved pieces and opened or closed a
-    // step.
+    // Every press, release and key of the view may have opened or closed a step.
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
-    connect(m_view, &BoardView::stepsChanged, this, &FormMain::positionChanged);
 
     TilingService& tilings = TilingService::instance();
     auto* registered = new RegisteredWatch(m_files, this);
@@ -87,9 +85,10 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     if (m_problems->resume())
         m_view->showChanges();
     m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_view);
-    connect(m_view, &BoardView::changesShown, this, [this] {
+    connect(m_view, &BoardView::changesShown, this, [this](const GameChanges& changes) {
         if (m_accessNotifier)
-            m_accessNotifier->sync();
+            m_accessNotifier->sync(changes);
+        changed(changes);
     });
     m_view->setFocus();
     positionChanged();
@@ -234,11 +233,11 @@ void FormMain::updatePlayItems()
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const bool complete = m_view->steps().Command(action, m_view->pressUnderWay());
-    m_view->showChanges();
+    const Played played = m_view->steps().Command(action, m_view->pressUnderWay());
+    m_view->show(played.changes);
+    menuCommandDone(played.changes);
     updatePlayItems();
-    positionChanged();
-    if (complete)
+    if (played.completionDue)
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
 }
 
@@ -361,15 +360,16 @@ void FormMain::onHelpVersion()
     dialog.exec();
 }
 
-void FormMain::travel(bool (PlaySteps::*direction)())
+void FormMain::travel(std::optional<GameChanges> (PlaySteps::*direction)())
 {
     // Not in the middle of a gesture of the mouse.
     if (m_view->pressUnderWay())
         return;
-    (m_view->steps().*direction)();
-    m_view->showChanges();
+    const std::optional<GameChanges> changes = (m_view->steps().*direction)();
+    if (changes)
+        m_view->show(*changes);
+    menuCommandDone(changes.value_or(GameChanges{}));
     updatePlayItems();
-    positionChanged();
 }
 
 void FormMain::onUndo()
@@ -411,6 +411,26 @@ void FormMain::showLetters(bool shown)
         m_gallery->setLettersShown(shown);
     if (m_colour)
         m_colour->setLettersShown(shown);
+}
+
+void FormMain::changed(const GameChanges& changes)
+{
+    if (changes.cells) {
+        m_solverStatus->refresh();
+        m_hint->refresh();
+    }
+    if (changes.any())
+        m_problems->observe();
+}
+
+void FormMain::menuCommandDone(const GameChanges& changes)
+{
+    // The player looks at the counts after a command of the menu: they are counted again even
+    // when the cells stayed, since another window may have registered meanwhile.
+    if (!changes.cells) {
+        m_solverStatus->refresh();
+        m_hint->refresh();
+    }
 }
 
 void FormMain::positionChanged()
