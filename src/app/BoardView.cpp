@@ -197,12 +197,13 @@ void BoardView::paintEvent(QPaintEvent* event)
     // both. Qt clips the painter to that region, and while the clip is more than one rectangle
     // the raster engine draws every image through its general span path; clipped to one
     // rectangle of the region at a time, each image is a straight copy or blend.
+    const std::vector<FilledRect> board = BoardDrawing(m_game.board);
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         if (m_zoom == 1)
-            paintPart(painter, part);
+            paintPart(painter, part, board);
         else
-            paintZoomed(painter, part);
+            paintZoomed(painter, part, board);
     }
 }
 
@@ -220,7 +221,8 @@ std::vector<QRect> BoardView::dropCells() const
     return cells;
 }
 
-void BoardView::paintZoomed(QPainter& painter, const QRect& part)
+void BoardView::paintZoomed(QPainter& painter, const QRect& part,
+                            const std::vector<FilledRect>& board)
 {
     const QRect game = toGame(part);
     QImage small(game.size(), QImage::Format_RGB32);
@@ -228,17 +230,18 @@ void BoardView::paintZoomed(QPainter& painter, const QRect& part)
         QPainter unit(&small);
         unit.translate(-game.topLeft());
         unit.setClipRect(game);
-        paintPart(unit, game);
+        paintPart(unit, game, board);
     }
     QImage large(game.size() * m_zoom, QImage::Format_RGB32);
     RepeatPixels(small, m_zoom, large);
     painter.drawImage(game.topLeft() * m_zoom, large);
 }
 
-void BoardView::paintPart(QPainter& painter, const QRect& part)
+void BoardView::paintPart(QPainter& painter, const QRect& part,
+                          const std::vector<FilledRect>& board)
 {
     painter.fillRect(part, QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
-    PaintBoard(painter, m_game.board, part);
+    PaintBoard(painter, board, part);
     // Back to front, so a later piece covers an earlier one where they overlap.
     for (const std::int16_t n : m_game.stacking()) {
         const QRect r = ToQRect(m_game.pieceRect(n));

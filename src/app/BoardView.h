@@ -81,12 +81,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Paints one rectangle of a paint event's region, the painter clipped to it.
-    void paintPart(QPainter& painter, const QRect& part);
+    // Paints one rectangle of a paint event's region, the painter clipped to it, with the
+    // board's drawing as the event found it.
+    void paintPart(QPainter& painter, const QRect& part, const std::vector<FilledRect>& board);
     // The interiors of the cells a move by keys would fill if let go now.
     std::vector<QRect> dropCells() const;
     // The same for a rectangle of the enlarged view: drawn at the game's size, then enlarged.
-    void paintZoomed(QPainter& painter, const QRect& part);
+    void paintZoomed(QPainter& painter, const QRect& part, const std::vector<FilledRect>& board);
     // A rectangle of the game's pixels as the view shows it, and back (every view pixel that
     // shows part of it).
     QRect toView(const QRect& r) const;

@@ -11,10 +11,9 @@
 
 namespace ostrivan {
 
-void PaintBoard(QPainter& painter, const BoardState& board, const QRect& area,
-                const BoardShape& shape)
+void PaintBoard(QPainter& painter, const std::vector<FilledRect>& drawing, const QRect& area)
 {
-    for (const FilledRect& part : BoardDrawing(board, shape)) {
+    for (const FilledRect& part : drawing) {
         const QRect r = QRect(part.rect.x, part.rect.y, part.rect.width, part.rect.height) & area;
         if (!r.isEmpty())
             painter.fillRect(r, QColor::fromRgb(ColourToArgb(part.colour)));
@@ -43,7 +42,7 @@ QImage PaintPosition(const CellArray& cells, const std::array<Colour, kPieceCoun
     QImage image(all.size(), QImage::Format_RGB32);
     image.fill(QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
     QPainter painter(&image);
-    PaintBoard(painter, game.board, all);
+    PaintBoard(painter, BoardDrawing(game.board), all);
     for (const std::int16_t n : game.stacking()) {
         if (!game.piece(n).OnBoard)
             continue;
