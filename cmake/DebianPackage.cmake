@@ -12,7 +12,9 @@ mirrored, or moved with the keyboard alone. Every move can be taken back and\n\
 made again, a hint lays one piece where a solution puts it, and an option\n\
 counts below the board the solutions the placed pieces still allow. Finished\n\
 boards are kept in a history that tells new solutions from mirrored or turned\n\
-forms of known ones. The interface is in Japanese or English.")
+forms of known ones. The game also sets puzzles with exactly one finish (a\n\
+puzzle of the day among them), times them with best times kept, and can keep\n\
+the board at exit for the next start. The interface is in Japanese or English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

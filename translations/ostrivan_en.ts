@@ -25,6 +25,22 @@
         <translation>This is registered solution%1, mirrored top to bottom.</translation>
     </message>
     <message>
+        <source>登録パターン(%1)の右90度回転形と同一です</source>
+        <translation>This is registered solution%1, given a quarter turn to the right.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)の左90度回転形と同一です</source>
+        <translation>This is registered solution%1, given a quarter turn to the left.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)の対角反転形と同一です</source>
+        <translation>This is registered solution%1, mirrored in the diagonal from top left to bottom right.</translation>
+    </message>
+    <message>
+        <source>登録パターン(%1)の逆対角反転形と同一です</source>
+        <translation>This is registered solution%1, mirrored in the diagonal from top right to bottom left.</translation>
+    </message>
+    <message>
         <source>ほかのプログラムが登録中です。しばらくしてからもう一度登録してください</source>
         <translation>Another copy of the game is registering a solution. Please try again in a moment.</translation>
     </message>

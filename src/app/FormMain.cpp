@@ -320,7 +320,11 @@ void FormMain::onGallery()
     if (!m_gallery) {
         m_gallery = new DialogGallery(m_game, m_files, m_colours.UsrColors(), this);
         connect(m_gallery, &DialogGallery::boardShown, m_view, &BoardView::showChanges);
-        m_gallery->setStepRunner([this](const std::function<void()>& put) { recordStep(put); });
+        // As a pattern from the history dialog: a step of its own, and a free game from there.
+        m_gallery->setStepRunner([this](const std::function<void()>& put) {
+            recordStep(put);
+            m_problems->startFree();
+        });
         m_gallery->setLettersShown(m_letters->isChecked());
     } else {
         m_gallery->refresh();

@@ -47,27 +47,45 @@ void UseStoredLanguage(const std::filesystem::path& dataDirectory)
     Use(StoredLanguageChoice(dataDirectory));
 }
 
-QMenu* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory)
+namespace {
+
+void BuildLanguageMenu(QMenu& options, QAction& item, const std::filesystem::path& dataDirectory)
 {
-    QMenu* menu = options.addMenu(QString::fromUtf8("言語 / Lan&guage"));
+    auto* menu = new QMenu(&options);
     menu->setObjectName(QStringLiteral("MenuLanguage"));
+    menu->setTitle(item.text());
     menu->setAccessibleName(QString::fromUtf8("言語 / Language"));
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
     const LanguageChoice stored = StoredLanguageChoice(dataDirectory);
-    for (const ChoiceItem& item : kChoices) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QLatin1String(item.name));
+    for (const ChoiceItem& choiceItem : kChoices) {
+        QAction* action = menu->addAction(QString::fromUtf8(choiceItem.caption));
+        action->setObjectName(QLatin1String(choiceItem.name));
         action->setCheckable(true);
-        action->setChecked(item.choice == stored);
+        action->setChecked(choiceItem.choice == stored);
         group->addAction(action);
-        const LanguageChoice choice = item.choice;
+        const LanguageChoice choice = choiceItem.choice;
         QObject::connect(action, &QAction::triggered, menu, [dataDirectory, choice] {
             StoreSettingValue(dataDirectory, kLanguageKey, LanguageChoiceKey(choice));
             Use(choice);
         });
     }
-    return menu;
+    item.setMenu(menu);
+}
+
+} // namespace
+
+QAction* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory)
+{
+    QAction* item = options.addAction(QString::fromUtf8("言語 / Lan&guage"));
+    item->setObjectName(QStringLiteral("MenuLanguageItem"));
+    // Built when the Options menu first opens: one more menu made before the first frame would
+    // take its polish, move and resize events with the window's, for a choice seldom made.
+    QObject::connect(&options, &QMenu::aboutToShow, item, [&options, item, dataDirectory] {
+        if (item->menu() == nullptr)
+            BuildLanguageMenu(options, *item, dataDirectory);
+    });
+    return item;
 }
 
 } // namespace ostrivan

@@ -59,7 +59,8 @@ QString PieceAccessibleDescription(const GameState& game, int n)
         const PieceShape& shape = game.piece(n).Shape;
         const int lastColumn = corner.column + shape.width - 1;
         const int lastRow = corner.row + shape.height - 1;
-        if (corner.column < 1 || corner.row < 1 || lastColumn > kColumns || lastRow > kRows) {
+        if (corner.column < 1 || corner.row < 1 || lastColumn > game.board.outline().columns() ||
+            lastRow > game.board.outline().rows()) {
             // Off the board, the columns and rows it would cover if the board went on, so the
             // player knows which way to move it (0 and below lie left of or above the board).
             const auto cell = [&geometry](float offset) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardShape.h"
+#include "board/CellArray.h"
 #include "board/PieceShape.h"
 
 #include <array>
@@ -8,23 +9,6 @@
 #include <optional>
 
 namespace ostrivan {
-
-// The game's board is the standard one.
-inline constexpr int kColumns = kStandardBoard.columns();
-inline constexpr int kRows = kStandardBoard.rows();
-inline constexpr int kCellCount = kStandardBoard.cellCount();
-
-// One byte per cell, row 1 first, each row left to right: 0 empty, 1..12 the covering piece.
-using CellArray = std::array<std::uint8_t, kCellCount>;
-
-constexpr int CellOffset(int column, int row)
-{
-    return (column - 1) + kColumns * (row - 1);
-}
-constexpr bool CellOnBoard(int column, int row)
-{
-    return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
-}
 
 struct FloatRect
 {
@@ -41,7 +25,8 @@ struct PointF
     friend bool operator==(const PointF&, const PointF&) = default;
 };
 
-// The board's model: the cell array, the cell size and the board rectangle (`ShapeBoard`).
+// The board's model: the cell array (which carries the board's shape), the cell size and the
+// board rectangle (`ShapeBoard`).
 struct BoardState
 {
     CellArray cells{};
@@ -49,12 +34,19 @@ struct BoardState
     // As laid out on the main window; BoardInit fits width and height to the cell size.
     FloatRect shape{128, 40, 329, 209};
 
-    std::uint8_t& at(int column, int row) { return cells[CellOffset(column, row)]; }
-    std::uint8_t at(int column, int row) const { return cells[CellOffset(column, row)]; }
+    const BoardShape& outline() const { return cells.shape(); }
+    std::uint8_t& at(int column, int row)
+    {
+        return cells[static_cast<std::size_t>(outline().offset(column, row))];
+    }
+    std::uint8_t at(int column, int row) const
+    {
+        return cells[static_cast<std::size_t>(outline().offset(column, row))];
+    }
     // 0 for a position off the board, so neighbour tests need no bounds checks of their own.
     std::uint8_t value(int column, int row) const
     {
-        return CellOnBoard(column, row) ? at(column, row) : std::uint8_t{0};
+        return outline().contains(column, row) ? at(column, row) : std::uint8_t{0};
     }
 };
 

@@ -2,8 +2,6 @@
 
 #include "board/BoardGeometry.h"
 
-#include <cstddef>
-
 namespace ostrivan {
 
 namespace {
@@ -31,18 +29,16 @@ struct BoardPixels
     int cellY(int row) const { return top + 1 + (row - 1) * pitch; }
 };
 
-bool Occupied(const BoardState& board, const BoardShape& shape, int column, int row)
+bool Occupied(const BoardState& board, int column, int row)
 {
-    if (!shape.isOpen(column, row))
-        return false;
-    const auto offset = static_cast<std::size_t>(shape.offset(column, row));
-    return offset < board.cells.size() && board.cells[offset] != 0;
+    return board.outline().isOpen(column, row) && board.at(column, row) != 0;
 }
 
 } // namespace
 
-std::vector<FilledRect> BoardDrawing(const BoardState& board, const BoardShape& shape)
+std::vector<FilledRect> BoardDrawing(const BoardState& board)
 {
+    const BoardShape& shape = board.outline();
     std::vector<FilledRect> out;
     if (board.cellSize <= 0)
         return out;
@@ -80,7 +76,7 @@ std::vector<FilledRect> BoardDrawing(const BoardState& board, const BoardShape& 
     // none.
     for (int row = 1; row <= shape.rows(); ++row) {
         for (int column = 1; column <= shape.columns(); ++column) {
-            if (!Occupied(board, shape, column, row))
+            if (!Occupied(board, column, row))
                 continue;
             const int x = px.cellX(column);
             const int y = px.cellY(row);

@@ -7,11 +7,15 @@ void BoardInit(BoardState& board)
 {
     // The layout's rectangle may not fit whole cells; the side that allows the smaller cell wins
     // and the rectangle is then fitted to it exactly.
-    const int across = RoundHalfEven(static_cast<double>(board.shape.width) - 11) / kColumns;
-    const int down = RoundHalfEven(static_cast<double>(board.shape.height) - 7) / kRows;
+    // A grid line between and around the cells: one more than there are cells.
+    const int columns = board.outline().columns();
+    const int rows = board.outline().rows();
+    const int across =
+        RoundHalfEven(static_cast<double>(board.shape.width) - (columns + 1)) / columns;
+    const int down = RoundHalfEven(static_cast<double>(board.shape.height) - (rows + 1)) / rows;
     board.cellSize = static_cast<std::int16_t>(across <= down ? across : down);
-    board.shape.width = static_cast<std::int16_t>(kColumns * board.cellSize + kColumns + 1);
-    board.shape.height = static_cast<std::int16_t>(kRows * board.cellSize + kRows + 1);
+    board.shape.width = static_cast<std::int16_t>(columns * board.cellSize + columns + 1);
+    board.shape.height = static_cast<std::int16_t>(rows * board.cellSize + rows + 1);
 }
 
 void BoardClear(BoardState& board)
@@ -42,14 +46,15 @@ std::optional<BoardFit> BoardFitAt(const BoardState& board, int n, float x, floa
     }
     const BoardGeometry geometry(board);
     const CellIndex at = geometry.pointToCell(x, y);
-    if (!CellOnBoard(at.column, at.row)) {
+    const BoardShape& outline = board.outline();
+    if (!outline.contains(at.column, at.row)) {
         return std::nullopt;
     }
     BoardFit fit{at, {}};
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const int column = at.column + cells[k].x - 1;
         const int row = at.row + cells[k].y - 1;
-        if (!CellOnBoard(column, row) || board.at(column, row) != 0) {
+        if (!outline.isOpen(column, row) || board.at(column, row) != 0) {
             return std::nullopt;
         }
         fit.cells[k] = CellIndex{column, row};
@@ -75,8 +80,8 @@ bool BoardRemove(BoardState& board, int n)
         return false;
     }
     int count = 0;
-    for (int row = 1; row <= kRows && count < 5; ++row) {
-        for (int column = 1; column <= kColumns && count < 5; ++column) {
+    for (int row = 1; row <= board.outline().rows() && count < 5; ++row) {
+        for (int column = 1; column <= board.outline().columns() && count < 5; ++column) {
             if (board.at(column, row) == n) {
                 board.at(column, row) = 0;
                 ++count;

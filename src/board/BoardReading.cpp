@@ -15,9 +15,10 @@ char PieceLetter(int n)
 std::optional<CellSpan> PieceCellSpan(const CellArray& cells, int n)
 {
     std::optional<CellSpan> span;
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            if (cells[CellOffset(column, row)] != n)
+    const BoardShape& shape = cells.shape();
+    for (int row = 1; row <= shape.rows(); ++row) {
+        for (int column = 1; column <= shape.columns(); ++column) {
+            if (cells[static_cast<std::size_t>(shape.offset(column, row))] != n)
                 continue;
             if (!span) {
                 span = CellSpan{column, column, row, row};
@@ -34,9 +35,12 @@ std::optional<CellSpan> PieceCellSpan(const CellArray& cells, int n)
 std::vector<FreeRun> FreeCellRuns(const CellArray& cells)
 {
     std::vector<FreeRun> runs;
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            if (cells[CellOffset(column, row)] != 0)
+    const BoardShape& shape = cells.shape();
+    for (int row = 1; row <= shape.rows(); ++row) {
+        for (int column = 1; column <= shape.columns(); ++column) {
+            // A blocked cell is no free cell: it ends a run as a piece does.
+            if (!shape.isOpen(column, row) ||
+                cells[static_cast<std::size_t>(shape.offset(column, row))] != 0)
                 continue;
             if (!runs.empty() && runs.back().row == row && runs.back().last == column - 1)
                 runs.back().last = column;

@@ -149,11 +149,12 @@ void DialogGallery::refresh()
 {
     m_model->reload();
     const std::int64_t distinct = DistinctPatternCount(m_files);
+    const auto forms = static_cast<std::int64_t>(m_files.board.symmetries().size() + 1);
     const QString text = tr("発見したパターン %1 / %2 (盤の向きを含めて %3 / %4)")
                              .arg(distinct)
-                             .arg(kArrangements / 4)
-                             .arg(4 * distinct)
-                             .arg(kArrangements);
+                             .arg(DistinctPackingCount(m_files.board))
+                             .arg(forms * distinct)
+                             .arg(ArrangementCount(m_files.board));
     if (text != m_progress->text()) {
         m_progress->setText(text);
         m_progress->setAccessibleName(text);
@@ -174,7 +175,7 @@ void DialogGallery::watchFiles()
 
 void DialogGallery::layOutPictures(int pitch)
 {
-    const QSize picture = PatternPictureSize(pitch);
+    const QSize picture = PatternPictureSize(pitch, m_files.board);
     m_list->setIconSize(picture);
     const QFontMetrics metrics(m_list->font());
     const int captionWidth =

@@ -166,7 +166,7 @@ void DialogHist::FileLst()
 {
     const std::int64_t entries = m_model->reload();
     m_labels[1]->setText(QString::fromStdString(CountText(entries)));
-    m_labels[2]->setText(QString::fromStdString(CoverageText(entries)));
+    m_labels[2]->setText(QString::fromStdString(CoverageText(entries, m_files.board)));
     // Each opening starts with the close button, as the first in the keyboard order.
     m_cancel->setFocus();
 }

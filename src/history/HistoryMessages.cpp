@@ -43,6 +43,24 @@ QString RegistrationMessage(const Registration& registration)
             return QCoreApplication::translate("HistoryMessages",
                                                "登録パターン(%1)の上下反転形と同一です")
                 .arg(number);
+        // The record holds the new pattern turned left, so the new one is the record turned
+        // right, and the other way round; the mirrors are their own inverses.
+        case PatternForm::Rotate90:
+            return QCoreApplication::translate("HistoryMessages",
+                                               "登録パターン(%1)の右90度回転形と同一です")
+                .arg(number);
+        case PatternForm::Rotate270:
+            return QCoreApplication::translate("HistoryMessages",
+                                               "登録パターン(%1)の左90度回転形と同一です")
+                .arg(number);
+        case PatternForm::MirrorDiagonal:
+            return QCoreApplication::translate("HistoryMessages",
+                                               "登録パターン(%1)の対角反転形と同一です")
+                .arg(number);
+        case PatternForm::MirrorAntiDiagonal:
+            return QCoreApplication::translate("HistoryMessages",
+                                               "登録パターン(%1)の逆対角反転形と同一です")
+                .arg(number);
         }
         break;
     case Registration::Outcome::Busy:

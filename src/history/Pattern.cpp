@@ -2,6 +2,7 @@
 
 #include "board/PieceShape.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -13,33 +14,47 @@ constexpr int kPieceCellCount = 5;
 
 } // namespace
 
-Pattern PatternMirrorLR(const Pattern& source)
+Pattern PatternTransformed(const Pattern& source, BoardSymmetry symmetry)
 {
-    Pattern result{};
-    for (int k = 0; k < kCellCount; ++k) {
-        result[static_cast<std::size_t>(k)] = source[static_cast<std::size_t>(
-            kColumns * (k / kColumns) + kColumns - 1 - k % kColumns)];
+    const BoardShape& shape = source.shape();
+    Pattern result(shape);
+    for (int k = 0; k < shape.cellCount(); ++k) {
+        result[static_cast<std::size_t>(shape.map(symmetry, k))] =
+            source[static_cast<std::size_t>(k)];
     }
     return result;
+}
+
+Pattern PatternMirrorLR(const Pattern& source)
+{
+    return PatternTransformed(source, BoardSymmetry::MirrorLR);
 }
 
 Pattern PatternMirrorUD(const Pattern& source)
 {
-    Pattern result{};
-    for (int k = 0; k < kCellCount; ++k) {
-        result[static_cast<std::size_t>(k)] =
-            source[static_cast<std::size_t>(kColumns * (kRows - 1 - k / kColumns) + k % kColumns)];
-    }
-    return result;
+    return PatternTransformed(source, BoardSymmetry::MirrorUD);
 }
 
 Pattern PatternRotate180(const Pattern& source)
 {
-    Pattern result{};
-    for (int k = 0; k < kCellCount; ++k) {
-        result[static_cast<std::size_t>(k)] = source[static_cast<std::size_t>(kCellCount - 1 - k)];
-    }
-    return result;
+    return PatternTransformed(source, BoardSymmetry::Rotate180);
+}
+
+PatternForms PatternFormsOf(const Pattern& pattern)
+{
+    PatternForms forms;
+    forms.items[forms.count++] = {PatternForm::Same, pattern};
+    for (const BoardSymmetry symmetry : pattern.shape().symmetries())
+        forms.items[forms.count++] = {FormOf(symmetry), PatternTransformed(pattern, symmetry)};
+    return forms;
+}
+
+Pattern PatternLeastForm(const Pattern& pattern)
+{
+    Pattern least = pattern;
+    for (const BoardSymmetry symmetry : pattern.shape().symmetries())
+        least = std::min(least, PatternTransformed(pattern, symmetry));
+    return least;
 }
 
 bool PatternEqual(const Pattern& a, const Pattern& b)
@@ -52,16 +67,25 @@ Pattern BoardGet(const BoardState& board)
     return board.cells;
 }
 
-void BoardShow(BoardState& board, const Pattern& pattern)
+bool BoardShow(BoardState& board, const Pattern& pattern)
 {
+    // A pattern of another board would spill its cells over the wrong places.
+    if (pattern.shape() != board.outline())
+        return false;
     board.cells = pattern;
+    return true;
 }
 
 bool PatternIsComplete(const Pattern& pattern)
 {
+    const BoardShape& shape = pattern.shape();
+    const int cellCount = shape.cellCount();
     std::array<int, kPieceCount + 1> count{};
-    for (const std::uint8_t v : pattern) {
-        if (v < 1 || v > kPieceCount) {
+    for (int k = 0; k < cellCount; ++k) {
+        const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
+        // A blocked cell holds 0 and nothing else; every other cell a piece.
+        const bool blocked = ((shape.blocked() >> k) & 1u) != 0;
+        if (blocked ? v != 0 : (v < 1 || v > kPieceCount)) {
             return false;
         }
         ++count[v];
@@ -73,13 +97,13 @@ bool PatternIsComplete(const Pattern& pattern)
     }
 
     // Each piece's five cells must form one edge-connected group: flood from its first cell.
-    std::array<bool, kCellCount> seen{};
-    for (int start = 0; start < kCellCount; ++start) {
-        if (seen[static_cast<std::size_t>(start)]) {
+    std::array<bool, kMaxShapeCells> seen{};
+    for (int start = 0; start < cellCount; ++start) {
+        const std::uint8_t n = pattern[static_cast<std::size_t>(start)];
+        if (seen[static_cast<std::size_t>(start)] || n == 0) {
             continue;
         }
-        const std::uint8_t n = pattern[static_cast<std::size_t>(start)];
-        std::array<int, kCellCount> stack{};
+        std::array<int, kMaxShapeCells> stack{};
         int top = 0;
         int reached = 0;
         stack[static_cast<std::size_t>(top++)] = start;
@@ -87,17 +111,17 @@ bool PatternIsComplete(const Pattern& pattern)
         while (top > 0) {
             const int k = stack[static_cast<std::size_t>(--top)];
             ++reached;
-            const int column = k % kColumns + 1;
-            const int row = k / kColumns + 1;
+            const int column = k % shape.columns() + 1;
+            const int row = k / shape.columns() + 1;
             constexpr std::array<std::array<int, 2>, 4> steps = {
                 {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
             for (const auto& step : steps) {
                 const int c = column + step[0];
                 const int r = row + step[1];
-                if (!CellOnBoard(c, r)) {
+                if (!shape.contains(c, r)) {
                     continue;
                 }
-                const auto next = static_cast<std::size_t>(CellOffset(c, r));
+                const auto next = static_cast<std::size_t>(shape.offset(c, r));
                 if (!seen[next] && pattern[next] == n) {
                     seen[next] = true;
                     stack[static_cast<std::size_t>(top++)] = static_cast<int>(next);
@@ -116,12 +140,16 @@ bool PatternHoldsThePieces(const Pattern& pattern)
     if (!PatternIsComplete(pattern)) {
         return false;
     }
+    const int columns = pattern.shape().columns();
     std::array<PieceCells, kPieceCount> cells{};
     std::array<std::size_t, kPieceCount> found{};
-    for (int k = 0; k < kCellCount; ++k) {
-        const auto n = static_cast<std::size_t>(pattern[static_cast<std::size_t>(k)] - 1);
-        cells[n][found[n]++] = {static_cast<std::int16_t>(k % kColumns + 1),
-                                static_cast<std::int16_t>(k / kColumns + 1)};
+    for (int k = 0; k < pattern.shape().cellCount(); ++k) {
+        const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
+        if (v == 0)
+            continue;
+        const auto n = static_cast<std::size_t>(v - 1);
+        cells[n][found[n]++] = {static_cast<std::int16_t>(k % columns + 1),
+                                static_cast<std::int16_t>(k / columns + 1)};
     }
     for (std::size_t n = 0; n < cells.size(); ++n) {
         if (!IsOrientationOf(kStandardShapes[n], cells[n])) {

@@ -1,5 +1,6 @@
 #include "history/PatternFiles.h"
 
+#include "board/BoardCatalogue.h"
 #include "history/OleDate.h"
 #include "history/StoredRecords.h"
 
@@ -74,11 +75,36 @@ std::unique_ptr<File> OpenForReading(FileSystem& system, const std::filesystem::
 
 } // namespace
 
+std::string RecordFileName(const BoardShape& board)
+{
+    return board == kStandardBoard ? kRecordFileName : "Ostrivan-" + BoardTag(board) + ".rec";
+}
+
+std::string ListFileName(const BoardShape& board)
+{
+    return board == kStandardBoard ? kListFileName : "Ostrivan-" + BoardTag(board) + ".lst";
+}
+
+std::int64_t DistinctPackingCount(const BoardShape& board)
+{
+    const BoardKind* kind = FindBoardKind(board);
+    return kind != nullptr ? kind->tilings : 0;
+}
+
+std::int64_t ArrangementCount(const BoardShape& board)
+{
+    return DistinctPackingCount(board) * static_cast<std::int64_t>(board.symmetries().size() + 1);
+}
+
 Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double now)
 {
     FileSystem& system = files.fileSystem();
     const std::filesystem::path recordPath = files.recordFile();
     const std::filesystem::path listPath = files.listFile();
+    const std::int64_t recordSize = files.recordSize();
+    if (pattern.shape() != files.board) {
+        return Registration::Failed(recordPath);
+    }
 
     const std::unique_ptr<File> records =
         system.open(recordPath, FileSystem::Mode::ReadWriteCreate);
@@ -97,8 +123,8 @@ Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double 
     if (!list) {
         return Registration::Failed(listPath);
     }
-    const std::optional<std::int64_t> recordSize = records->size();
-    if (!recordSize) {
+    const std::optional<std::int64_t> recordBytes = records->size();
+    if (!recordBytes) {
         return Registration::Failed(recordPath);
     }
     const std::optional<std::int64_t> listSize = list->size();
@@ -109,21 +135,21 @@ Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double 
     // Only a record with its entry is stored: one without (a crash between the two writes) or
     // an entry without a record is written over like a fragment, so record n and entry n always
     // belong together.
-    const std::int64_t paired = std::min(*recordSize / kRecordSize, *listSize / kEntrySize);
-    const std::array<Pattern, 4> forms = {pattern, PatternMirrorLR(pattern),
-                                          PatternRotate180(pattern), PatternMirrorUD(pattern)};
+    const std::int64_t paired = std::min(*recordBytes / recordSize, *listSize / kEntrySize);
+    const PatternForms forms = PatternFormsOf(pattern);
     std::int64_t count = 0;
     std::optional<Registration> duplicate;
-    const bool read = ScanRecords(*records, paired, [&](std::int64_t n, const Pattern& stored) {
-        count = n;
-        for (std::size_t f = 0; f < forms.size(); ++f) {
-            if (PatternEqual(stored, forms[f])) {
-                duplicate = Registration::Duplicate(n, static_cast<PatternForm>(f));
-                return false;
+    const bool read =
+        ScanRecords(*records, files.board, paired, [&](std::int64_t n, const Pattern& stored) {
+            count = n;
+            for (const PatternForms::Item& form : forms) {
+                if (PatternEqual(stored, form.pattern)) {
+                    duplicate = Registration::Duplicate(n, form.form);
+                    return false;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        });
     if (!read) {
         return Registration::Failed(recordPath);
     }
@@ -131,10 +157,10 @@ Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double 
         return *duplicate;
     }
 
-    const std::int64_t recordOffset = count * kRecordSize;
+    const std::int64_t recordOffset = count * recordSize;
     const std::int64_t listOffset = count * kEntrySize;
     const std::optional<std::vector<unsigned char>> recordOld =
-        Covered(*records, recordOffset, kRecordSize, *recordSize);
+        Covered(*records, recordOffset, recordSize, *recordBytes);
     if (!recordOld) {
         return Registration::Failed(recordPath);
     }
@@ -145,7 +171,7 @@ Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double 
     }
 
     if (!records->writeAt(recordOffset, pattern.data(), pattern.size()) || !records->sync()) {
-        Restore(*records, recordOffset, *recordOld, *recordSize);
+        Restore(*records, recordOffset, *recordOld, *recordBytes);
         return Registration::Failed(recordPath);
     }
     const std::array<unsigned char, kEntrySize> entry = encodeDate(now);
@@ -153,14 +179,15 @@ Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double 
     if (!list->writeAt(listOffset, entry.data(), entry.size()) || !list->sync()) {
         Restore(*list, listOffset, *listOld, *listSize);
         // Take the record back too: the two files must stay in step.
-        Restore(*records, recordOffset, *recordOld, *recordSize);
+        Restore(*records, recordOffset, *recordOld, *recordBytes);
         return Registration::Failed(listPath);
     }
     return Registration::New(count + 1);
 }
 bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern)
 {
-    if (n < 1 || n > std::numeric_limits<std::int64_t>::max() / kRecordSize) {
+    const std::int64_t recordSize = files.recordSize();
+    if (n < 1 || n > std::numeric_limits<std::int64_t>::max() / recordSize) {
         return false;
     }
     const std::unique_ptr<File> records = OpenForReading(files.fileSystem(), files.recordFile());
@@ -168,12 +195,12 @@ bool FileGet(const HistoryFiles& files, std::int64_t n, Pattern& pattern)
         return false;
     }
     const std::optional<std::int64_t> size = records->size();
-    if (!size || *size < n * kRecordSize) {
+    if (!size || *size < n * recordSize) {
         return false;
     }
-    Pattern read{};
+    Pattern read(files.board);
     const std::optional<std::size_t> got =
-        records->readAt((n - 1) * kRecordSize, read.data(), read.size());
+        records->readAt((n - 1) * recordSize, read.data(), read.size());
     // A record that registration could not have written is as unreadable as a missing one.
     if (!got || *got != read.size() || !PatternIsComplete(read)) {
         return false;
@@ -252,7 +279,8 @@ std::int64_t RegisteredCount(const HistoryFiles& files)
     if (!records) {
         return 0;
     }
-    return std::min(entries, std::max<std::int64_t>(records->size().value_or(0), 0) / kRecordSize);
+    return std::min(entries,
+                    std::max<std::int64_t>(records->size().value_or(0), 0) / files.recordSize());
 }
 
 std::string CountText(std::int64_t entries)
@@ -260,11 +288,13 @@ std::string CountText(std::int64_t entries)
     return NumberText(entries);
 }
 
-std::string CoverageText(std::int64_t entries)
+std::string CoverageText(std::int64_t entries, const BoardShape& board)
 {
+    const std::int64_t arrangements = ArrangementCount(board);
+    const auto forms = static_cast<std::int64_t>(board.symmetries().size() + 1);
     // A list file of another origin may claim any number of entries.
-    const std::int64_t found = entries > kArrangements / 4 ? kArrangements : 4 * entries;
-    return "(" + NumberText(std::max<std::int64_t>(found, 0)) + "/" + NumberText(kArrangements) +
+    const std::int64_t found = entries > arrangements / forms ? arrangements : forms * entries;
+    return "(" + NumberText(std::max<std::int64_t>(found, 0)) + "/" + NumberText(arrangements) +
            ")";
 }
 

@@ -11,13 +11,28 @@
 
 namespace ostrivan {
 
+// The standard board's files; every other board has its own pair, named by RecordFileName.
 inline constexpr const char* kRecordFileName = "Ostrivan.rec";
 inline constexpr const char* kListFileName = "Ostrivan.lst";
-inline constexpr int kRecordSize = 60;
 inline constexpr int kEntrySize = 8;
-inline constexpr int kArrangements = 9356;
 
-// Where the record and list files live: the directory that holds the program.
+// A record is one byte a cell of its board in row order: 60 for the standard board.
+constexpr int RecordSize(const BoardShape& board)
+{
+    return board.cellCount();
+}
+inline constexpr int kRecordSize = RecordSize(kStandardBoard);
+// "Ostrivan.rec" and "Ostrivan.lst" for the standard board, "Ostrivan-5x12.rec" and so on for
+// the others, so a board's history never mixes with another's.
+std::string RecordFileName(const BoardShape& board);
+std::string ListFileName(const BoardShape& board);
+// The board's arrangements: each of its different packings in each of its symmetric forms
+// (9356 on the standard board); 0 for a board whose packings the game does not know.
+std::int64_t ArrangementCount(const BoardShape& board);
+// Its different packings when symmetric forms count as one (2339 on the standard board).
+std::int64_t DistinctPackingCount(const BoardShape& board);
+
+// Where one board's record and list files live: the directory that holds the program.
 struct HistoryFiles
 {
     std::filesystem::path directory;
@@ -25,19 +40,20 @@ struct HistoryFiles
     FileSystem* system = nullptr;
     // How long a registration waits for another one over the same files to finish.
     std::chrono::milliseconds lockPatience{3000};
+    // Whose history: which files, how long a record is, and which forms are duplicates.
+    BoardShape board = kStandardBoard;
 
     FileSystem& fileSystem() const { return system != nullptr ? *system : SystemFiles(); }
-    std::filesystem::path recordFile() const { return directory / kRecordFileName; }
-    std::filesystem::path listFile() const { return directory / kListFileName; }
-};
-
-// Which form of a new pattern a stored record equals, in the order registration compares them.
-enum class PatternForm
-{
-    Same,
-    MirrorLR,
-    Rotate180,
-    MirrorUD
+    std::filesystem::path recordFile() const { return directory / RecordFileName(board); }
+    std::filesystem::path listFile() const { return directory / ListFileName(board); }
+    int recordSize() const { return RecordSize(board); }
+    // The same files for another board.
+    HistoryFiles forBoard(const BoardShape& shape) const
+    {
+        HistoryFiles files = *this;
+        files.board = shape;
+        return files;
+    }
 };
 
 // What a registration did. Worded for the player by the Qt layer.
@@ -68,7 +84,8 @@ struct Registration
     friend bool operator==(const Registration&, const Registration&) = default;
 };
 
-// Registers the pattern at the given OLE date, or names the stored pattern it duplicates.
+// Registers the pattern at the given OLE date, or names the stored pattern it duplicates. A
+// pattern of another board than the files' is refused as Failed on the record file, unwritten.
 Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double now);
 
 // Reads record n (1-based); false when the file cannot be opened, does not hold the record, or
@@ -87,9 +104,10 @@ std::vector<double> ReadListEntries(const HistoryFiles& files, std::int64_t firs
 // file cannot be read.
 std::int64_t RegisteredCount(const HistoryFiles& files);
 
-// The two labels of the history: `Label2` " 5" and `Label3` "( 20/ 9356)" for five entries; the
-// coverage never claims more arrangements than there are.
+// The two labels of the history: `Label2` " 5" and `Label3` "( 20/ 9356)" for five entries on
+// the standard board (each entry stands for its board's symmetric forms); the coverage never
+// claims more arrangements than there are.
 std::string CountText(std::int64_t entries);
-std::string CoverageText(std::int64_t entries);
+std::string CoverageText(std::int64_t entries, const BoardShape& board = kStandardBoard);
 
 } // namespace ostrivan

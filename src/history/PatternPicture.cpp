@@ -12,14 +12,16 @@ namespace ostrivan {
 
 namespace {
 
-// What lies at one side of a grid line: a piece, an empty cell, or beyond the board.
+// What lies at one side of a grid line: a piece, an empty cell, or beyond the board (a blocked
+// cell included, so the hole gets the board's outline).
 constexpr int kOutside = -1;
 
 int CellAt(const Pattern& pattern, int column, int row)
 {
-    if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+    if (!pattern.shape().isOpen(column + 1, row + 1))
         return kOutside;
-    const int piece = pattern[static_cast<std::size_t>(column + kColumns * row)];
+    const int piece =
+        pattern[static_cast<std::size_t>(pattern.shape().offset(column + 1, row + 1))];
     return piece >= 1 && piece <= kPieceCount ? piece : 0;
 }
 
@@ -35,8 +37,8 @@ void DrawLetters(QImage& image, const Pattern& pattern, int pitch)
         std::vector<std::pair<int, int>> cells;
         double cx = 0;
         double cy = 0;
-        for (int row = 0; row < kRows; ++row) {
-            for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < pattern.shape().rows(); ++row) {
+            for (int column = 0; column < pattern.shape().columns(); ++column) {
                 if (CellAt(pattern, column, row) == n) {
                     cells.emplace_back(column, row);
                     cx += column;
@@ -64,16 +66,16 @@ void DrawLetters(QImage& image, const Pattern& pattern, int pitch)
 
 } // namespace
 
-QSize PatternPictureSize(int pitch)
+QSize PatternPictureSize(int pitch, const BoardShape& board)
 {
-    return {kColumns * pitch + 1, kRows * pitch + 1};
+    return {board.columns() * pitch + 1, board.rows() * pitch + 1};
 }
 
 QImage PatternPicture(const Pattern& pattern, const std::array<Colour, kPieceCount>& colours,
                       int pitch, bool letters)
 {
     pitch = std::max(pitch, 2);
-    QImage image(PatternPictureSize(pitch), QImage::Format_RGB32);
+    QImage image(PatternPictureSize(pitch, pattern.shape()), QImage::Format_RGB32);
     const std::uint32_t outline = ColourToArgb(colours::kFrameDark);
     const std::uint32_t grid = ColourToArgb(colours::kGridLine);
     const std::uint32_t empty = ColourToArgb(colours::kEmptyCell);

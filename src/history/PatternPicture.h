@@ -19,7 +19,7 @@ namespace ostrivan {
 QImage PatternPicture(const Pattern& pattern, const std::array<Colour, kPieceCount>& colours,
                       int pitch, bool letters = false);
 
-// The picture's size for a pitch: ten and six cells and the closing line.
-QSize PatternPictureSize(int pitch);
+// The picture's size for a pitch: the board's columns and rows of cells and the closing line.
+QSize PatternPictureSize(int pitch, const BoardShape& board = kStandardBoard);
 
 } // namespace ostrivan

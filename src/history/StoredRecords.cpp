@@ -10,7 +10,7 @@ namespace ostrivan {
 
 namespace {
 
-// FNV-1a over the sixty cells.
+// FNV-1a over the cells.
 struct PatternHash
 {
     std::size_t operator()(const Pattern& pattern) const
@@ -36,22 +36,23 @@ std::int64_t WholeUnits(File& file, std::int64_t unit)
 
 } // namespace
 
-bool ScanRecords(File& records, std::int64_t count,
+bool ScanRecords(File& records, const BoardShape& board, std::int64_t count,
                  const std::function<bool(std::int64_t, const Pattern&)>& visit)
 {
+    const std::int64_t recordSize = RecordSize(board);
     std::vector<unsigned char> block(static_cast<std::size_t>(
-        std::clamp<std::int64_t>(count, 0, kRecordsPerBlock) * kRecordSize));
+        std::clamp<std::int64_t>(count, 0, kRecordsPerBlock) * recordSize));
     for (std::int64_t done = 0; done < count;) {
         const std::int64_t want = std::min(kRecordsPerBlock, count - done);
         const std::optional<std::size_t> got = records.readAt(
-            done * kRecordSize, block.data(), static_cast<std::size_t>(want * kRecordSize));
+            done * recordSize, block.data(), static_cast<std::size_t>(want * recordSize));
         if (!got) {
             return false;
         }
-        const std::size_t whole = *got / kRecordSize;
+        const std::size_t whole = *got / static_cast<std::size_t>(recordSize);
         for (std::size_t i = 0; i < whole; ++i) {
-            Pattern record{};
-            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i * kRecordSize), record.size(),
+            Pattern record(board);
+            std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(i) * recordSize, record.size(),
                         record.begin());
             if (!visit(done + static_cast<std::int64_t>(i) + 1, record)) {
                 return true;
@@ -77,30 +78,30 @@ bool ForEachRegisteredRecord(const HistoryFiles& files,
         return !stop.stop_requested();
     }
     const std::int64_t paired =
-        std::min(WholeUnits(*records, kRecordSize), WholeUnits(*list, kEntrySize));
+        std::min(WholeUnits(*records, files.recordSize()), WholeUnits(*list, kEntrySize));
     bool stopped = false;
-    const bool read = ScanRecords(*records, paired, [&](std::int64_t n, const Pattern& record) {
-        // Asked once a block, so a stop costs nothing on the way.
-        if (n % kRecordsPerBlock == 1 && stop.stop_requested()) {
-            stopped = true;
-            return false;
-        }
-        visit(record);
-        return true;
-    });
+    const bool read =
+        ScanRecords(*records, files.board, paired, [&](std::int64_t n, const Pattern& record) {
+            // Asked once a block, so a stop costs nothing on the way.
+            if (n % kRecordsPerBlock == 1 && stop.stop_requested()) {
+                stopped = true;
+                return false;
+            }
+            visit(record);
+            return true;
+        });
     return read && !stopped;
 }
 
 std::int64_t DistinctPatternCount(const HistoryFiles& files)
 {
-    // Each pattern by the least of its four forms, so the forms of one meet in one key. Hashed,
+    // Each pattern by the least of its forms, so the forms of one meet in one key. Hashed,
     // and the form looked up before the record's completeness is checked (the costly part, and
     // a form already counted was complete): over 100 000 records a std::set and a check of every
     // record took about 140 ms, this about 40.
     std::unordered_set<Pattern, PatternHash> seen;
     ForEachRegisteredRecord(files, [&](const Pattern& record) {
-        const Pattern least = std::min(
-            {record, PatternMirrorLR(record), PatternRotate180(record), PatternMirrorUD(record)});
+        const Pattern least = PatternLeastForm(record);
         // A damaged record, or one of other shapes, is no pattern of the game's pieces.
         if (!seen.contains(least) && PatternHoldsThePieces(record))
             seen.insert(least);

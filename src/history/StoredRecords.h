@@ -9,10 +9,10 @@
 namespace ostrivan {
 
 // The one scan of registered records. Calls visit(n, record) for records 1..count of an open
-// record file in file order, a block at a time, so a file of any length needs no more memory;
-// stops early when visit answers false. False when a read failed; a file that ends before
-// `count` simply ends the scan.
-bool ScanRecords(File& records, std::int64_t count,
+// record file of the board in file order, a block at a time, so a file of any length needs no
+// more memory; stops early when visit answers false. False when a read failed; a file that ends
+// before `count` simply ends the scan.
+bool ScanRecords(File& records, const BoardShape& board, std::int64_t count,
                  const std::function<bool(std::int64_t, const Pattern&)>& visit);
 
 // The registered records of the history, as registration counts them: the whole records that
@@ -23,8 +23,8 @@ bool ForEachRegisteredRecord(const HistoryFiles& files,
                              const std::function<void(const Pattern&)>& visit,
                              std::stop_token stop = {});
 
-// How many different patterns are registered when a pattern and its mirror images and half
-// turn count as one, the rule registration refuses duplicates by. Equal to the number of
+// How many different patterns are registered when a pattern and its images under the board's
+// symmetries count as one, the rule registration refuses duplicates by. Equal to the number of
 // registered records unless the files were written by something else.
 std::int64_t DistinctPatternCount(const HistoryFiles& files);
 

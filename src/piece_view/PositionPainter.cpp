@@ -27,8 +27,11 @@ QImage PaintPosition(const CellArray& cells, const std::array<Colour, kPieceCoun
     // The board's frame lies 4 pixels around the grid; the grid starts right inside it.
     constexpr int kFrame = 4;
     GameState game;
-    game.board.shape = FloatRect{kFrame, kFrame, static_cast<float>(kColumns * cellSize + 11),
-                                 static_cast<float>(kRows * cellSize + 7)};
+    const BoardShape& board = cells.shape();
+    game.board.cells = CellArray(board);
+    game.board.shape =
+        FloatRect{kFrame, kFrame, static_cast<float>((cellSize + 1) * board.columns() + 1),
+                  static_cast<float>((cellSize + 1) * board.rows() + 1)};
     // The same set-up the main window makes, at this cell size, with the pieces laid out on the
     // cells.
     BoardInit(game.board);

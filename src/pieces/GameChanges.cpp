@@ -67,9 +67,10 @@ GameChanges ChangesBetween(const GameSight& before, const GameState& after)
             }
         }
     }
-    for (int row = 1; row <= kRows; ++row) {
-        for (int column = 1; column <= kColumns; ++column) {
-            const auto k = static_cast<std::size_t>(CellOffset(column, row));
+    const BoardShape& shape = after.board.outline();
+    for (int row = 1; row <= shape.rows(); ++row) {
+        for (int column = 1; column <= shape.columns(); ++column) {
+            const auto k = static_cast<std::size_t>(shape.offset(column, row));
             if (now.cells[k] != before.cells[k]) {
                 repaint(BoardCellArea(after.board, column, row));
                 changes.cells = true;

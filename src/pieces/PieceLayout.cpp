@@ -6,8 +6,9 @@ std::optional<FoundPiece> BoardFindPiece(const BoardState& board, int n)
 {
     PieceCells cells{};
     std::size_t found = 0;
-    for (std::int16_t row = 1; row <= kRows && found < cells.size(); ++row) {
-        for (std::int16_t column = 1; column <= kColumns && found < cells.size(); ++column) {
+    const BoardShape& shape = board.outline();
+    for (std::int16_t row = 1; row <= shape.rows() && found < cells.size(); ++row) {
+        for (std::int16_t column = 1; column <= shape.columns() && found < cells.size(); ++column) {
             if (board.at(column, row) == n)
                 cells[found++] = CellPos{column, row};
         }
@@ -24,6 +25,8 @@ void PieceLayoutFromBoard(GameState& game)
     game.SelPiece = 0;
     for (int n = 1; n <= kPieceCount; ++n) {
         PieceInfo& info = game.piece(n);
+        // The board now holds a pattern of its own: no piece keeps a problem's hold on it.
+        info.Fixed = false;
         // On a damaged board that holds fewer than five cells of a piece, nothing is found and
         // the record stays whole.
         if (const std::optional<FoundPiece> found = BoardFindPiece(game.board, n)) {

@@ -52,10 +52,11 @@ SavedGame SaveGame(const GameState& game)
         piece.fixed = info.OnBoard && info.Fixed;
         if (info.OnBoard) {
             // The box's top-left cell: the least column and row its cells take.
-            int column = kColumns;
-            int row = kRows;
-            for (int r = 1; r <= kRows; ++r) {
-                for (int c = 1; c <= kColumns; ++c) {
+            const BoardShape& board = game.board.outline();
+            int column = board.columns();
+            int row = board.rows();
+            for (int r = 1; r <= board.rows(); ++r) {
+                for (int c = 1; c <= board.columns(); ++c) {
                     if (game.board.at(c, r) == n) {
                         column = std::min(column, c);
                         row = std::min(row, r);
@@ -100,7 +101,7 @@ bool RestoreGame(GameState& game, const SavedGame& saved)
         }
     }
     position.stacking = saved.stacking;
-    position.cells = SavedCells(saved);
+    position.cells = SavedCells(saved, game.board.outline());
     PositionRestore(game, position);
     return true;
 }
@@ -108,7 +109,7 @@ bool RestoreGame(GameState& game, const SavedGame& saved)
 std::optional<SavedGame> ResumeSavedGame(GameState& game, FileSystem& system,
                                          const std::filesystem::path& file)
 {
-    std::optional<SavedGame> saved = ReadSavedGame(system, file);
+    std::optional<SavedGame> saved = ReadSavedGame(system, file, game.board.outline());
     if (!saved || !RestoreGame(game, *saved))
         return std::nullopt;
     return saved;

@@ -131,7 +131,7 @@ bool WholeNumber(float v)
     return std::isfinite(v) && std::trunc(v) == v;
 }
 
-bool Consistent(const SavedGame& game)
+bool Consistent(const SavedGame& game, const BoardShape& board)
 {
     for (int n = 1; n <= kPieceCount; ++n) {
         const SavedPiece& piece = game.pieces[static_cast<std::size_t>(n - 1)];
@@ -139,8 +139,10 @@ bool Consistent(const SavedGame& game)
             return false;
         if (piece.onBoard) {
             if (!WholeNumber(piece.x) || !WholeNumber(piece.y) || piece.x < 1 || piece.y < 1 ||
-                piece.x + static_cast<float>(piece.shape.width) - 1 > kColumns ||
-                piece.y + static_cast<float>(piece.shape.height) - 1 > kRows)
+                piece.x + static_cast<float>(piece.shape.width) - 1 >
+                    static_cast<float>(board.columns()) ||
+                piece.y + static_cast<float>(piece.shape.height) - 1 >
+                    static_cast<float>(board.rows()))
                 return false;
         } else if (piece.fixed || !std::isfinite(piece.x) || !std::isfinite(piece.y) ||
                    std::abs(piece.x) > kFarthest || std::abs(piece.y) > kFarthest) {
@@ -149,15 +151,18 @@ bool Consistent(const SavedGame& game)
         if (piece.fixed && game.problem.source == ProblemKind::Source::None)
             return false;
     }
-    // Laid pieces never overlap.
-    CellArray cells{};
+    // Laid pieces never overlap, nor cover a blocked cell.
+    CellArray cells(board);
     for (int n = 1; n <= kPieceCount; ++n) {
         const SavedPiece& piece = game.pieces[static_cast<std::size_t>(n - 1)];
         if (!piece.onBoard)
             continue;
         for (const CellPos& c : piece.shape.cells) {
-            std::uint8_t& cell = cells[static_cast<std::size_t>(CellOffset(
-                static_cast<int>(piece.x) + c.x - 1, static_cast<int>(piece.y) + c.y - 1))];
+            const int column = static_cast<int>(piece.x) + c.x - 1;
+            const int row = static_cast<int>(piece.y) + c.y - 1;
+            if (!board.isOpen(column, row))
+                return false;
+            std::uint8_t& cell = cells[static_cast<std::size_t>(board.offset(column, row))];
             if (cell != 0)
                 return false;
             cell = static_cast<std::uint8_t>(n);
@@ -191,9 +196,9 @@ bool Consistent(const SavedGame& game)
 
 } // namespace
 
-CellArray SavedCells(const SavedGame& game)
+CellArray SavedCells(const SavedGame& game, const BoardShape& board)
 {
-    CellArray cells{};
+    CellArray cells(board);
     for (int n = 1; n <= kPieceCount; ++n) {
         const SavedPiece& piece = game.pieces[static_cast<std::size_t>(n - 1)];
         if (!piece.onBoard)
@@ -201,8 +206,8 @@ CellArray SavedCells(const SavedGame& game)
         for (const CellPos& c : piece.shape.cells) {
             const int column = static_cast<int>(piece.x) + c.x - 1;
             const int row = static_cast<int>(piece.y) + c.y - 1;
-            if (CellOnBoard(column, row))
-                cells[static_cast<std::size_t>(CellOffset(column, row))] =
+            if (board.isOpen(column, row))
+                cells[static_cast<std::size_t>(board.offset(column, row))] =
                     static_cast<std::uint8_t>(n);
         }
     }
@@ -239,7 +244,8 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game)
     return std::move(out.bytes());
 }
 
-std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes)
+std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes,
+                                         const BoardShape& board)
 {
     if (bytes.size() != kSavedGameSize || !std::equal(kMark.begin(), kMark.end(), bytes.begin()))
         return std::nullopt;
@@ -282,7 +288,7 @@ std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes)
     game.hinted = hinted != 0;
     game.clockPhase = static_cast<PlayClock::Phase>(phase);
     game.clockElapsed = static_cast<Millis>(in.u32());
-    if (!Consistent(game))
+    if (!Consistent(game, board))
         return std::nullopt;
     return game;
 }

@@ -45,13 +45,15 @@ struct SavedGame
 // The file's length: it holds one game and nothing else.
 inline constexpr std::size_t kSavedGameSize = 288;
 
-// The board cells the laid pieces cover.
-CellArray SavedCells(const SavedGame& game);
+// The cells of the board the laid pieces cover.
+CellArray SavedCells(const SavedGame& game, const BoardShape& board = kStandardBoard);
 
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game);
 // Nothing unless the bytes are exactly one game this version writes: the right length, mark
 // and check sum, every piece an orientation of itself, laid pieces on the board without
-// overlapping, the stacking a permutation, the problem and the clock consistent.
-std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes);
+// overlapping, the stacking a permutation, the problem and the clock consistent. The file does
+// not name its board: the game is read onto the board in use.
+std::optional<SavedGame> DecodeSavedGame(std::span<const std::uint8_t> bytes,
+                                         const BoardShape& board = kStandardBoard);
 
 } // namespace ostrivan

@@ -4,7 +4,8 @@
 
 namespace ostrivan {
 
-std::optional<SavedGame> ReadSavedGame(FileSystem& system, const std::filesystem::path& file)
+std::optional<SavedGame> ReadSavedGame(FileSystem& system, const std::filesystem::path& file,
+                                       const BoardShape& board)
 {
     const std::unique_ptr<File> in = system.open(file, FileSystem::Mode::ReadOnly);
     if (!in || in->size() != static_cast<std::int64_t>(kSavedGameSize))
@@ -13,7 +14,7 @@ std::optional<SavedGame> ReadSavedGame(FileSystem& system, const std::filesystem
     std::array<std::uint8_t, kSavedGameSize + 1> bytes{};
     if (in->readAt(0, bytes.data(), bytes.size()) != kSavedGameSize)
         return std::nullopt;
-    return DecodeSavedGame(std::span<const std::uint8_t>(bytes.data(), kSavedGameSize));
+    return DecodeSavedGame(std::span<const std::uint8_t>(bytes.data(), kSavedGameSize), board);
 }
 
 bool WriteSavedGame(FileSystem& system, const std::filesystem::path& file, const SavedGame& game)

@@ -11,19 +11,19 @@ namespace ostrivan {
 using CellMask = ShapeMask;
 
 // Every cell of the standard board.
-inline constexpr CellMask kAllCells = LowCells(kCellCount);
+inline constexpr CellMask kAllCells = kStandardBoard.open();
 
-// A cell of the standard board.
-constexpr CellMask CellBit(int column, int row)
+// A cell of the board (1-based column and row).
+constexpr CellMask CellBit(int column, int row, const BoardShape& board = kStandardBoard)
 {
-    return CellMask{1} << CellOffset(column, row);
+    return board.bit(column, row);
 }
 
 // The cells of `cells` that hold value n.
 constexpr CellMask CellsHolding(const CellArray& cells, int n)
 {
     CellMask mask = 0;
-    for (int k = 0; k < kCellCount; ++k) {
+    for (int k = 0; k < cells.shape().cellCount(); ++k) {
         if (cells[static_cast<std::size_t>(k)] == n)
             mask |= CellMask{1} << k;
     }

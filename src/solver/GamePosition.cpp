@@ -20,10 +20,11 @@ Position PlacedPosition(const GameState& game)
 bool HintLay(GameState& game, const Hint& hint)
 {
     const int n = hint.piece;
+    const BoardShape& board = game.board.outline();
     if (!IsPieceNumber(n) || game.piece(n).OnBoard || game.piece(n).Fixed ||
-        std::popcount(hint.cells) != 5 || (hint.cells & ~kAllCells) != 0)
+        std::popcount(hint.cells) != 5 || (hint.cells & ~board.open()) != 0)
         return false;
-    for (int k = 0; k < kCellCount; ++k) {
+    for (int k = 0; k < board.cellCount(); ++k) {
         if (((hint.cells >> k) & 1u) && game.board.cells[static_cast<std::size_t>(k)] != 0)
             return false;
     }
@@ -31,9 +32,9 @@ bool HintLay(GameState& game, const Hint& hint)
     // The orientation the cells show, its cells row by row as a scan finds them.
     PieceCells cells{};
     std::size_t found = 0;
-    for (std::int16_t row = 1; row <= kRows; ++row) {
-        for (std::int16_t column = 1; column <= kColumns; ++column) {
-            if ((hint.cells & CellBit(column, row)) != 0)
+    for (std::int16_t row = 1; row <= board.rows(); ++row) {
+        for (std::int16_t column = 1; column <= board.columns(); ++column) {
+            if ((hint.cells & CellBit(column, row, board)) != 0)
                 cells[found++] = {column, row};
         }
     }

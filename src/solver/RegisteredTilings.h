@@ -8,7 +8,8 @@
 namespace ostrivan {
 
 // Which tilings the history already holds: a tiling counts as registered when it equals a
-// stored record in any of the record's four forms, the rule registration refuses duplicates by.
+// stored record in any of the record's forms under its board's symmetries, the rule registration
+// refuses duplicates by.
 class RegisteredTilings
 {
 public:
@@ -16,8 +17,8 @@ public:
     RegisteredTilings() = default;
     explicit RegisteredTilings(const Tilings& tilings) : m_marks(tilings.size(), false) {}
 
-    // Marks the record's four forms. A record that shows no tiling of the game's pieces
-    // (damaged, or numbered otherwise) marks nothing.
+    // Marks the record's forms. A record that shows no tiling of the game's pieces (damaged,
+    // numbered otherwise, or of another board) marks nothing.
     void mark(const Tilings& tilings, const Pattern& record);
 
     bool contains(std::size_t tiling) const { return tiling < m_marks.size() && m_marks[tiling]; }

@@ -48,9 +48,8 @@ std::vector<std::uint8_t> Tilings::cells(std::size_t i) const
 
 Pattern Tilings::pattern(std::size_t i) const
 {
-    Pattern pattern{};
-    if (shape().cellCount() == kCellCount)
-        Paint(m_placements, m_tilings[i], pattern);
+    Pattern pattern(shape());
+    Paint(m_placements, m_tilings[i], pattern);
     return pattern;
 }
 

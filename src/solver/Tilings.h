@@ -38,7 +38,7 @@ public:
 
     // The tiling's cell bytes in the board's row order: the piece number, 0 for a blocked cell.
     std::vector<std::uint8_t> cells(std::size_t i) const;
-    // The same as a pattern; only for a board of the standard board's cell count.
+    // The same as a pattern of the tilings' board.
     Pattern pattern(std::size_t i) const;
     // The tiling these cell bytes show (one a cell, as cells() gives them, numbered as the
     // game's pieces); nothing for any other bytes.

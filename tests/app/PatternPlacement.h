@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "history/Pattern.h"
 #include "pieces/PieceInfo.h"
+#include "support/StandardBoard.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,6 +8,7 @@
 #include "board/Board.h"
 #include "pieces/Pieces.h"
 #include "support/ModalBoxes.h"
+#include "support/StandardBoard.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>

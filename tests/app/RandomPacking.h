@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "history/Pattern.h"
+#include "support/StandardBoard.h"
 
 #include <algorithm>
 #include <array>

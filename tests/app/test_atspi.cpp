@@ -7,6 +7,7 @@
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 #include "platform/Translations.h"
+#include "support/StandardBoard.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -206,8 +207,7 @@ protected:
         for (int y = 5; y < kClientHeight; y += 8) {
             for (int x = 5; x < kClientWidth; x += 8) {
                 const bool onBoard = QRect(kBoardX, kBoardY, 321, 193).contains(x, y);
-                if (!onBoard &&
-                    game().pieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
+                if (!onBoard && game().pieceAt(static_cast<float>(x), static_cast<float>(y)) == 0)
                     return {x, y};
             }
         }

@@ -3,6 +3,7 @@
 #include "app/PlayWindowFixture.h"
 #include "board/BoardDrawing.h"
 #include "support/FilledPicture.h"
+#include "support/StandardBoard.h"
 
 #include <QPaintEvent>
 #include <QRegion>

@@ -4,6 +4,7 @@
 #include "history/Pattern.h"
 #include "piece_view/PositionPainter.h"
 #include "pieces/GameFixture.h"
+#include "support/StandardBoard.h"
 
 #include <gtest/gtest.h>
 

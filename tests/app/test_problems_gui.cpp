@@ -4,6 +4,7 @@
 #include "app/ProblemPlay.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
+#include "history/DialogGallery.h"
 #include "piece_view/PieceLook.h"
 #include "platform/Translations.h"
 #include "problems/SavedGame.h"
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -46,6 +48,34 @@ bool RunUntilQuit(const std::function<void()>& step)
     QTimer::singleShot(0, step);
     const int rc = QApplication::exec();
     return !timedOut && rc == 0;
+}
+
+// Before the tilings are enumerated there is nothing to make a problem from: the items wait,
+// disabled as the hint is, and are ready as soon as the tilings are. First in this file, so that
+// it runs before any window here has started the enumeration.
+TEST(ProblemItems, AreDisabledUntilTheTilingsAreReady)
+{
+    if (TilingService::instance().tilings() != nullptr)
+        GTEST_SKIP() << "the tilings were enumerated before this test";
+    TempDir dir;
+    FormMain window(dir.path());
+    const char* const items[] = {"MenuProblemEasy", "MenuProblemNormal", "MenuProblemHard",
+                                 "MenuProblemDaily"};
+    const auto enabled = [&window](const char* name) {
+        auto* a = window.findChild<QAction*>(QLatin1String(name));
+        return a != nullptr && a->isEnabled();
+    };
+    for (const char* name : items)
+        EXPECT_FALSE(enabled(name)) << name;
+    // Choosing one meanwhile does nothing.
+    window.findChild<QAction*>(QStringLiteral("MenuProblemEasy"))->trigger();
+    EXPECT_EQ(PieceCountLoose(window.game()), kPieceCount);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enabled("MenuProblemEasy"); }, 120000));
+    for (const char* name : items)
+        EXPECT_TRUE(enabled(name)) << name;
 }
 
 class ProblemWindow : public PlayWindow
@@ -492,6 +522,104 @@ TEST_F(ProblemWindow, NoPathMovesAFixedPiece)
         const QString description = board->child(n - 1)->text(QAccessible::Description);
         EXPECT_EQ(description.contains(QStringLiteral("固定")), (fixed & PieceBit(n)) != 0)
             << n << ": " << description.toStdString();
+    }
+}
+
+// The hint lays the loose pieces one by one where the problem's one finish has them, and the
+// finished problem is asked about and registered as any complete board is.
+TEST_F(ProblemWindow, TheHintLaysTheOneFinishAndTheFinishIsRegisteredAsAnyBoard)
+{
+    action("MenuProblemEasy")->trigger();
+    const std::vector<TilingIndex> finish = Completions(tilings(), PlacedPosition(game()));
+    ASSERT_EQ(finish.size(), 1u);
+    const auto& tiling = tilings()[finish.front()];
+    const auto onTheFinish = [&] {
+        for (int n = 1; n <= kPieceCount; ++n) {
+            const auto p = static_cast<std::size_t>(n - 1);
+            if (game().piece(n).OnBoard) {
+                EXPECT_EQ(CellsHolding(game().board.cells, n),
+                          tilings().placements()[tiling[p]].cells)
+                    << "piece " << n;
+            }
+        }
+    };
+    for (int loose = 3; loose >= 1; --loose) {
+        hint();
+        ASSERT_EQ(PieceCountLoose(game()), loose);
+        onTheFinish();
+    }
+    EXPECT_TRUE(m_boxes.texts.isEmpty());
+    m_boxes.plan(QMessageBox::Ok);
+    hint();
+    ASSERT_EQ(PieceCountLoose(game()), 0);
+    onTheFinish();
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    EXPECT_EQ(m_boxes.texts,
+              (QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"),
+                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+}
+
+// A pattern shown from the history dialog or the gallery ends the problem: none of its pieces
+// stays fixed, so each can be lifted again, and the clock waits for the first move; undo brings
+// the problem back.
+TEST_F(ProblemWindow, APatternFromTheHistoryFreesTheProblemsPiecesAndRestartsTheClock)
+{
+    // One registered solution, finished by the hint.
+    action("MenuProblemEasy")->trigger();
+    m_boxes.plan(QMessageBox::Ok);
+    for (int loose = 4; loose > 0; --loose)
+        hint();
+    ASSERT_TRUE(m_boxes.waitForTexts(2));
+    showClock();
+
+    const auto fromHistory = [this] {
+        m_boxes.onDialog([&](QDialog& history) {
+            auto* list = history.findChild<QListView*>(QStringLiteral("ListHist"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_GT(list->model()->rowCount(), 0);
+            list->setCurrentIndex(list->model()->index(0, 0));
+            history.hide();
+        });
+        action("MenuPatternRef")->trigger();
+        m_boxes.onDialog({});
+    };
+    const auto fromGallery = [this] {
+        action("MenuGallery")->trigger();
+        DialogGallery* gallery = m_window->gallery();
+        ASSERT_NE(gallery, nullptr);
+        auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->model()->rowCount() > 0; }, 10000));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        gallery->hide();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {{"history", fromHistory},
+                                                                  {"gallery", fromGallery}};
+    for (const auto& [way, show] : ways) {
+        SCOPED_TRACE(way);
+        action("MenuProblemHard")->trigger();
+        ASSERT_EQ(std::popcount(m_window->problems().fixedPieces()), 4);
+        nudge();
+        m_now += 30'000;
+        ASSERT_EQ(shownTime(), QStringLiteral("経過 0:30"));
+
+        show();
+        ASSERT_EQ(PieceCountLoose(game()), 0);
+        EXPECT_EQ(m_window->problems().fixedPieces(), 0);
+        for (int n = 1; n <= kPieceCount; ++n)
+            EXPECT_FALSE(PieceIsFixed(game(), n)) << n;
+        EXPECT_EQ(m_window->problems().problem().source, ProblemKind::Source::None);
+        m_now += 10'000;
+        EXPECT_EQ(shownTime(), QStringLiteral("経過 0:00"));
+        // Any piece of the pattern can be lifted off the board.
+        drag(1, TrayPoint(1));
+        EXPECT_FALSE(game().piece(1).OnBoard);
+
+        action("MenuUndo")->trigger();
+        action("MenuUndo")->trigger();
+        EXPECT_EQ(std::popcount(m_window->problems().fixedPieces()), 4);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
+#include "support/StandardBoard.h"
 
 #include <QListView>
 #include <QPushButton>

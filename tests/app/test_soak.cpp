@@ -16,6 +16,7 @@
 #include "pieces/Pieces.h"
 #include "support/FilledPicture.h"
 #include "support/ModalBoxes.h"
+#include "support/StandardBoard.h"
 
 #include <QAbstractButton>
 #include <QAction>

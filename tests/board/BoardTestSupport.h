@@ -5,6 +5,7 @@
 #include "board/BoardGeometry.h"
 #include "board/Colour.h"
 #include "support/FilledPicture.h"
+#include "support/StandardBoard.h"
 
 #include <algorithm>
 #include <array>

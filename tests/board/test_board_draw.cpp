@@ -135,5 +135,41 @@ TEST(BoardDraw, EveryChangedPixelLiesInAChangedCellsArea)
     }
 }
 
+// A blocked cell is no part of the board: the window shows through it, the outline runs round
+// the hole, and no band falls into it.
+TEST(BoardDraw, BlockedCellsAreAHoleWithTheOutlineRoundIt)
+{
+    BoardState board;
+    board.cells = CellArray(kBoard8x8Holed);
+    board.shape = {kLeft, kTop, static_cast<float>(kPitch * 8 + 1),
+                   static_cast<float>(kPitch * 8 + 1)};
+    BoardInit(board);
+    ASSERT_EQ(board.cellSize, kCell);
+    // Cell (3, 4) lies left of the hole, (4, 3) above it; both occupied, so they would cast bands.
+    board.at(3, 4) = 1;
+    board.at(4, 3) = 2;
+    FilledPicture picture(kLeft + kPitch * 8 + 10, kTop + kPitch * 8 + 10,
+                          colours::kWindowBackground);
+    picture.fill(BoardDrawing(board));
+    // The hole spans cells (4..5, 4..5): x and y from 3 pitches in to 5 pitches in.
+    const int x0 = kLeft + 3 * kPitch;
+    const int y0 = kTop + 3 * kPitch;
+    const int x1 = kLeft + 5 * kPitch;
+    const int y1 = kTop + 5 * kPitch;
+    for (int y = y0 + 1; y < y1; ++y) {
+        for (int x = x0 + 1; x < x1; ++x)
+            ASSERT_EQ(picture.pixel(x, y), colours::kWindowBackground) << x << "," << y;
+    }
+    for (int k = x0; k <= x1; ++k) {
+        EXPECT_EQ(picture.pixel(k, y0), colours::kWindowText) << k;
+        EXPECT_EQ(picture.pixel(k, y1), colours::kWindowText) << k;
+        EXPECT_EQ(picture.pixel(x0, k - x0 + y0), colours::kWindowText) << k;
+        EXPECT_EQ(picture.pixel(x1, k - x0 + y0), colours::kWindowText) << k;
+    }
+    // Beside the hole the board is as ever: an empty cell and a grid line.
+    EXPECT_EQ(picture.pixel(kLeft + 5 * kPitch + 16, kTop + 3 * kPitch + 16), colours::kEmptyCell);
+    EXPECT_EQ(picture.pixel(kLeft + 6 * kPitch, kTop + 3 * kPitch + 16), colours::kGridLine);
+}
+
 } // namespace
 } // namespace ostrivan

@@ -1,5 +1,6 @@
 #include "board/Board.h"
 #include "board/BoardTestSupport.h"
+#include "support/StandardBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,69 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"only_top_right_corner_on", 100, 200, 64, 32, true},
                       HitCase{"far_away", 0, 0, 64, 32, false},
                       HitCase{"below_the_board", 200, 240, 64, 32, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Other boards at the same cell size: the board corner stays at 128, 40 and a grid line lies
+// between and around the cells, so the cell of column c starts 32 (c - 1) pixels further on.
+struct OtherBoardCase
+{
+    const char* name;
+    BoardShape shape;
+    PieceCells cells;
+    int column;
+    int row;
+    bool placed;
+};
+
+class BoardPutOnOtherBoards : public ::testing::TestWithParam<OtherBoardCase>
+{
+};
+
+TEST_P(BoardPutOnOtherBoards, FitsInsideTheBoardAndNeverOnABlockedCell)
+{
+    const OtherBoardCase& c = GetParam();
+    BoardState board;
+    board.cells = CellArray(c.shape);
+    board.shape = {kLeft, kTop, static_cast<float>(kPitch * c.shape.columns() + 1),
+                   static_cast<float>(kPitch * c.shape.rows() + 1)};
+    BoardInit(board);
+    BoardClear(board);
+    ASSERT_EQ(board.cellSize, kCell);
+
+    const float x = static_cast<float>(kLeft + kPitch * (c.column - 1) + 10);
+    const float y = static_cast<float>(kTop + kPitch * (c.row - 1) + 10);
+    const std::optional<PointF> snap = BoardPut(board, 2, x, y, c.cells);
+    ASSERT_EQ(snap.has_value(), c.placed);
+    CellArray expected(c.shape);
+    if (c.placed) {
+        EXPECT_EQ(*snap, (PointF{static_cast<float>(kLeft + kPitch * (c.column - 1)),
+                                 static_cast<float>(kTop + kPitch * (c.row - 1))}));
+        for (const CellPos& cell : c.cells) {
+            expected[static_cast<std::size_t>(
+                c.shape.offset(c.column + cell.x - 1, c.row + cell.y - 1))] = 2;
+        }
+    }
+    EXPECT_EQ(board.cells, expected);
+    if (c.placed) {
+        EXPECT_TRUE(BoardRemove(board, 2));
+        EXPECT_EQ(board.cells, CellArray(c.shape));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardPutOnOtherBoards,
+    ::testing::Values(
+        OtherBoardCase{"row_ends_on_the_last_of_twenty_columns", kBoard3x20, kRow, 16, 3, true},
+        OtherBoardCase{"row_one_past_the_twentieth_column", kBoard3x20, kRow, 17, 3, false},
+        OtherBoardCase{"column_taller_than_three_rows", kBoard3x20, kColumn, 20, 1, false},
+        OtherBoardCase{"column_down_the_last_of_fifteen", kBoard4x15, kCross, 13, 2, true},
+        OtherBoardCase{"column_five_rows_on_twelve_by_five", kBoard5x12, kColumn, 12, 1, true},
+        OtherBoardCase{"row_beside_the_hole", kBoard8x8Holed, kRow, 4, 3, true},
+        OtherBoardCase{"row_through_the_hole", kBoard8x8Holed, kRow, 2, 4, false},
+        OtherBoardCase{"row_ending_on_the_hole", kBoard8x8Holed, kRow, 1, 5, false},
+        OtherBoardCase{"cross_reaching_into_the_hole", kBoard8x8Holed, kCross, 4, 2, false},
+        OtherBoardCase{"cross_beside_the_hole", kBoard8x8Holed, kCross, 5, 2, true},
+        OtherBoardCase{"column_past_the_hole", kBoard8x8Holed, kColumn, 6, 4, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace

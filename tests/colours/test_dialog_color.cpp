@@ -6,6 +6,7 @@
 #include "pieces/Pieces.h"
 #include "support/DialogChecks.h"
 #include "support/ModalBoxes.h"
+#include "support/StandardBoard.h"
 #include "support/TempDir.h"
 
 #include <QApplication>

@@ -14,6 +14,7 @@
 #include "pieces/MoreSolutions.h"
 #include "pieces/Pieces.h"
 #include "support/ModalBoxes.h"
+#include "support/StandardBoard.h"
 #include "support/TempDir.h"
 
 #include <QAction>

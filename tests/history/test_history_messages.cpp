@@ -23,6 +23,16 @@ TEST(RegistrationMessage, WordsEachResult)
          "登録パターン( 12)の180度回転形と同一です"},
         {Registration::Duplicate(7, PatternForm::MirrorUD),
          "登録パターン( 7)の上下反転形と同一です"},
+        // The square's forms: a record that is the new pattern turned left means the new one
+        // is the record turned right.
+        {Registration::Duplicate(3, PatternForm::Rotate90),
+         "登録パターン( 3)の右90度回転形と同一です"},
+        {Registration::Duplicate(3, PatternForm::Rotate270),
+         "登録パターン( 3)の左90度回転形と同一です"},
+        {Registration::Duplicate(4, PatternForm::MirrorDiagonal),
+         "登録パターン( 4)の対角反転形と同一です"},
+        {Registration::Duplicate(5, PatternForm::MirrorAntiDiagonal),
+         "登録パターン( 5)の逆対角反転形と同一です"},
         {Registration::Busy(),
          "ほかのプログラムが登録中です。しばらくしてからもう一度登録してください"},
         {Registration::Failed("/home/p/.local/share/ostrivan/Ostrivan.lst"),

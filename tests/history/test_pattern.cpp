@@ -1,5 +1,6 @@
 #include "history/Pattern.h"
 #include "history/SolutionFixture.h"
+#include "support/StandardBoard.h"
 
 #include "board/Board.h"
 #include "board/BoardDrawing.h"

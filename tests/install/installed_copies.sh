@@ -36,13 +36,14 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 
 # Starts `program` for a player whose home is `home`, opens the history and waits until the list
-# file `expected` exists. `untouched` must then be as it was.
+# file `expected` exists. `untouched` must then be as it was. With `language`, the player's
+# system speaks it, and the history's window must come up with the caption `caption`.
 open_history() {
-    local program=$1 home=$2 expected=$3 untouched=$4
+    local program=$1 home=$2 expected=$3 untouched=$4 language=${5:-} caption=${6:-}
     local before after
     before=$(cd "$untouched" && find . -printf '%p %s %T@\n' | sort)
     env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home" XDG_DATA_HOME="$home/data" \
-        XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb ${language:+LANGUAGE="$language"} \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
         "${run_as[@]}" "$program" &
     game=$!
@@ -55,6 +56,10 @@ open_history() {
     xdotool key alt+r r
     for _ in $(seq 100); do [ -e "$expected" ] && break; sleep 0.1; done
     [ -f "$expected" ] || fail "no $expected"
+    if [ -n "$caption" ]; then
+        timeout 30 xdotool search --sync --name "^$caption\$" >/dev/null ||
+            fail "no window captioned $caption from $program"
+    fi
     kill "$game"
     wait "$game" 2>/dev/null || true
     game=
@@ -76,4 +81,11 @@ cp "$prefix/bin/ostrivan" "$work/portable/"
 owner "$work/portable" "$work/home2"
 open_history "$work/portable/ostrivan" "$work/home2" "$work/portable/Ostrivan.lst" "$work/home2"
 [ ! -e "$work/home2/data" ] || fail "the portable copy made a data directory"
-echo "installed copies: 2 passed, 0 failed"
+
+# The installed copy for a player whose system speaks English: the translation travels inside
+# the program, and the history opens as "History". The access keys are the same in English.
+mkdir "$work/home3"
+owner "$work/home3"
+open_history "$work/prefix/bin/ostrivan" "$work/home3" "$work/home3/data/ostrivan/Ostrivan.lst" \
+    "$work/prefix" en History
+echo "installed copies: 3 passed, 0 failed"

@@ -2,6 +2,7 @@
 // and the PNG sizes rendered from it, each sharp, centred and showing the game's own 32-pixel
 // icon's four pieces cell for cell.
 #include "platform/AppIcon.h"
+#include "support/StandardBoard.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,4 +1,5 @@
 #include "pieces/GameFixture.h"
+#include "support/StandardBoard.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "pieces/GameFixture.h"
 #include "pieces/PieceTidy.h"
+#include "support/StandardBoard.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "pieces/PieceInfo.h"
 #include "solver/Completions.h"
+#include "support/StandardBoard.h"
 
 #include <array>
 #include <bit>

@@ -3,6 +3,7 @@
 // runs show what two copies of the game would.
 #include "problems/DailyProblem.h"
 #include "solver/TilingsFixture.h"
+#include "support/StandardBoard.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #include "problems/DailyProblem.h"
 #include "solver/TilingsFixture.h"
+#include "support/StandardBoard.h"
 
 #include <gtest/gtest.h>
 

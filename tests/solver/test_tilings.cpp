@@ -1,6 +1,7 @@
 // The enumeration: how many tilings, that each is a cover of the board by the twelve pieces, and
 // the placement table it is built on, against counts worked out by hand.
 #include "TilingsFixture.h"
+#include "support/StandardBoard.h"
 
 #include "history/Pattern.h"
 #include "pieces/PieceInfo.h"

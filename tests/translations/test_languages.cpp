@@ -287,6 +287,22 @@ QString InMenu(QString text)
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
+// Opens each menu of the bar and closes it again, as a player looking through them would: what a
+// menu builds only when it first opens (the language submenu) is then there.
+void OpenEachMenu(QWidget* window)
+{
+    auto* bar = window->findChild<QMenuBar*>();
+    if (bar == nullptr)
+        return;
+    for (QAction* a : bar->actions()) {
+        if (QMenu* menu = a->menu()) {
+            menu->popup(bar->mapToGlobal(bar->actionGeometry(a).bottomLeft()));
+            QCoreApplication::processEvents();
+            menu->hide();
+        }
+    }
+}
+
 // What does not fit in the menu bar and the menus: a title that the bar cannot show in full (or
 // only behind its extension button), an item whose words and keys are wider than its row.
 QStringList MenuMisfits(QWidget* window)
@@ -295,6 +311,7 @@ QStringList MenuMisfits(QWidget* window)
     auto* bar = window->findChild<QMenuBar*>();
     if (bar == nullptr)
         return {QStringLiteral("no menu bar")};
+    OpenEachMenu(window);
     for (QAction* a : bar->actions()) {
         const QRect r = bar->actionGeometry(a);
         const int width = bar->fontMetrics().horizontalAdvance(InMenu(a->text()));
@@ -369,7 +386,7 @@ protected:
         const std::vector<std::uint8_t> entry(kEntrySize, 0);
         std::vector<std::uint8_t> list;
         double date = kFixedNow;
-        for (int i = 0; i < kArrangements / 4; ++i) {
+        for (std::int64_t i = 0; i < DistinctPackingCount(kStandardBoard); ++i) {
             std::uint8_t bytes[kEntrySize];
             std::memcpy(bytes, &date, sizeof bytes);
             list.insert(list.end(), bytes, bytes + kEntrySize);
@@ -390,6 +407,7 @@ protected:
 
     void choose(const char* name)
     {
+        OpenEachMenu(m_window.get());
         action(name)->trigger();
         // Qt posts the change to every window.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -417,8 +435,13 @@ protected:
             texts << WindowTexts(&w);
             misfits << Misfits(&w);
         };
-        if (!action("MenuSolutionCount")->isChecked())
-            action("MenuSolutionCount")->trigger();
+        // The status bar with all it can show: the count and the clock.
+        for (const char* option : {"MenuSolutionCount", "MenuPlayTime"}) {
+            if (!action(option)->isChecked())
+                action(option)->trigger();
+        }
+        // The status bar lays its labels out anew from its queue.
+        QCoreApplication::processEvents();
         read(*m_window);
         whileOpen("MenuPatternRef", read);
         whileOpen("MenuColor", read);
@@ -492,6 +515,7 @@ TEST_F(LanguageWindow, EnglishLeavesNoJapaneseAndEveryTextFits)
     EXPECT_TRUE(texts.contains(QStringLiteral("&Game")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Piece Colours")));
     EXPECT_TRUE(texts.contains(QStringLiteral("The board is not complete yet.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Time 0:00")));
 }
 
 TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
@@ -526,6 +550,7 @@ TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("ｹﾞｰﾑ(&G)")));
     EXPECT_TRUE(texts.contains(QStringLiteral("未完成です")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("経過 0:00")));
 }
 
 struct Position
@@ -623,12 +648,43 @@ TEST_F(LanguageWindow, MenusAndMessagesDrawInTheLanguagesFontAndJapaneseKeepsIts
     m_boxes.inspect({});
 }
 
+// The language item of the Options menu holds its three choices as soon as the menu opens, the
+// stored one (none yet: automatic) checked, and opening the menu again makes no second submenu.
+TEST_F(LanguageWindow, TheLanguageItemHoldsItsChoicesOnceTheOptionsMenuOpens)
+{
+    QAction* item = action("MenuLanguageItem");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromUtf8("言語 / Lan&guage"));
+    OpenEachMenu(m_window.get());
+    QMenu* menu = item->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("MenuLanguage"));
+    EXPECT_EQ(menu->accessibleName(), QString::fromUtf8("言語 / Language"));
+    QStringList captions;
+    QStringList checked;
+    for (QAction* a : menu->actions()) {
+        captions << a->text();
+        EXPECT_TRUE(a->isCheckable());
+        if (a->isChecked())
+            checked << a->objectName();
+    }
+    EXPECT_EQ(captions, (QStringList{QString::fromUtf8("自動 / &Automatic"),
+                                     QString::fromUtf8("日本語(&J)"), QStringLiteral("&English")}));
+    EXPECT_EQ(checked, QStringList{QStringLiteral("MenuLanguageAuto")});
+    OpenEachMenu(m_window.get());
+    EXPECT_EQ(item->menu(), menu);
+    EXPECT_EQ(m_window->findChildren<QMenu*>(QStringLiteral("MenuLanguage")).size(), 1);
+}
+
 TEST_F(LanguageWindow, TheChoiceIsRememberedAndTheNextWindowStartsInIt)
 {
     choose("MenuLanguageEnglish");
     // A second window of the same data directory, as the next start would make it.
     FormMain next(m_dir.path());
-    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("MenuLanguageEnglish"))->isChecked());
+    OpenEachMenu(&next);
+    auto* english = next.findChild<QAction*>(QStringLiteral("MenuLanguageEnglish"));
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(english->isChecked());
     EXPECT_EQ(StoredLanguageChoice(m_dir.path()), LanguageChoice::English);
     choose("MenuLanguageAuto");
     EXPECT_EQ(StoredLanguageChoice(m_dir.path()), LanguageChoice::Automatic);

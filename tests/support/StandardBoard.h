@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/BoardShape.h"
+
+namespace ostrivan {
+
+// The standard board's measures, for tests worked out by hand on it.
+inline constexpr int kColumns = kStandardBoard.columns();
+inline constexpr int kRows = kStandardBoard.rows();
+inline constexpr int kCellCount = kStandardBoard.cellCount();
+
+constexpr int CellOffset(int column, int row)
+{
+    return kStandardBoard.offset(column, row);
+}
+constexpr bool CellOnBoard(int column, int row)
+{
+    return kStandardBoard.contains(column, row);
+}
+
+} // namespace ostrivan
