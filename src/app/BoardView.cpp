@@ -197,7 +197,18 @@ void BoardView::paintEvent(QPaintEvent* event)
     // both. Qt clips the painter to that region, and while the clip is more than one rectangle
     // the raster engine draws every image through its general span path; clipped to one
     // rectangle of the region at a time, each image is a straight copy or blend.
-    const std::vector<FilledRect> board = BoardDrawing(m_game.board);
+    const BoardState& now = m_game.board;
+    if (!m_boardDrawn || m_boardDrawn->cells != now.cells ||
+        m_boardDrawn->cellSize != now.cellSize || m_boardDrawn->shape.left != now.shape.left ||
+        m_boardDrawn->shape.top != now.shape.top || m_boardDrawn->shape.width != now.shape.width ||
+        m_boardDrawn->shape.height != now.shape.height) {
+        m_boardDrawing = BoardDrawing(now);
+        m_boardDrawn = now;
+        m_boardBounds = QRect();
+        for (const FilledRect& r : m_boardDrawing)
+            m_boardBounds |= ToQRect(r.rect);
+    }
+    const std::vector<FilledRect>& board = m_boardDrawing;
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         if (m_zoom == 1)
@@ -241,7 +252,8 @@ void BoardView::paintPart(QPainter& painter, const QRect& part,
                           const std::vector<FilledRect>& board)
 {
     painter.fillRect(part, QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
-    PaintBoard(painter, board, part);
+    if (part.intersects(m_boardBounds))
+        PaintBoard(painter, board, part);
     // Back to front, so a later piece covers an earlier one where they overlap.
     for (const std::int16_t n : m_game.stacking()) {
         const QRect r = ToQRect(m_game.pieceRect(n));

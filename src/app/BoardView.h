@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -98,6 +99,11 @@ private:
     PlaySteps m_steps{m_game, m_router};
     // The drop cells as last shown.
     std::vector<QRect> m_dropCells;
+    // The board's drawing as last worked out, with what it was worked out from: a drag step
+    // repaints pieces, not the board, and needs it again unchanged.
+    std::vector<FilledRect> m_boardDrawing;
+    std::optional<BoardState> m_boardDrawn;
+    QRect m_boardBounds;
     int m_zoom = 1;
     std::array<PiecePainter, kPieceCount> m_painters;
 };

@@ -423,7 +423,9 @@ void FormMain::changed(const GameChanges& changes)
         m_solverStatus->refresh();
         m_hint->refresh();
     }
-    if (changes.any())
+    // The clock starts at the first move, and a move by the mouse or the keys begins by selecting
+    // a piece; the steps of a drag in between change nothing it looks at.
+    if (changes.cells || changes.selection)
         m_problems->observe();
 }
 
