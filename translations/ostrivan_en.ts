@@ -619,9 +619,12 @@ fewer than 9356 ways to fill the board.
         <source>ピース %1 (%2)</source>
         <translation>piece %1 (%2)</translation>
     </message>
-    <message>
-        <source>%1 を外すと %2 通りに完成できます</source>
-        <translation>Take away %1 and the board can be completed in %2 ways</translation>
+    <message numerus="yes">
+        <source>%1 を外すと %n 通りに完成できます</source>
+        <translation>
+            <numerusform>Take away %1 and the board can be completed in %n way</numerusform>
+            <numerusform>Take away %1 and the board can be completed in %n ways</numerusform>
+        </translation>
     </message>
     <message>
         <source>、</source>

@@ -62,9 +62,10 @@ HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
                 if (removal->pieces & PieceBit(n))
                     pieces << tr("ピース %1 (%2)").arg(n).arg(QLatin1Char(PieceLetter(n)));
             }
-            text += QLatin1Char('\n') + tr("%1 を外すと %2 通りに完成できます")
-                                            .arg(pieces.join(tr("、")))
-                                            .arg(removal->completions);
+            // %n, so that a translation can say "1 way" and "12 ways".
+            text += QLatin1Char('\n') +
+                    tr("%1 を外すと %n 通りに完成できます", nullptr, removal->completions)
+                        .arg(pieces.join(tr("、")));
             m_named = Named{position, removal->pieces};
         }
         ShowMessage(&m_window, QString::fromUtf8(kAppTitle), text);

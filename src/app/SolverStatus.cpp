@@ -42,8 +42,8 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, Registere
                            TilingService& service)
     : QObject(&window), m_game(game), m_registered(registered), m_service(service)
 {
-    m_action = NewOptionAction(this, "MenuSolutionCount", QStringLiteral("解の数を表示(&V)"),
-                               m_registered.files().directory, kShownKey);
+    m_action = NewOptionAction(this, "MenuSolutionCount", QString(), m_registered.files().directory,
+                               kShownKey);
 
     m_bar = new QStatusBar(&window);
     m_bar->setObjectName(QStringLiteral("SolverStatusBar"));

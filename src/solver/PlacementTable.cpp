@@ -81,12 +81,20 @@ PlacementTable::PlacementTable(const BoardShape& shape) : m_shape(shape)
     }
 
     for (const BoardSymmetry symmetry : shape.symmetries()) {
+        // Where each cell goes, looked up for the five cells of each placement: mapping every
+        // cell of the board for each placement was most of the table's making.
+        std::array<int, kMaxShapeCells> to{};
+        for (int k = 0; k < cells; ++k)
+            to[static_cast<std::size_t>(k)] = shape.map(symmetry, k);
         std::vector<PlacementId>& images = m_images[static_cast<std::size_t>(symmetry)];
         images.reserve(m_placements.size());
         for (const Placement& placement : m_placements) {
+            CellMask image = 0;
+            for (CellMask rest = placement.cells; rest != 0; rest &= rest - 1)
+                image |= CellMask{1} << to[static_cast<std::size_t>(std::countr_zero(rest))];
             // A symmetry of the board maps a fitting piece onto a fitting piece of the same
             // shape.
-            images.push_back(*find(placement.piece, shape.map(symmetry, placement.cells)));
+            images.push_back(*find(placement.piece, image));
         }
     }
 }

@@ -18,7 +18,7 @@ void TilingEnumeration::start(std::function<void()> ready)
         return;
     m_started = true;
     m_worker = std::jthread([this, ready = std::move(ready)](std::stop_token stop) {
-        std::optional<Tilings> made = MakeTilings(m_threads, stop);
+        std::optional<Tilings> made = MakeTilings(m_shape, m_threads, stop);
         // The search's tables and the helper threads' heaps are free by now, but the allocator
         // keeps freed pages of each thread's arena for reuse; the process has no further use for
         // them, so they go back to the system.

@@ -9,13 +9,16 @@
 
 namespace ostrivan {
 
-// The tilings made once on a worker thread of their own. Destroying it mid-search stops the
-// search and waits for the worker, so nothing outlives its owner.
+// One board's tilings made once on a worker thread of their own. Destroying it mid-search stops
+// the search and waits for the worker, so nothing outlives its owner.
 class TilingEnumeration
 {
 public:
     // `threads` search threads in all, the worker included.
-    explicit TilingEnumeration(unsigned threads) : m_threads(threads) {}
+    explicit TilingEnumeration(unsigned threads, const BoardShape& shape = kStandardBoard)
+        : m_threads(threads), m_shape(shape)
+    {
+    }
     TilingEnumeration(const TilingEnumeration&) = delete;
     TilingEnumeration& operator=(const TilingEnumeration&) = delete;
     ~TilingEnumeration();
@@ -23,6 +26,7 @@ public:
     // Starts the worker unless it has been started; `ready` runs on the worker once the tilings
     // can be had, and not at all when the enumeration is stopped.
     void start(std::function<void()> ready);
+    const BoardShape& shape() const { return m_shape; }
     // Null until the tilings are ready; from then on the same shared, immutable tilings.
     std::shared_ptr<const Tilings> tilings() const;
     // Stops the search and waits for the worker; safe to call more than once.
@@ -30,6 +34,7 @@ public:
 
 private:
     const unsigned m_threads;
+    const BoardShape m_shape;
     mutable std::mutex m_mutex;
     std::shared_ptr<const Tilings> m_tilings;
     bool m_started = false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -80,21 +82,23 @@ constexpr bool HasFiveCells(SearchMask cells)
 // Whether the board can no longer be filled, by two cheap signs: an empty cell with no empty
 // neighbour, or an empty region of fewer than five cells at the first empty cell (the next to be
 // covered). That region is grown from the cell one step at a time and seldom needs more than two
-// steps to reach five cells. (Testing every region that meets the piece just laid instead
-// catches holes sooner but costs more than it saves: 411 against 361 million instructions for
-// the standard board.)
+// steps to reach five cells. Its cells are counted only from the second step on: the cells before
+// the first empty cell are filled both ways, so one step reaches at most three. (Testing every
+// region that meets the piece just laid instead catches holes sooner but costs more than it
+// saves: 411 against 361 million instructions for the standard board.)
 bool HasSmallHole(const SearchOrder& order, SearchMask filled)
 {
     const SearchMask empty = ~filled;
     if (empty & ~order.neighbours(empty))
         return true;
     SearchMask region = SearchMask{1} << std::countr_one(filled);
+    region = (region | order.neighbours(region)) & empty;
     for (;;) {
-        if (HasFiveCells(region))
-            return false;
         const SearchMask grown = (region | order.neighbours(region)) & empty;
         if (grown == region)
-            return true;
+            return !HasFiveCells(region);
+        if (HasFiveCells(grown))
+            return false;
         region = grown;
     }
 }
@@ -140,21 +144,44 @@ public:
         const std::size_t lists = static_cast<std::size_t>(m_cells) * kKeys;
         m_offsets.reserve(lists * kPieceCount + 1);
         m_pieces.reserve(lists);
+        // Each placement anchored at a cell, by the window cells it covers (bit i for step i):
+        // it is a candidate under every key that fills none of them.
+        std::vector<std::vector<std::uint8_t>> covered(static_cast<std::size_t>(m_cells));
+        std::size_t candidates = 0;
+        const std::array<int, 6> window = Window();
         for (int cell = 0; cell < m_cells; ++cell) {
+            for (const PlacementId id : byAnchor[static_cast<std::size_t>(cell)]) {
+                unsigned bits = 0;
+                for (std::size_t i = 0; i < window.size(); ++i) {
+                    const int at = cell + window[i];
+                    if (at < kMaxShapeCells && ((searchCells[id] >> at) & 1u) != 0)
+                        bits |= 1u << i;
+                }
+                covered[static_cast<std::size_t>(cell)].push_back(static_cast<std::uint8_t>(bits));
+                candidates += std::size_t{1} << (6 - std::popcount(bits));
+            }
+        }
+        m_masks.reserve(candidates);
+        m_ids.reserve(candidates);
+        for (int cell = 0; cell < m_cells; ++cell) {
+            // byAnchor runs piece by piece, as the placement ids do.
+            const std::vector<PlacementId>& anchored = byAnchor[static_cast<std::size_t>(cell)];
+            const std::vector<std::uint8_t>& bits = covered[static_cast<std::size_t>(cell)];
+            std::array<std::size_t, kPieceCount + 1> runs{};
+            for (int p = 0; p < kPieceCount; ++p) {
+                std::size_t end = runs[static_cast<std::size_t>(p)];
+                while (end < anchored.size() && placements[anchored[end]].piece == p + 1)
+                    ++end;
+                runs[static_cast<std::size_t>(p) + 1] = end;
+            }
             for (unsigned key = 0; key < kKeys; ++key) {
-                const SearchMask filled = WindowCells(cell, key);
                 std::uint16_t pieces = 0;
-                // byAnchor runs piece by piece, as the placement ids do.
-                const std::vector<PlacementId>& anchored = byAnchor[static_cast<std::size_t>(cell)];
-                std::size_t next = 0;
-                for (int p = 0; p < kPieceCount; ++p) {
+                for (std::size_t p = 0; p < kPieceCount; ++p) {
                     m_offsets.push_back(static_cast<std::uint32_t>(m_masks.size()));
-                    for (; next < anchored.size() && placements[anchored[next]].piece == p + 1;
-                         ++next) {
-                        const SearchMask cells = searchCells[anchored[next]];
-                        if ((cells & filled) == 0) {
-                            m_masks.push_back(cells);
-                            m_ids.push_back(anchored[next]);
+                    for (std::size_t k = runs[p]; k < runs[p + 1]; ++k) {
+                        if ((bits[k] & key) == 0) {
+                            m_masks.push_back(searchCells[anchored[k]]);
+                            m_ids.push_back(anchored[k]);
                             pieces = static_cast<std::uint16_t>(pieces | (1u << p));
                         }
                     }
@@ -400,6 +427,76 @@ private:
     std::vector<Anchor> m_anchors;
 };
 
+// Helper threads kept for the life of the process. Starting and ending threads cost more than a
+// small board's whole search on this kind of machine: each thread's stack is mapped and guarded,
+// and at its end given back, which makes every core flush its address cache. A game may
+// enumerate more than one board, and each enumeration then starts at once.
+class HelperPool
+{
+public:
+    // Never destroyed: a search may still be running on some thread while the process exits, and
+    // the helpers then end with it.
+    static HelperPool& instance()
+    {
+        static HelperPool* const s_pool = new HelperPool;
+        return *s_pool;
+    }
+
+    // Runs work(0) on the calling thread and work(1) to work(helpers) on helper threads, and
+    // returns when all have returned. One caller at a time; another waits for its turn.
+    void run(std::size_t helpers, const std::function<void(std::size_t)>& work)
+    {
+        const std::lock_guard turn(m_turn);
+        {
+            std::unique_lock lock(m_mutex);
+            while (m_threads.size() < helpers) {
+                const std::size_t index = m_threads.size() + 1;
+                m_threads.emplace_back([this, index] { serve(index); });
+            }
+            m_work = &work;
+            m_wanted = helpers;
+            m_running = helpers;
+            ++m_round;
+        }
+        m_wake.notify_all();
+        work(0);
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_running == 0; });
+        m_work = nullptr;
+    }
+
+private:
+    HelperPool() = default;
+
+    void serve(std::size_t index)
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_round != seen; });
+            seen = m_round;
+            if (index > m_wanted)
+                continue;
+            const std::function<void(std::size_t)>& work = *m_work;
+            lock.unlock();
+            work(index);
+            lock.lock();
+            if (--m_running == 0)
+                m_done.notify_one();
+        }
+    }
+
+    std::mutex m_turn;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::vector<std::thread> m_threads;
+    const std::function<void(std::size_t)>* m_work = nullptr;
+    std::size_t m_wanted = 0;
+    std::size_t m_running = 0;
+    std::uint64_t m_round = 0;
+};
+
 } // namespace
 
 unsigned SearchThreads()
@@ -427,7 +524,8 @@ std::optional<std::vector<Tiling>> EnumerateTilings(const PlacementTable& placem
         const std::size_t count = std::min<std::size_t>(std::max(threads, 1u), tasks.size());
         std::vector<std::vector<Tiling>> found(std::max<std::size_t>(count, 1));
         std::atomic<std::size_t> next{0};
-        const auto work = [&](std::vector<Tiling>& mine) {
+        const std::function<void(std::size_t)> work = [&](std::size_t thread) {
+            std::vector<Tiling>& mine = found[thread];
             for (;;) {
                 if (stop.stop_requested())
                     return;
@@ -437,12 +535,10 @@ std::optional<std::vector<Tiling>> EnumerateTilings(const PlacementTable& placem
                 enumeration.run(tasks[i], mine);
             }
         };
-        {
-            std::vector<std::jthread> helpers;
-            for (std::size_t t = 1; t < count; ++t)
-                helpers.emplace_back(work, std::ref(found[t]));
-            work(found[0]);
-        }
+        if (count > 1)
+            HelperPool::instance().run(count - 1, work);
+        else
+            work(0);
         if (stop.stop_requested())
             return std::nullopt;
         std::size_t total = 0;

@@ -5,10 +5,36 @@
 
 namespace ostrivan {
 
-Tilings::Tilings(PlacementTable placements, std::vector<Tiling> tilings)
-    : m_placements(std::move(placements)), m_tilings(std::move(tilings))
+namespace {
+
+// Ascending, by a radix sort: one stable counting pass by each piece's placement, the last
+// piece's first. A comparison sort took four times the instructions, and sorting is the largest
+// part of making the tilings that the search threads do not share.
+std::vector<Tiling> Sorted(std::vector<Tiling> tilings, const PlacementTable& placements)
 {
-    std::sort(m_tilings.begin(), m_tilings.end());
+    std::vector<Tiling> moved(tilings.size());
+    std::vector<std::uint32_t> start;
+    for (int n = kPieceCount; n >= 1; --n) {
+        // Piece n's ids run from first(n) on.
+        const PlacementId first = placements.first(n);
+        start.assign(std::size_t{placements.first(n + 1)} - first + 1u, 0);
+        const auto p = static_cast<std::size_t>(n - 1);
+        for (const Tiling& tiling : tilings)
+            ++start[tiling[p] - first + 1u];
+        for (std::size_t k = 1; k < start.size(); ++k)
+            start[k] += start[k - 1];
+        for (const Tiling& tiling : tilings)
+            moved[start[tiling[p] - first]++] = tiling;
+        tilings.swap(moved);
+    }
+    return tilings;
+}
+
+} // namespace
+
+Tilings::Tilings(PlacementTable placements, std::vector<Tiling> tilings)
+    : m_placements(std::move(placements)), m_tilings(Sorted(std::move(tilings), m_placements))
+{
     m_offsets.assign(m_placements.size() + 1, 0);
     for (const Tiling& tiling : m_tilings) {
         for (const PlacementId id : tiling)

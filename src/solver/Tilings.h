@@ -22,6 +22,8 @@ using TilingIndex = std::uint16_t;
 class Tilings
 {
 public:
+    // Each tiling's entry n - 1 is one of piece n's placements in the table, as the search
+    // makes them.
     Tilings(PlacementTable placements, std::vector<Tiling> tilings);
 
     std::size_t size() const { return m_tilings.size(); }

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace ostrivan::test {
 namespace {
@@ -119,8 +123,9 @@ class EveryBoard : public ::testing::TestWithParam<BoardCase>
 {
 };
 
-// The published counts of each classic board, distinct up to its symmetries and in all, and
-// every tiling a cover of the board's open cells by the twelve pieces, each in one of its shapes.
+// The published counts of each classic board, distinct up to its symmetries and in all, every
+// tiling a cover of the board's open cells by the twelve pieces, each in one of its shapes, and
+// the tilings in ascending order.
 TEST_P(EveryBoard, HasItsPublishedTilingsEachACoverByTheTwelvePieces)
 {
     const BoardCase& board = GetParam();
@@ -151,6 +156,9 @@ TEST_P(EveryBoard, HasItsPublishedTilingsEachACoverByTheTwelvePieces)
             ASSERT_TRUE(shapes[p].count(Normalised(pieces[p])))
                 << "tiling " << i << " piece " << p + 1;
         ASSERT_EQ(tilings->find(cells), i);
+        if (i > 0) {
+            ASSERT_LT((*tilings)[i - 1], (*tilings)[i]) << "tilings not ascending at " << i;
+        }
         seen.insert(cells);
         classes.insert(LeastImage(board.shape, cells));
     }
@@ -230,6 +238,27 @@ TEST(Tilings, OneThreadFindsTheSameAsMany)
     ASSERT_EQ(single->size(), many.size());
     for (std::size_t i = 0; i < many.size(); ++i)
         ASSERT_EQ((*single)[i], many[i]) << i;
+}
+
+// The helper threads are the process's: enumerations started at once from several threads, with
+// different thread counts and boards, each get their own whole result.
+TEST(Tilings, EnumerationsAtOnceShareTheHelpersAndEachGetsItsOwn)
+{
+    const BoardShape shapes[] = {kStandardBoard, kBoard5x12, kBoard8x8Holed, kStandardBoard};
+    const unsigned threads[] = {5, 3, 8, 1};
+    std::array<std::optional<Tilings>, 4> made;
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t k = 0; k < made.size(); ++k)
+            callers.emplace_back([&, k] { made[k] = MakeTilings(shapes[k], threads[k]); });
+    }
+    const std::size_t expected[] = {9356, 4040, 520, 9356};
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        ASSERT_TRUE(made[k]) << k;
+        EXPECT_EQ(made[k]->size(), expected[k]) << k;
+    }
+    for (std::size_t i = 0; i < made[0]->size(); ++i)
+        ASSERT_EQ((*made[0])[i], (*made[3])[i]) << i;
 }
 
 TEST(Tilings, AStopRequestedBeforehandGivesNothing)

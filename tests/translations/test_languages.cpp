@@ -152,6 +152,22 @@ TEST(Translations, RegistrationResultsReadInEnglish)
               QString::fromUtf8("完成できる配置: 1 通り (未登録 0)"));
 }
 
+// The hint's count in a dead position, one way and many, as the hint words it.
+TEST(Translations, TheHintsCountOfWaysTakesItsNumber)
+{
+    const auto words = [](int ways) {
+        return QCoreApplication::translate("ostrivan::HintAction",
+                                           "%1 を外すと %n 通りに完成できます", nullptr, ways)
+            .arg(QStringLiteral("X"));
+    };
+    Translations::instance().use(Language::English);
+    EXPECT_EQ(words(1), QStringLiteral("Take away X and the board can be completed in 1 way"));
+    EXPECT_EQ(words(12), QStringLiteral("Take away X and the board can be completed in 12 ways"));
+    Translations::instance().use(Language::Japanese);
+    EXPECT_EQ(words(1), QString::fromUtf8("X を外すと 1 通りに完成できます"));
+    EXPECT_EQ(words(12), QString::fromUtf8("X を外すと 12 通りに完成できます"));
+}
+
 bool IsJapanese(QChar c)
 {
     const char16_t u = c.unicode();
@@ -363,14 +379,14 @@ QStringList GameMessages(const std::filesystem::path& dir)
     for (PatternForm form :
          {PatternForm::Same, PatternForm::MirrorLR, PatternForm::MirrorUD, PatternForm::Rotate180})
         out << RegistrationMessage(Registration::Duplicate(2339, form));
-    const auto hint = [](const char* text) {
-        return QCoreApplication::translate("ostrivan::HintAction", text);
+    const auto hint = [](const char* text, int n = -1) {
+        return QCoreApplication::translate("ostrivan::HintAction", text, nullptr, n);
     };
     QStringList pieces;
     for (const auto& [n, letter] : {std::pair{10, 'W'}, std::pair{11, 'Y'}, std::pair{12, 'Z'}})
         pieces << hint("ピース %1 (%2)").arg(n).arg(QLatin1Char(letter));
     out << NoCompletionText() + QLatin1Char('\n') +
-               hint("%1 を外すと %2 通りに完成できます").arg(pieces.join(hint("、"))).arg(9356);
+               hint("%1 を外すと %n 通りに完成できます", 9356).arg(pieces.join(hint("、")));
     out << QCoreApplication::translate("ostrivan::DialogGallery", "画像を保存できませんでした: %1")
                .arg(QString::fromStdString((dir / "Ostrivan-No2339.png").string()));
     return out;
