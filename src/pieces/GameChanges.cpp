@@ -3,22 +3,13 @@
 #include "board/BoardDrawing.h"
 #include "pieces/Pieces.h"
 
+#include <algorithm>
+
 namespace ostrivan {
 
 GameSight SightOf(const GameState& game)
 {
-    GameSight sight;
-    for (int n = 1; n <= kPieceCount; ++n) {
-        const auto i = static_cast<std::size_t>(n - 1);
-        sight.looks[i] = game.pieceLook(n);
-        sight.rects[i] = game.pieceRect(n);
-        sight.corners[i] = {game.piece(n).Left, game.piece(n).Top};
-    }
-    sight.order = game.stacking();
-    sight.cells = game.board.cells;
-    sight.selected = game.SelPiece;
-    sight.loose = PieceCountLoose(game);
-    return sight;
+    return {game.pieces, game.stacking(), game.board.cells, game.SelPiece};
 }
 
 GameChanges& GameChanges::operator+=(const GameChanges& more)
@@ -34,51 +25,67 @@ GameChanges& GameChanges::operator+=(const GameChanges& more)
 GameChanges ChangesBetween(const GameSight& before, const GameState& after)
 {
     GameChanges changes;
-    const GameSight now = SightOf(after);
     const auto repaint = [&changes](const PixelRect& r) {
         if (!r.empty())
             changes.rects.push_back(r);
     };
-    for (std::size_t i = 0; i < now.rects.size(); ++i) {
-        if (now.looks[i] != before.looks[i] || now.rects[i] != before.rects[i]) {
-            repaint(before.rects[i]);
-            repaint(now.rects[i]);
+    const int cellSize = after.board.cellSize;
+    const auto rectBefore = [&](std::size_t i) { return PieceRectOf(before.pieces[i], cellSize); };
+    for (std::size_t i = 0; i < before.pieces.size(); ++i) {
+        const PieceInfo& was = before.pieces[i];
+        const PieceInfo& is = after.pieces[i];
+        if (was == is)
+            continue;
+        changes.pieces |= static_cast<std::uint16_t>(1u << i);
+        const PixelRect from = rectBefore(i);
+        const PixelRect to = PieceRectOf(is, cellSize);
+        const bool sameLook = was.Shape == is.Shape && was.Color == is.Color &&
+                              was.Raised == is.Raised && was.Shadowed == is.Shadowed &&
+                              was.Fixed == is.Fixed;
+        if (!sameLook || from != to) {
+            repaint(from);
+            repaint(to);
         }
-        if (now.looks[i] != before.looks[i] || now.corners[i] != before.corners[i])
-            changes.pieces |= static_cast<std::uint16_t>(1u << i);
     }
-    if (now.order != before.order) {
+    const std::array<std::int16_t, kPieceCount>& order = after.stacking();
+    if (order != before.order) {
         // Two pieces that changed places in the stacking change pixels only where they overlap.
-        const auto rank = [](const std::array<std::int16_t, kPieceCount>& order) {
+        const auto rank = [](const std::array<std::int16_t, kPieceCount>& stacking) {
             std::array<int, kPieceCount> at{};
-            for (std::size_t k = 0; k < order.size(); ++k)
-                at[static_cast<std::size_t>(order[k] - 1)] = static_cast<int>(k);
+            for (std::size_t k = 0; k < stacking.size(); ++k)
+                at[static_cast<std::size_t>(stacking[k] - 1)] = static_cast<int>(k);
             return at;
         };
         const std::array<int, kPieceCount> was = rank(before.order);
-        const std::array<int, kPieceCount> is = rank(now.order);
+        const std::array<int, kPieceCount> is = rank(order);
         for (std::size_t a = 0; a < was.size(); ++a) {
             for (std::size_t b = a + 1; b < was.size(); ++b) {
                 if ((was[a] < was[b]) != (is[a] < is[b])) {
-                    repaint(now.rects[a].intersected(now.rects[b]));
-                    repaint(before.rects[a].intersected(before.rects[b]));
+                    const auto n = [](std::size_t k) { return static_cast<int>(k) + 1; };
+                    repaint(after.pieceRect(n(a)).intersected(after.pieceRect(n(b))));
+                    repaint(rectBefore(a).intersected(rectBefore(b)));
                     changes.pieces |= static_cast<std::uint16_t>((1u << a) | (1u << b));
                 }
             }
         }
     }
-    const BoardShape& shape = after.board.outline();
-    for (int row = 1; row <= shape.rows(); ++row) {
-        for (int column = 1; column <= shape.columns(); ++column) {
-            const auto k = static_cast<std::size_t>(shape.offset(column, row));
-            if (now.cells[k] != before.cells[k]) {
-                repaint(BoardCellArea(after.board, column, row));
-                changes.cells = true;
+    if (after.board.cells != before.cells) {
+        const BoardShape& shape = after.board.outline();
+        for (int row = 1; row <= shape.rows(); ++row) {
+            for (int column = 1; column <= shape.columns(); ++column) {
+                const auto k = static_cast<std::size_t>(shape.offset(column, row));
+                if (after.board.cells[k] != before.cells[k])
+                    repaint(BoardCellArea(after.board, column, row));
             }
         }
+        changes.cells = true;
     }
-    changes.selection = now.selected != before.selected;
-    changes.completed = before.loose > 0 && now.loose == 0;
+    changes.selection = after.SelPiece != before.selected;
+    const auto loose = [](const std::array<PieceInfo, kPieceCount>& pieces) {
+        return std::any_of(pieces.begin(), pieces.end(),
+                           [](const PieceInfo& p) { return !p.OnBoard; });
+    };
+    changes.completed = loose(before.pieces) && !loose(after.pieces);
     return changes;
 }
 

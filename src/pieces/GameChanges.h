@@ -15,13 +15,11 @@ namespace ostrivan {
 // selection. A command's report is the difference between two of them.
 struct GameSight
 {
-    std::array<PieceLook, kPieceCount> looks{};
-    std::array<PixelRect, kPieceCount> rects{};
-    std::array<PointF, kPieceCount> corners{};
+    // A piece's record holds its look and place; its rectangle follows from them.
+    std::array<PieceInfo, kPieceCount> pieces{};
     std::array<std::int16_t, kPieceCount> order{};
     CellArray cells{};
     std::int16_t selected = 0;
-    int loose = 0;
 };
 GameSight SightOf(const GameState& game);
 
@@ -49,8 +47,7 @@ struct GameChanges
 GameChanges ChangesBetween(const GameSight& before, const GameState& after);
 
 // Runs a command on the game and answers what it changed.
-template <typename Command>
-GameChanges Tracked(GameState& game, Command&& command)
+template <typename Command> GameChanges Tracked(GameState& game, Command&& command)
 {
     const GameSight before = SightOf(game);
     command();

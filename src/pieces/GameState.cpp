@@ -11,12 +11,11 @@ PieceLook GameState::pieceLook(int n) const
     return {info.Shape, info.Color, board.cellSize, info.Raised, info.Shadowed, info.Fixed};
 }
 
-PixelRect GameState::pieceRect(int n) const
+PixelRect PieceRectOf(const PieceInfo& info, int cellSize)
 {
-    const PieceInfo& info = piece(n);
     return {RoundHalfEven(info.Left), RoundHalfEven(info.Top),
-            std::max(ControlExtent(board.cellSize, info.Shape.width), 0),
-            std::max(ControlExtent(board.cellSize, info.Shape.height), 0)};
+            std::max(ControlExtent(cellSize, info.Shape.width), 0),
+            std::max(ControlExtent(cellSize, info.Shape.height), 0)};
 }
 
 int GameState::pieceAt(float x, float y) const

@@ -13,6 +13,10 @@ namespace ostrivan {
 inline constexpr int kClientWidth = 589;
 inline constexpr int kClientHeight = 428;
 
+// Where a piece with this record lies in the window at this cell size: its corner rounded to
+// whole pixels, a half to even, and the size of its box plus the shadow.
+PixelRect PieceRectOf(const PieceInfo& piece, int cellSize);
+
 // Everything play changes: the board, the piece table (each piece's shape, colour, place and
 // look), the stacking of the pieces, the selection and the drag in progress. The main window
 // owns one; each test makes its own. A view paints from it and from nothing else.
@@ -42,9 +46,8 @@ struct GameState
 
     // What a view, or anything that describes the pieces to the player, reads of piece n (1..12).
     PieceLook pieceLook(int n) const;
-    // Where the piece's picture lies in the window: its corner rounded to whole pixels, a half
-    // to even, and the size of its box plus the shadow.
-    PixelRect pieceRect(int n) const;
+    // Where the piece's picture lies in the window (`PieceRectOf`).
+    PixelRect pieceRect(int n) const { return PieceRectOf(piece(n), board.cellSize); }
     bool pieceOnBoard(int n) const { return piece(n).OnBoard; }
     bool pieceSelected(int n) const { return n != 0 && n == SelPiece; }
     const std::array<std::int16_t, kPieceCount>& stacking() const { return order; }
