@@ -17,7 +17,8 @@ BaselineWindow::BaselineWindow(QWidget* parent) : QMainWindow(parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     m_central = new QWidget(this);
-    m_central->setFixedSize(kClientWidth, kClientHeight);
+    m_central->setFixedSize(LayoutFor(kStandardBoard).clientWidth,
+                            LayoutFor(kStandardBoard).clientHeight);
     QPalette palette = m_central->palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 0));
     m_central->setPalette(palette);

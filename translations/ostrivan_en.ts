@@ -340,6 +340,37 @@ fewer than 9356 ways to fill the board.
     </message>
 </context>
 <context>
+    <name>ostrivan::BoardMenu</name>
+    <message>
+        <source>6×10 (標準)</source>
+        <translation>6×10 (standard)</translation>
+    </message>
+    <message>
+        <source>5×12</source>
+        <translation>5×12</translation>
+    </message>
+    <message>
+        <source>4×15</source>
+        <translation>4×15</translation>
+    </message>
+    <message>
+        <source>3×20</source>
+        <translation>3×20</translation>
+    </message>
+    <message>
+        <source>8×8 (中央に穴)</source>
+        <translation>8×8 (hole in the middle)</translation>
+    </message>
+    <message>
+        <source>盤の形(&amp;B)</source>
+        <translation>&amp;Board</translation>
+    </message>
+    <message>
+        <source>盤の形</source>
+        <translation>Board</translation>
+    </message>
+</context>
+<context>
     <name>ostrivan::DialogAbout</name>
     <message>
         <source>遊び方</source>

@@ -128,11 +128,17 @@ QRect ToQRect(const PixelRect& r)
 
 BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(game.layout.clientWidth, game.layout.clientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button are events of the piece beneath the pointer.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void BoardView::fitToLayout()
+{
+    setFixedSize(m_game.layout.clientWidth * m_zoom, m_game.layout.clientHeight * m_zoom);
+    update();
 }
 
 void BoardView::setZoom(int zoom)
@@ -141,7 +147,7 @@ void BoardView::setZoom(int zoom)
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    setFixedSize(kClientWidth * zoom, kClientHeight * zoom);
+    setFixedSize(m_game.layout.clientWidth * zoom, m_game.layout.clientHeight * zoom);
     update();
 }
 

@@ -29,6 +29,9 @@ public:
     // The game outlives the view; the view only reads and plays it.
     BoardView(GameState& game, QWidget* parent = nullptr);
 
+    // Takes the size of the game's client area again, after the game moved to another board.
+    void fitToLayout();
+
     // Repaints what a command reports it changed, and the outline of the cells a move by keys
     // would fill where that changed. The view calls it with the report of each of its own
     // events; whoever else runs a command hands its report here.

@@ -1,6 +1,7 @@
 #include "app/FormMain.h"
 
 #include "app/BoardAccessible.h"
+#include "app/BoardMenu.h"
 #include "app/BoardView.h"
 #include "app/HintAction.h"
 #include "app/KeepInsideOption.h"
@@ -53,6 +54,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
       m_colours(dataDirectory / kColourFileName), m_files{std::move(dataDirectory)},
       m_clock(&LocalNowOleDate)
 {
+    m_files.board = StoredBoard(m_files.directory);
     setObjectName(QStringLiteral("FormMain"));
     setWindowIcon(AppIcon());
     // A fixed single border: minimise and close, no maximise, no resizing.
@@ -179,6 +181,9 @@ void FormMain::createMenus()
     connect(gallery, &QAction::triggered, this, &FormMain::onGallery);
     options->addAction(m_problems->clockOption());
     options->addAction(m_problems->keepOption());
+    m_boardMenu = new BoardMenu([this](const BoardShape& board) { onBoard(board); }, this);
+    m_boardMenu->showBoard(m_files.board);
+    options->addMenu(m_boardMenu);
 }
 
 void FormMain::retranslate()
@@ -234,6 +239,7 @@ void FormMain::updatePlayItems()
 void FormMain::recordStep(const std::function<void()>& action)
 {
     const Played played = m_view->steps().Command(action, m_view->pressUnderWay());
+    followBoard();
     m_view->show(played.changes);
     menuCommandDone(played.changes);
     updatePlayItems();
@@ -244,7 +250,10 @@ void FormMain::recordStep(const std::function<void()>& action)
 void FormMain::startUp()
 {
     m_colours.ColorInit();
-    BoardInit(m_game.board);
+    BoardSetShape(m_game, m_files.board);
+    // Its tilings are the ones made first, after the first frame.
+    TilingService::instance().setBoard(m_files.board);
+    m_view->fitToLayout();
     PieceInit(m_game, m_colours.UsrColors());
     GameReset(m_game);
     m_view->showChanges();
@@ -277,6 +286,38 @@ void FormMain::onExit()
 {
     m_problems->keep();
     QCoreApplication::quit();
+}
+
+void FormMain::onBoard(const BoardShape& board)
+{
+    if (board == m_game.board.outline() || m_view->pressUnderWay()) {
+        m_boardMenu->showBoard(m_game.board.outline());
+        return;
+    }
+    recordStep([this, &board] {
+        BoardSetShape(m_game, board);
+        GameReset(m_game);
+    });
+    m_problems->startFree();
+}
+
+void FormMain::followBoard()
+{
+    const BoardShape& board = m_game.board.outline();
+    if (board == m_files.board)
+        return;
+    m_files.board = board;
+    StoreBoard(m_files.directory, board);
+    TilingService::instance().setBoard(board);
+    m_boardMenu->showBoard(board);
+    m_view->fitToLayout();
+    // The history's dialogs read the files of the board they were made for: made anew when next
+    // opened, the gallery at once when it was open.
+    delete m_hist;
+    const bool galleryOpen = m_gallery && m_gallery->isVisible();
+    delete m_gallery;
+    if (galleryOpen)
+        onGallery();
 }
 
 void FormMain::onGameNew()
@@ -370,6 +411,7 @@ void FormMain::travel(std::optional<GameChanges> (PlaySteps::*direction)())
     if (m_view->pressUnderWay())
         return;
     const std::optional<GameChanges> changes = (m_view->steps().*direction)();
+    followBoard();
     if (changes)
         m_view->show(*changes);
     menuCommandDone(changes.value_or(GameChanges{}));

@@ -20,6 +20,7 @@ class QMenu;
 
 namespace ostrivan {
 
+class BoardMenu;
 class BoardView;
 class PlaySteps;
 class DialogAbout;
@@ -74,6 +75,11 @@ private:
     void askCompletion();
     void registerPattern();
 
+    // A new game on another board, one undo step back to the old board and position.
+    void onBoard(const BoardShape& board);
+    // After any step: when the game has moved to another board (chosen, or by undo and redo),
+    // the window, the history's files, the remembered choice and the solver follow it.
+    void followBoard();
     void onGameNew();
     void onGameExit();
     void onPatternSave();
@@ -114,6 +120,7 @@ private:
     // Each menu and item with its source text, worded again when the language changes.
     std::vector<std::pair<QAction*, const char*>> m_captions;
     QAction* m_letters = nullptr;
+    BoardMenu* m_boardMenu = nullptr;
     // Reads the game, so it goes before the game does (the last member).
     std::unique_ptr<PieceAccessNotifier> m_accessNotifier;
 };

@@ -1,5 +1,6 @@
 #include "app/HintAction.h"
 
+#include "app/BoardTilings.h"
 #include "app/RegisteredWatch.h"
 #include "app/SolverStatus.h"
 #include "app/TilingService.h"
@@ -37,12 +38,12 @@ HintAction::HintAction(QWidget& window, GameState& game, RegisteredWatch& regist
 void HintAction::refresh()
 {
     m_action->setEnabled(PieceCountLoose(m_game) > 0 &&
-                         m_registered.current(m_service.tilings()) != nullptr);
+                         m_registered.current(TilingsOfBoard(m_service, m_game)) != nullptr);
 }
 
 HintAction::Outcome HintAction::lay(bool pressUnderWay, PieceSet fixed)
 {
-    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    const std::shared_ptr<const Tilings> tilings = TilingsOfBoard(m_service, m_game);
     const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings);
     // A piece laid under a drag in progress would leave the press without its piece.
     if (!registered || PieceCountLoose(m_game) == 0 || pressUnderWay)

@@ -9,12 +9,6 @@ namespace ostrivan {
 
 namespace {
 
-bool Inside(PointF p)
-{
-    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(kClientWidth) &&
-           p.y < static_cast<float>(kClientHeight);
-}
-
 // Where the keys turn piece n about, in its own coordinates: the middle of its first cell that
 // lies in the client area, so the turn keeps that cell where the player sees it; the first cell
 // when none does.
@@ -28,7 +22,7 @@ PointF Pivot(const GameState& game, int n)
     };
     for (const CellPos& cell : piece.Shape.cells) {
         const PointF at = centre(cell);
-        if (Inside({piece.Left + at.x, piece.Top + at.y}))
+        if (game.inClientArea(piece.Left + at.x, piece.Top + at.y))
             return at;
     }
     return centre(piece.Shape.cells[0]);

@@ -5,16 +5,6 @@
 
 namespace ostrivan {
 
-namespace {
-
-bool InClientArea(float x, float y)
-{
-    return x >= 0 && y >= 0 && x < static_cast<float>(kClientWidth) &&
-           y < static_cast<float>(kClientHeight);
-}
-
-} // namespace
-
 MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x, float y)
 {
     const PointerRoute::Raised r = m_route.press(game, button, held, x, y);
@@ -86,7 +76,7 @@ void MouseRouter::WindowMouseDown(GameState& game, int /*button*/, int /*shift*/
     bool letGoOutside = false;
     if (selected != 0 && game.Dragging) {
         const PieceInfo& piece = game.piece(selected);
-        letGoOutside = !InClientArea(piece.Left + game.GripX, piece.Top + game.GripY);
+        letGoOutside = !game.inClientArea(piece.Left + game.GripX, piece.Top + game.GripY);
     }
     PieceRelease(game);
     keepInside(game, selected, letGoOutside);
@@ -104,7 +94,7 @@ bool MouseRouter::WindowMouseUp(GameState& game, int button, int /*shift*/, floa
         return false;
     const bool complete = ReleaseSequence(game, x, y);
     // Let go with the pointer outside the window, the piece may lie wholly out of reach.
-    keepInside(game, game.SelPiece, !InClientArea(x, y));
+    keepInside(game, game.SelPiece, !game.inClientArea(x, y));
     return complete;
 }
 

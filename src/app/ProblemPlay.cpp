@@ -1,5 +1,6 @@
 #include "app/ProblemPlay.h"
 
+#include "app/BoardTilings.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "files/FileSystem.h"
@@ -137,7 +138,7 @@ PieceSet ProblemPlay::fixedPieces() const
 void ProblemPlay::enableItems()
 {
     // A problem is made from the tilings, which are ready within moments of the first frame.
-    const bool ready = m_service.tilings() != nullptr;
+    const bool ready = TilingsOfBoard(m_service, m_game) != nullptr;
     for (QAction* action : m_menu->actions())
         action->setEnabled(ready);
 }
@@ -165,7 +166,7 @@ void ProblemPlay::markHinted()
 
 void ProblemPlay::ask(ProblemKind kind)
 {
-    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    const std::shared_ptr<const Tilings> tilings = TilingsOfBoard(m_service, m_game);
     if (!tilings)
         return;
     const std::optional<Problem> problem =
@@ -183,6 +184,8 @@ void ProblemPlay::ask(ProblemKind kind)
 
 void ProblemPlay::observe()
 {
+    // The board may have changed, and with it whether its tilings are there to make problems.
+    enableItems();
     PositionSnapshot now = PositionCapture(m_game);
     // The first look, after start-up, only learns the position.
     if (!m_seen) {
@@ -214,7 +217,7 @@ bool ProblemPlay::problemIntact() const
 void ProblemPlay::finish()
 {
     const int seconds = m_clock.seconds(m_now());
-    const std::string key = BestTimeKey(m_kind);
+    const std::string key = BestTimeKey(m_kind, m_game.board.outline());
     m_finished = Finished{std::nullopt, seconds};
     if (key.empty() || !problemIntact())
         return;

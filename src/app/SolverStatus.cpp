@@ -1,5 +1,6 @@
 #include "app/SolverStatus.h"
 
+#include "app/BoardTilings.h"
 #include "app/RegisteredWatch.h"
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
@@ -71,7 +72,7 @@ void SolverStatus::refresh()
     if (!m_action->isChecked())
         return;
     std::optional<CompletionCount> count;
-    const std::shared_ptr<const Tilings> tilings = m_service.tilings();
+    const std::shared_ptr<const Tilings> tilings = TilingsOfBoard(m_service, m_game);
     if (const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings))
         count = CountCompletions(*tilings, *registered, PlacedPosition(m_game));
     // A complete board has its one completion: itself.

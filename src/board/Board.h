@@ -18,6 +18,9 @@ struct FloatRect
     float height = 0;
 };
 
+// The standard board's rectangle as the main window lays it out, before BoardInit fits it.
+inline constexpr FloatRect kStandardBoardRect{128, 40, 329, 209};
+
 struct PointF
 {
     float x = 0;
@@ -32,7 +35,7 @@ struct BoardState
     CellArray cells{};
     std::int16_t cellSize = 0;
     // As laid out on the main window; BoardInit fits width and height to the cell size.
-    FloatRect shape{128, 40, 329, 209};
+    FloatRect shape = kStandardBoardRect;
 
     const BoardShape& outline() const { return cells.shape(); }
     std::uint8_t& at(int column, int row)

@@ -36,6 +36,16 @@ int RoundHalfEven(double v)
     return static_cast<int>(rounded);
 }
 
+int FittedCellSize(const FloatRect& rect, const BoardShape& shape)
+{
+    // The layout's rectangle may not fit whole cells; the side that allows the smaller cell wins.
+    const int columns = shape.columns();
+    const int rows = shape.rows();
+    const int across = RoundHalfEven(static_cast<double>(rect.width) - (columns + 1)) / columns;
+    const int down = RoundHalfEven(static_cast<double>(rect.height) - (rows + 1)) / rows;
+    return across <= down ? across : down;
+}
+
 int ControlExtent(int cellSize, int cells)
 {
     return static_cast<std::int16_t>((cellSize + 1) * cells + kShadowOffset);

@@ -57,6 +57,10 @@ private:
     int m_cellSize;
 };
 
+// The cell size BoardInit chooses for a board laid out in `rect`: the largest whole cells (with a
+// grid line between and around them) that fit both ways.
+int FittedCellSize(const FloatRect& rect, const BoardShape& shape);
+
 // Where piece n would lie if BoardPut placed it at (x, y): its box's top-left cell and the
 // board cells of its five cells in their order. Nothing when it would not fit.
 struct BoardFit

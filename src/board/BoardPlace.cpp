@@ -5,15 +5,10 @@ namespace ostrivan {
 
 void BoardInit(BoardState& board)
 {
-    // The layout's rectangle may not fit whole cells; the side that allows the smaller cell wins
-    // and the rectangle is then fitted to it exactly.
-    // A grid line between and around the cells: one more than there are cells.
+    // The rectangle is fitted exactly to the cell size chosen for it.
     const int columns = board.outline().columns();
     const int rows = board.outline().rows();
-    const int across =
-        RoundHalfEven(static_cast<double>(board.shape.width) - (columns + 1)) / columns;
-    const int down = RoundHalfEven(static_cast<double>(board.shape.height) - (rows + 1)) / rows;
-    board.cellSize = static_cast<std::int16_t>(across <= down ? across : down);
+    board.cellSize = static_cast<std::int16_t>(FittedCellSize(board.shape, board.outline()));
     board.shape.width = static_cast<std::int16_t>(columns * board.cellSize + columns + 1);
     board.shape.height = static_cast<std::int16_t>(rows * board.cellSize + rows + 1);
 }

@@ -3,15 +3,13 @@
 #include "board/Board.h"
 #include "board/PixelRect.h"
 #include "piece_view/PieceLook.h"
+#include "pieces/BoardLayout.h"
 #include "pieces/PieceInfo.h"
 
 #include <array>
 #include <cstdint>
 
 namespace ostrivan {
-
-inline constexpr int kClientWidth = 589;
-inline constexpr int kClientHeight = 428;
 
 // Where a piece with this record lies in the window at this cell size: its corner rounded to
 // whole pixels, a half to even, and the size of its box plus the shadow.
@@ -22,6 +20,8 @@ PixelRect PieceRectOf(const PieceInfo& piece, int cellSize);
 // owns one; each test makes its own. A view paints from it and from nothing else.
 struct GameState
 {
+    // The window's layout for the board in use; BoardSetShape changes both together.
+    BoardLayout layout = LayoutFor(kStandardBoard);
     BoardState board;
     std::array<PieceInfo, kPieceCount> pieces{};
     // Piece numbers from back to front: painting and the mouse both read it.
@@ -40,6 +40,13 @@ struct GameState
     // Where the piece is held, relative to its corner.
     float GripX = 0;
     float GripY = 0;
+
+    // Whether a window point lies in the client area.
+    bool inClientArea(float x, float y) const
+    {
+        return x >= 0 && y >= 0 && x < static_cast<float>(layout.clientWidth) &&
+               y < static_cast<float>(layout.clientHeight);
+    }
 
     PieceInfo& piece(int n) { return pieces[static_cast<std::size_t>(n - 1)]; }
     const PieceInfo& piece(int n) const { return pieces[static_cast<std::size_t>(n - 1)]; }

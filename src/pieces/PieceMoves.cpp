@@ -161,8 +161,8 @@ void PieceStep(GameState& game, float dx, float dy)
             return std::min(at, std::max(to, 0.0f));
         return at;
     };
-    PiecePlace(game, n, step(piece.Left, dx, box.width, kClientWidth),
-               step(piece.Top, dy, box.height, kClientHeight));
+    PiecePlace(game, n, step(piece.Left, dx, box.width, game.layout.clientWidth),
+               step(piece.Top, dy, box.height, game.layout.clientHeight));
 }
 
 std::optional<BoardFit> PieceDropTarget(const GameState& game)

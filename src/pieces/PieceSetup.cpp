@@ -15,6 +15,15 @@ void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours)
     }
 }
 
+void BoardSetShape(GameState& game, const BoardShape& shape)
+{
+    game.layout = LayoutFor(shape);
+    game.board.cells = CellArray(shape);
+    game.board.shape = game.layout.board;
+    BoardInit(game.board);
+    BoardClear(game.board);
+}
+
 void GameReset(GameState& game)
 {
     game.SelPiece = 0;
@@ -37,7 +46,7 @@ void PieceToTray(GameState& game, int n)
 {
     game.piece(n).OnBoard = false;
     PieceRaisedSet(game, n, true);
-    const PointF& tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
+    const PointF& tray = game.layout.tray[static_cast<std::size_t>(n - 1)];
     PieceShow(game, n, tray.x, tray.y, false);
 }
 

@@ -15,8 +15,8 @@ bool PieceKeepInside(GameState& game, int n)
     const auto inside = [](float at, int extent, int room) {
         return std::clamp(at, 0.0f, static_cast<float>(room - extent));
     };
-    const float left = inside(piece.Left, box.width, kClientWidth);
-    const float top = inside(piece.Top, box.height, kClientHeight);
+    const float left = inside(piece.Left, box.width, game.layout.clientWidth);
+    const float top = inside(piece.Top, box.height, game.layout.clientHeight);
     if (left == piece.Left && top == piece.Top)
         return false;
     PiecePlace(game, n, left, top);

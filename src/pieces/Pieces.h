@@ -10,6 +10,9 @@ namespace ostrivan {
 // Set-up and the tray. colours holds each piece's colour, index n - 1.
 void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours);
 void GameReset(GameState& game);
+// Puts the game on another board: its layout, an empty board of its shape, fitted and drawn
+// anew. The pieces stay where they are; a new game or a restored position puts them in place.
+void BoardSetShape(GameState& game, const BoardShape& shape);
 void PieceReset(GameState& game);
 // Gives piece n the raised look its picture has when laid out anew in its shape.
 void PieceFormat(GameState& game, int n);

@@ -1,13 +1,20 @@
 #include "problems/BestTime.h"
 
+#include "board/BoardCatalogue.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 namespace ostrivan {
 
-std::string BestTimeKey(const ProblemKind& kind)
+std::string BestTimeKey(const ProblemKind& kind, const BoardShape& board)
 {
+    // Another board's problems are other puzzles: their times are kept apart.
+    if (board != kStandardBoard) {
+        std::string key = BestTimeKey(kind);
+        return key.empty() ? key : "BestTimes-" + BoardTag(board) + key.substr(key.find('/'));
+    }
     switch (kind.source) {
     case ProblemKind::Source::None:
         return {};

@@ -26,9 +26,9 @@ struct ProblemKind
     friend bool operator==(const ProblemKind&, const ProblemKind&) = default;
 };
 
-// The settings key of the kind's best time ("BestTimes/Easy", "BestTimes/Daily-2026-12-20");
-// empty for no problem.
-std::string BestTimeKey(const ProblemKind& kind);
+// The settings key of the kind's best time ("BestTimes/Easy", "BestTimes/Daily-2026-12-20" on
+// the standard board, "BestTimes-3x20/Easy" on another); empty for no problem.
+std::string BestTimeKey(const ProblemKind& kind, const BoardShape& board = kStandardBoard);
 
 // A stored best time: a plain count of seconds 0..kLongestSeconds, written as digits alone.
 // Anything else (a sign, a fraction, letters, a number too large) is nothing, as if never kept.

@@ -93,8 +93,9 @@ bool RestoreGame(GameState& game, const SavedGame& saved)
         } else {
             const auto width = static_cast<float>(geometry.controlExtent(piece.shape.width));
             const auto height = static_cast<float>(geometry.controlExtent(piece.shape.height));
-            if (piece.x + width <= 0 || piece.y + height <= 0 || piece.x >= kClientWidth ||
-                piece.y >= kClientHeight)
+            if (piece.x + width <= 0 || piece.y + height <= 0 ||
+                piece.x >= static_cast<float>(game.layout.clientWidth) ||
+                piece.y >= static_cast<float>(game.layout.clientHeight))
                 return false;
             shown.left = piece.x;
             shown.top = piece.y;

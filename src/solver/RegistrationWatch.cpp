@@ -31,10 +31,10 @@ RegistrationWatch::~RegistrationWatch()
     m_wake.notify_all();
 }
 
-RegistrationWatch::Stamps RegistrationWatch::stampsNow() const
+RegistrationWatch::Stamps RegistrationWatch::stampsNow(const HistoryFiles& files) const
 {
-    FileSystem& system = m_files.fileSystem();
-    return {system.stamp(m_files.recordFile()), system.stamp(m_files.listFile())};
+    FileSystem& system = files.fileSystem();
+    return {system.stamp(files.recordFile()), system.stamp(files.listFile())};
 }
 
 std::shared_ptr<const RegisteredTilings>
@@ -43,7 +43,8 @@ RegistrationWatch::current(const std::shared_ptr<const Tilings>& tilings)
     if (!tilings) {
         return nullptr;
     }
-    const Stamps stamps = stampsNow();
+    // The history of the tilings' board: each board keeps its own files.
+    const Stamps stamps = stampsNow(m_files.forBoard(tilings->shape()));
     const std::lock_guard lock(m_mutex);
     if (m_result && m_resultTilings == tilings.get() && m_resultStamps == stamps) {
         return m_result;
@@ -77,8 +78,8 @@ void RegistrationWatch::run(std::stop_token stop)
             m_scanStop = scanStop;
         }
         const std::stop_callback leaving(stop, [&scanStop] { scanStop.request_stop(); });
-        std::optional<RegisteredTilings> registered =
-            ReadRegisteredTilings(*tilings, m_files, scanStop.get_token());
+        std::optional<RegisteredTilings> registered = ReadRegisteredTilings(
+            *tilings, m_files.forBoard(tilings->shape()), scanStop.get_token());
         if (stop.stop_requested()) {
             return;
         }

@@ -33,8 +33,8 @@ public:
     RegistrationWatch(const RegistrationWatch&) = delete;
     RegistrationWatch& operator=(const RegistrationWatch&) = delete;
 
-    // The registered tilings for the files as they are now, or nothing while they are being
-    // read (a scan is then under way, and `scanned` follows).
+    // The registered tilings for the files of the tilings' board as they are now, or nothing
+    // while they are being read (a scan is then under way, and `scanned` follows).
     std::shared_ptr<const RegisteredTilings> current(const std::shared_ptr<const Tilings>& tilings);
 
     const HistoryFiles& files() const { return m_files; }
@@ -46,7 +46,7 @@ private:
         std::optional<FileStamp> list;
         friend bool operator==(const Stamps&, const Stamps&) = default;
     };
-    Stamps stampsNow() const;
+    Stamps stampsNow(const HistoryFiles& files) const;
     void run(std::stop_token stop);
 
     const HistoryFiles m_files;

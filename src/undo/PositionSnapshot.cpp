@@ -20,6 +20,9 @@ PositionSnapshot PositionCapture(const GameState& game)
 
 void PositionRestore(GameState& game, const PositionSnapshot& position)
 {
+    // A step that chose another board goes back to the board it left, with that board's layout.
+    if (position.cells.shape() != game.board.outline())
+        BoardSetShape(game, position.cells.shape());
     game.board.cells = position.cells;
     for (int n = 1; n <= kPieceCount; ++n) {
         const PieceSnapshot& piece = position.pieces[static_cast<std::size_t>(n - 1)];

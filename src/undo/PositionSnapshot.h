@@ -29,6 +29,7 @@ struct PositionSnapshot
 {
     std::array<PieceSnapshot, kPieceCount> pieces{};
     std::array<std::int16_t, kPieceCount> stacking{};
+    // The board's cells with its shape: a step may change the board the game is played on.
     CellArray cells{};
     std::int16_t selected = 0;
     friend bool operator==(const PositionSnapshot&, const PositionSnapshot&) = default;

@@ -57,18 +57,20 @@ struct Placement
 
 inline Placement PlacementOf(const Pattern& pattern, int n)
 {
-    int minColumn = kColumns;
-    int minRow = kRows;
-    for (int k = 0; k < kCellCount; ++k) {
+    const int columns = pattern.shape().columns();
+    const int cellCount = pattern.shape().cellCount();
+    int minColumn = columns;
+    int minRow = pattern.shape().rows();
+    for (int k = 0; k < cellCount; ++k) {
         if (pattern[static_cast<std::size_t>(k)] == n) {
-            minColumn = std::min(minColumn, k % kColumns + 1);
-            minRow = std::min(minRow, k / kColumns + 1);
+            minColumn = std::min(minColumn, k % columns + 1);
+            minRow = std::min(minRow, k / columns + 1);
         }
     }
     Placement p{{}, minColumn, minRow};
-    for (int k = 0; k < kCellCount; ++k) {
+    for (int k = 0; k < cellCount; ++k) {
         if (pattern[static_cast<std::size_t>(k)] == n)
-            p.shape.emplace(k % kColumns + 1 - minColumn + 1, k / kColumns + 1 - minRow + 1);
+            p.shape.emplace(k % columns + 1 - minColumn + 1, k / columns + 1 - minRow + 1);
     }
     return p;
 }

@@ -54,7 +54,9 @@ protected:
             // The clicked cell stays under the pointer, so the same point still holds it.
             ASSERT_EQ(game().pieceAt(float(at.x()), float(at.y())), n);
         }
-        dragFrom(n, at, SnapPoint(place.column, place.row));
+        // Where the board in use puts a box's corner, wherever its layout has the board.
+        const PointF snap = BoardGeometry(game().board).snapPosition(place.column, place.row);
+        dragFrom(n, at, QPoint(static_cast<int>(snap.x), static_cast<int>(snap.y)));
         ASSERT_TRUE(piece.OnBoard);
     }
 };

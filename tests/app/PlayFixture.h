@@ -99,16 +99,17 @@ public:
     // What the window shows: the board, then every piece back to front.
     std::vector<std::uint32_t> screen() const
     {
-        FilledPicture picture(kClientWidth, kClientHeight, colours::kWindowBackground);
+        FilledPicture picture(game.layout.clientWidth, game.layout.clientHeight,
+                              colours::kWindowBackground);
         picture.fill(BoardDrawing(game.board));
         for (const std::int16_t n : game.stacking()) {
             const PixelRect r = game.pieceRect(n);
             picture.fill(PieceDrawing(game.pieceLook(n)), r.x, r.y);
         }
         std::vector<std::uint32_t> out;
-        out.reserve(static_cast<std::size_t>(kClientWidth) * kClientHeight);
-        for (int y = 0; y < kClientHeight; ++y) {
-            for (int x = 0; x < kClientWidth; ++x)
+        out.reserve(static_cast<std::size_t>(game.layout.clientWidth) * game.layout.clientHeight);
+        for (int y = 0; y < game.layout.clientHeight; ++y) {
+            for (int x = 0; x < game.layout.clientWidth; ++x)
                 out.push_back(ColourToArgb(picture.pixel(x, y)));
         }
         return out;

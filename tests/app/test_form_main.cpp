@@ -104,6 +104,7 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("言語 / Lan&guage"),
         QStringLiteral("経過時間を表示(&T)"),
         QStringLiteral("終了時の配置を次回に復元する(&E)"),
+        QStringLiteral("盤の形(&B)"),
         QStringLiteral("遊び方(&P)"),
         QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
     };

@@ -23,7 +23,8 @@ protected:
     // The window as the view paints it: the board, then the pieces back to front.
     FilledPicture screen() const
     {
-        FilledPicture picture(kClientWidth, kClientHeight, colours::kWindowBackground);
+        FilledPicture picture(game.layout.clientWidth, game.layout.clientHeight,
+                              colours::kWindowBackground);
         picture.fill(BoardDrawing(game.board));
         for (const std::int16_t n : game.stacking()) {
             const PixelRect r = game.pieceRect(n);
@@ -38,8 +39,8 @@ protected:
         const FilledPicture before = screen();
         const GameChanges changes = Tracked(game, command);
         const FilledPicture after = screen();
-        for (int y = 0; y < kClientHeight; ++y) {
-            for (int x = 0; x < kClientWidth; ++x) {
+        for (int y = 0; y < game.layout.clientHeight; ++y) {
+            for (int x = 0; x < game.layout.clientWidth; ++x) {
                 if (before.pixel(x, y) == after.pixel(x, y))
                     continue;
                 bool told = false;

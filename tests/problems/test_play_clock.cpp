@@ -137,5 +137,17 @@ TEST(BestTime, EachLevelAndEachDayHasItsOwnKey)
               BestTimeKey({Source::Daily, ProblemLevel::Normal, {2026, 12, 20}}));
 }
 
+TEST(BestTime, AnotherBoardKeepsItsTimesApart)
+{
+    using Source = ProblemKind::Source;
+    EXPECT_EQ(BestTimeKey({}, kBoard3x20), "");
+    EXPECT_EQ(BestTimeKey({Source::Level, ProblemLevel::Easy, {}}, kStandardBoard),
+              "BestTimes/Easy");
+    EXPECT_EQ(BestTimeKey({Source::Level, ProblemLevel::Easy, {}}, kBoard3x20),
+              "BestTimes-3x20/Easy");
+    EXPECT_EQ(BestTimeKey({Source::Daily, ProblemLevel::Normal, {2026, 12, 20}}, kBoard8x8Holed),
+              "BestTimes-8x8/Daily-2026-12-20");
+}
+
 } // namespace
 } // namespace ostrivan

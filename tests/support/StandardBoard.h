@@ -8,6 +8,9 @@ namespace ostrivan {
 inline constexpr int kColumns = kStandardBoard.columns();
 inline constexpr int kRows = kStandardBoard.rows();
 inline constexpr int kCellCount = kStandardBoard.cellCount();
+// Its window's client area.
+inline constexpr int kClientWidth = 589;
+inline constexpr int kClientHeight = 428;
 
 constexpr int CellOffset(int column, int row)
 {

@@ -1,0 +1,73 @@
+#include "app/BoardMenu.h"
+
+#include "app/SettingsFile.h"
+#include "board/BoardCatalogue.h"
+#include "platform/Retranslate.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+#include <array>
+#include <iterator>
+
+namespace ostrivan {
+
+namespace {
+
+constexpr const char* kBoardKey = "Options/Board";
+
+// The captions, in the order of kBoardKinds.
+constexpr std::array<const char*, std::size(kBoardKinds)> kCaptions = {
+    QT_TRANSLATE_NOOP("ostrivan::BoardMenu", "6×10 (標準)"),
+    QT_TRANSLATE_NOOP("ostrivan::BoardMenu", "5×12"),
+    QT_TRANSLATE_NOOP("ostrivan::BoardMenu", "4×15"),
+    QT_TRANSLATE_NOOP("ostrivan::BoardMenu", "3×20"),
+    QT_TRANSLATE_NOOP("ostrivan::BoardMenu", "8×8 (中央に穴)"),
+};
+
+} // namespace
+
+BoardShape StoredBoard(const std::filesystem::path& dataDirectory)
+{
+    const QByteArray tag = SettingValue(dataDirectory, kBoardKey).toLatin1();
+    const BoardKind* kind = FindBoardKind(std::string_view(tag.constData(), tag.size()));
+    return kind != nullptr ? kind->shape : kStandardBoard;
+}
+
+bool StoreBoard(const std::filesystem::path& dataDirectory, const BoardShape& board)
+{
+    return StoreSettingValue(dataDirectory, kBoardKey, QString::fromStdString(BoardTag(board)));
+}
+
+BoardMenu::BoardMenu(std::function<void(const BoardShape&)> choose, QWidget* parent)
+    : QMenu(parent), m_choose(std::move(choose))
+{
+    setObjectName(QStringLiteral("MenuBoard"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (const BoardKind& kind : kBoardKinds) {
+        QAction* action = addAction(QString());
+        action->setObjectName(QStringLiteral("MenuBoard") + QString::fromLatin1(kind.tag));
+        action->setCheckable(true);
+        group->addAction(action);
+        const BoardShape shape = kind.shape;
+        connect(action, &QAction::triggered, this, [this, shape] { m_choose(shape); });
+    }
+    OnLanguageChange(parent, [this] {
+        setTitle(tr("盤の形(&B)"));
+        setAccessibleName(tr("盤の形"));
+        const QList<QAction*> boards = actions();
+        for (qsizetype i = 0; i < boards.size(); ++i)
+            boards[i]->setText(tr(kCaptions[static_cast<std::size_t>(i)]));
+    });
+    showBoard(kStandardBoard);
+}
+
+void BoardMenu::showBoard(const BoardShape& board)
+{
+    const QList<QAction*> boards = actions();
+    for (qsizetype i = 0; i < boards.size(); ++i)
+        boards[i]->setChecked(kBoardKinds[static_cast<std::size_t>(i)].shape == board);
+}
+
+} // namespace ostrivan

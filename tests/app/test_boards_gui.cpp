@@ -1,0 +1,248 @@
+// The boards other than the standard one, through the real main window: the choice in the
+// Options menu, the window and tray each board gets, drops refused on a blocked cell, undo back
+// to the old board, and whole solutions laid by real mouse input and registered.
+#include "app/BoardMenu.h"
+#include "app/PatternPlayer.h"
+#include "app/SettingsFile.h"
+#include "history/PatternFiles.h"
+#include "pieces/BoardSolutions.h"
+
+#include <QLabel>
+#include <QMenu>
+
+#include <filesystem>
+#include <string>
+
+namespace ostrivan::test {
+namespace {
+
+using ostrivan::testing::SolutionsOf;
+
+class BoardsGui : public PatternPlayer
+{
+protected:
+    QMenu* boardMenu() { return m_window->findChild<QMenu*>(QStringLiteral("MenuBoard")); }
+    QAction* boardItem(const char* tag)
+    {
+        return m_window->findChild<QAction*>(QStringLiteral("MenuBoard") +
+                                             QString::fromLatin1(tag));
+    }
+    // What the menu shows checked, by the items' tags.
+    std::string checkedBoard()
+    {
+        std::string checked;
+        for (const BoardKind& kind : kBoardKinds) {
+            if (boardItem(std::string(kind.tag).c_str())->isChecked())
+                checked += std::string(checked.empty() ? "" : ",") + std::string(kind.tag);
+        }
+        return checked;
+    }
+    void choose(const char* tag)
+    {
+        boardItem(tag)->trigger();
+        QCoreApplication::processEvents();
+    }
+    bool exists(const std::string& name) { return std::filesystem::exists(m_dir.path() / name); }
+};
+
+TEST_F(BoardsGui, TheOptionsMenuOffersTheFiveBoardsWithTheStandardOneChecked)
+{
+    QMenu* options = m_window->findChild<QMenu*>(QStringLiteral("MenuOpt"));
+    ASSERT_NE(options, nullptr);
+    // After every item that was there before.
+    EXPECT_EQ(options->actions().back()->menu(), boardMenu());
+    EXPECT_EQ(boardMenu()->title(), QStringLiteral("盤の形(&B)"));
+    QStringList items;
+    for (QAction* item : boardMenu()->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("6×10 (標準)"), QStringLiteral("5×12"),
+                                  QStringLiteral("4×15"), QStringLiteral("3×20"),
+                                  QStringLiteral("8×8 (中央に穴)")}));
+    EXPECT_EQ(checkedBoard(), "6x10");
+    EXPECT_EQ(surface()->size(), QSize(589, 428));
+}
+
+TEST_F(BoardsGui, AnotherBoardIsANewGameThereAndOneUndoGoesBack)
+{
+    // A piece on the standard board first, so going back shows the old position.
+    const Pattern standard = SolutionsOf(kStandardBoard).first;
+    layPiece(standard, 2);
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    const PositionSnapshot before = PositionCapture(game());
+
+    choose("3x20");
+    EXPECT_EQ(game().board.outline(), kBoard3x20);
+    EXPECT_EQ(checkedBoard(), "3x20");
+    EXPECT_EQ(SettingValue(m_dir.path(), "Options/Board"), QStringLiteral("3x20"));
+    EXPECT_EQ(surface()->size(), QSize(game().layout.clientWidth, game().layout.clientHeight));
+    EXPECT_EQ(m_window->historyFiles().recordFile(), m_dir.path() / "Ostrivan-3x20.rec");
+    for (int n = 1; n <= kPieceCount; ++n) {
+        EXPECT_FALSE(game().piece(n).OnBoard) << n;
+        const PointF& tray = game().layout.tray[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(game().piece(n).Left, tray.x) << n;
+        EXPECT_EQ(game().piece(n).Top, tray.y) << n;
+    }
+
+    QAction* undo = m_window->findChild<QAction*>(QStringLiteral("MenuUndo"));
+    QAction* redo = m_window->findChild<QAction*>(QStringLiteral("MenuRedo"));
+    undo->trigger();
+    EXPECT_EQ(game().board.outline(), kStandardBoard);
+    EXPECT_EQ(PositionCapture(game()), before);
+    EXPECT_EQ(checkedBoard(), "6x10");
+    EXPECT_EQ(SettingValue(m_dir.path(), "Options/Board"), QStringLiteral("6x10"));
+    EXPECT_EQ(surface()->size(), QSize(589, 428));
+
+    redo->trigger();
+    EXPECT_EQ(game().board.outline(), kBoard3x20);
+    EXPECT_EQ(checkedBoard(), "3x20");
+
+    // Choosing the board in use changes nothing and makes no step.
+    const PositionSnapshot on3x20 = PositionCapture(game());
+    choose("3x20");
+    EXPECT_EQ(PositionCapture(game()), on3x20);
+    undo->trigger();
+    EXPECT_EQ(game().board.outline(), kStandardBoard);
+}
+
+TEST_F(BoardsGui, TheNextStartIsOnTheBoardLastChosen)
+{
+    choose("8x8");
+    m_window.reset();
+    m_window = std::make_unique<FormMain>(m_dir.path());
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    EXPECT_EQ(game().board.outline(), kBoard8x8Holed);
+    EXPECT_EQ(checkedBoard(), "8x8");
+    EXPECT_EQ(game().board.cellSize, kCell);
+}
+
+TEST_F(BoardsGui, ADropOnTheHoleIsRefused)
+{
+    choose("8x8");
+    // The I piece across the hole's row: its corner on column 2 of row 4 would cover (4, 4).
+    const int n = 2;
+    ASSERT_EQ(game().piece(n).Shape.width, 5);
+    const PointF snap = BoardGeometry(game().board).snapPosition(2, 4);
+    drag(n, QPoint(static_cast<int>(snap.x), static_cast<int>(snap.y)));
+    EXPECT_FALSE(game().piece(n).OnBoard);
+    EXPECT_EQ(game().SelPiece, n) << "a drop that does not fit leaves the piece selected";
+    EXPECT_EQ(game().board.cells, CellArray(kBoard8x8Holed));
+    // One row up it fits.
+    const PointF above = BoardGeometry(game().board).snapPosition(2, 3);
+    drag(n, QPoint(static_cast<int>(above.x), static_cast<int>(above.y)));
+    EXPECT_TRUE(game().piece(n).OnBoard);
+}
+
+// The status line, the hint and the problems count and play by the board in use.
+class BoardSolver : public BoardsGui, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    QLabel* statusText()
+    {
+        return m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+    }
+    QAction* item(const char* name)
+    {
+        return m_window->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    bool waitForStatus(const QString& text)
+    {
+        return QTest::qWaitFor([&] { return statusText()->text() == text; }, 60000);
+    }
+};
+
+TEST_P(BoardSolver, CountsHintsAndSetsProblemsOnTheBoardInUse)
+{
+    const BoardKind* kind = FindBoardKind(GetParam());
+    ASSERT_NE(kind, nullptr);
+    const std::int64_t all = ArrangementCount(kind->shape);
+    // One packing registered before, in this board's own files.
+    const Pattern solution = SolutionsOf(kind->shape).first;
+    ASSERT_EQ(FileSave(m_window->historyFiles().forBoard(kind->shape), solution, kFixedNow),
+              Registration::New(1));
+    const std::int64_t forms = static_cast<std::int64_t>(kind->shape.symmetries().size() + 1);
+
+    choose(GetParam());
+    QAction* counts = item("MenuSolutionCount");
+    if (!counts->isChecked())
+        counts->trigger();
+    const QString open =
+        QStringLiteral("完成できる配置: %1 通り (未登録 %2)").arg(all).arg(all - forms);
+    EXPECT_TRUE(waitForStatus(open)) << statusText()->text().toStdString();
+
+    // A hint lays one piece where a packing of this board has it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("MenuHint")->isEnabled(); }, 60000));
+    item("MenuHint")->trigger();
+    EXPECT_EQ(PieceCountLoose(game()), kPieceCount - 1);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        if (!game().piece(n).OnBoard)
+            continue;
+        for (int k = 0; k < kind->shape.cellCount(); ++k) {
+            if (game().board.cells[static_cast<std::size_t>(k)] == n) {
+                EXPECT_TRUE(kind->shape.isOpen(k % kind->shape.columns() + 1,
+                                               k / kind->shape.columns() + 1));
+            }
+        }
+    }
+
+    // A problem of this board: its laid pieces on open cells, its loose ones in this tray.
+    QAction* problem = m_window->findChild<QAction*>(QStringLiteral("MenuProblemEasy"));
+    ASSERT_NE(problem, nullptr);
+    ASSERT_TRUE(problem->isEnabled());
+    problem->trigger();
+    EXPECT_EQ(game().board.outline(), kind->shape);
+    EXPECT_EQ(PieceCountLoose(game()), 4);
+    // One way to finish it, whether or not it is the registered packing.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return statusText()->text().startsWith(QStringLiteral("完成できる配置: 1 通り")); },
+        60000))
+        << statusText()->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardSolver, ::testing::Values("5x12", "3x20", "8x8"),
+                         [](const auto& test) { return std::string("board") + test.param; });
+
+class BoardSolvedByMouse : public BoardsGui, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BoardSolvedByMouse, AWholeSolutionLaidByTheMouseIsRegisteredInThatBoardsFiles)
+{
+    const BoardKind* kind = FindBoardKind(GetParam());
+    ASSERT_NE(kind, nullptr);
+    choose(GetParam());
+    ASSERT_EQ(game().board.outline(), kind->shape);
+    const Pattern solution = SolutionsOf(kind->shape).first;
+
+    // Every piece but the last, then the last one with the completion question answered.
+    for (int n = 1; n < kPieceCount; ++n) {
+        layPiece(solution, n);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    BoxAnswerer boxes;
+    layPiece(solution, kPieceCount);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The question comes from a queued call after the release, the registration's message
+    // after it.
+    ASSERT_TRUE(boxes.waitForTexts(2));
+    EXPECT_EQ(game().board.cells, solution);
+    EXPECT_EQ(boxes.texts,
+              (QStringList{QStringLiteral("完成です。ﾊﾟﾀｰﾝを登録しますか？"),
+                           QStringLiteral(" 1番目の新しいパターンとして登録しました")}));
+
+    const std::string tag(kind->tag);
+    EXPECT_EQ(std::filesystem::file_size(m_dir.path() / ("Ostrivan-" + tag + ".rec")),
+              static_cast<std::uintmax_t>(kind->shape.cellCount()));
+    EXPECT_EQ(std::filesystem::file_size(m_dir.path() / ("Ostrivan-" + tag + ".lst")), 8u);
+    EXPECT_FALSE(exists("Ostrivan.rec"));
+    EXPECT_FALSE(exists("Ostrivan.lst"));
+    Pattern stored;
+    ASSERT_TRUE(FileGet(m_window->historyFiles(), 1, stored));
+    EXPECT_EQ(stored, solution);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardSolvedByMouse, ::testing::Values("3x20", "8x8"),
+                         [](const auto& test) { return std::string("board") + test.param; });
+
+} // namespace
+} // namespace ostrivan::test
