@@ -159,8 +159,8 @@ TEST_P(ColourFaultTest, FailsSilentlyAndLosesNothing)
     restarted.ColorInit();
     for (int n = 1; n <= 12; ++n) {
         EXPECT_EQ(restarted.UsrColor(n), fault.stillReadable
-                                               ? Saved(n)
-                                               : kStandardColours[static_cast<std::size_t>(n - 1)]);
+                                             ? Saved(n)
+                                             : kStandardColours[static_cast<std::size_t>(n - 1)]);
     }
 
     fault.undo(m_disk);
