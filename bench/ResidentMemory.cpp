@@ -5,11 +5,13 @@
 
 #include "app/BoardView.h"
 #include "app/FormMain.h"
+#include "app/RegisteredWatch.h"
 #include "history/DialogGallery.h"
 #include "history/DialogHist.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 
 #include <array>
 #include <cstdio>
@@ -90,8 +92,14 @@ std::optional<int> RunResidentMode(const QStringList& arguments)
         GameState game;
         std::array<Colour, kPieceCount> colours{};
         colours.fill(RgbColour(32, 160, 32));
-        DialogGallery gallery(game, HistoryFiles{std::filesystem::path(data.toStdString())},
-                              colours, nullptr);
+        const HistoryFiles files{std::filesystem::path(data.toStdString())};
+        RegisteredWatch watch(files, nullptr);
+        DialogGallery gallery(game, files, colours, nullptr);
+        ShowRegisteredIn(gallery, watch);
+        // Counted, so the rows are there when it is shown.
+        const auto* progress = gallery.findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+        while (progress->text().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         return Report(gallery, gallery);
     }
     if (kind == QLatin1String("baseline")) {

@@ -4,6 +4,7 @@
 #include "board/BoardReading.h"
 #include "piece_view/MouseCodes.h"
 #include "piece_view/PositionPainter.h"
+#include "platform/PixelZoom.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -61,28 +62,9 @@ struct Input
 // one of them is that pixel, so the game sees exactly the positions it would at its own size.
 Input InputOf(const QMouseEvent& event, int zoom)
 {
-    const QPointF p = event.position();
-    const auto unzoomed = [zoom](double v) {
-        return zoom == 1 ? static_cast<float>(v) : static_cast<float>(std::floor(v / zoom));
-    };
+    const QPointF p = zoom == 1 ? event.position() : QPointF(UnzoomedPixel(event.position(), zoom));
     return {ButtonCode(event.button()), ButtonsCode(event.buttons()), ShiftCode(event.modifiers()),
-            unzoomed(p.x()), unzoomed(p.y())};
-}
-
-// Every pixel of `source` as a square of zoom x zoom pixels of `target`, from `at` on. Written
-// out rather than left to a scaling draw, whose sampling need not land exactly on whole pixels.
-void RepeatPixels(const QImage& source, int zoom, QImage& target)
-{
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y * zoom));
-        for (int x = 0; x < source.width(); ++x)
-            std::fill_n(to + x * zoom, zoom, from[x]);
-        for (int copy = 1; copy < zoom; ++copy) {
-            std::copy_n(to, source.width() * zoom,
-                        reinterpret_cast<QRgb*>(target.scanLine(y * zoom + copy)));
-        }
-    }
+            static_cast<float>(p.x()), static_cast<float>(p.y())};
 }
 
 std::optional<KeyAction> KeyActionFor(int key, int shift)

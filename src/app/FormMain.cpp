@@ -74,9 +74,9 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
 
     TilingService& tilings = TilingService::instance();
-    auto* registered = new RegisteredWatch(m_files, this);
-    m_solverStatus = new SolverStatus(*this, m_game, *registered, tilings);
-    m_hint = new HintAction(*this, m_game, *registered, tilings);
+    m_registered = new RegisteredWatch(m_files, this);
+    m_solverStatus = new SolverStatus(*this, m_game, *m_registered, tilings);
+    m_hint = new HintAction(*this, m_game, *m_registered, tilings);
     m_problems = new ProblemPlay(*this, m_game, m_files.directory, tilings, *m_solverStatus->bar(),
                                  [this](const std::function<void()>& lay) { recordStep(lay); });
     m_solverStatus->shareBar(m_problems->clockOption());
@@ -271,8 +271,9 @@ void FormMain::registerPattern()
 {
     const Registration registration = FileSave(m_files, BoardGet(m_game.board), m_clock());
     positionChanged();
-    if (m_gallery)
-        m_gallery->refresh();
+    // Counted again off this thread for every listener, the gallery too, without waiting for
+    // the file system's notice.
+    m_registered->check();
     ShowMessage(this, QString::fromUtf8(kAppTitle), RegistrationMessage(registration));
 }
 
@@ -367,8 +368,9 @@ void FormMain::onGallery()
             m_problems->startFree();
         });
         m_gallery->setLettersShown(m_letters->isChecked());
+        ShowRegisteredIn(*m_gallery, *m_registered);
     } else {
-        m_gallery->refresh();
+        m_registered->check();
     }
     m_gallery->show();
     m_gallery->raise();

@@ -27,6 +27,7 @@ class DialogAbout;
 class DialogColor;
 class DialogHist;
 class DialogGallery;
+class RegisteredWatch;
 class HintAction;
 class ProblemPlay;
 class SolverStatus;
@@ -113,6 +114,7 @@ private:
     ProblemPlay* m_problems = nullptr;
     QPointer<DialogHist> m_hist;
     QPointer<DialogGallery> m_gallery;
+    RegisteredWatch* m_registered = nullptr;
     QPointer<DialogColor> m_colour;
     QPointer<DialogAbout> m_about;
     QAction* m_undo = nullptr;

@@ -1,17 +1,62 @@
 #include "app/RegisteredWatch.h"
 
+#include "history/DialogGallery.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
 namespace ostrivan {
 
 RegisteredWatch::RegisteredWatch(HistoryFiles files, QObject* parent)
     : QObject(parent),
-      m_watch(std::make_unique<RegistrationWatch>(std::move(files), [this] { emit scanned(); }))
+      m_watch(std::make_unique<RegistrationWatch>(std::move(files), [this] { emit scanned(); })),
+      m_notices(new QFileSystemWatcher(this))
 {
+    // The folder too: a file made for the first time, or replaced, is seen there.
+    connect(m_notices, &QFileSystemWatcher::fileChanged, this, &RegisteredWatch::check);
+    connect(m_notices, &QFileSystemWatcher::directoryChanged, this, &RegisteredWatch::check);
+    watchFiles();
 }
 
 RegisteredWatch::~RegisteredWatch()
 {
     // Stopped and joined while this object is whole, since the worker emits its signal.
     m_watch.reset();
+}
+
+void RegisteredWatch::check()
+{
+    watchFiles();
+    // Two stats; a scan only when they differ from the last one's.
+    (void)m_watch->summary();
+}
+
+void RegisteredWatch::watchFiles()
+{
+    // Files of the operating system only: a test's files in memory send no notices.
+    if (m_watch->files().system != nullptr)
+        return;
+    const HistoryFiles& files = m_watch->files();
+    const QString folder = QFile::decodeName(files.directory.c_str());
+    if (!m_notices->directories().contains(folder) && QFileInfo(folder).isDir())
+        m_notices->addPath(folder);
+    // A file written anew is watched again from its new self.
+    for (const auto& path : {files.recordFile(), files.listFile()}) {
+        const QString name = QFile::decodeName(path.c_str());
+        if (!m_notices->files().contains(name) && QFileInfo::exists(name))
+            m_notices->addPath(name);
+    }
+}
+
+void ShowRegisteredIn(DialogGallery& gallery, RegisteredWatch& watch)
+{
+    const auto show = [&gallery, &watch] {
+        if (const std::optional<RegisteredSummary> summary = watch.summary())
+            gallery.showRegistered(*summary);
+    };
+    QObject::connect(&watch, &RegisteredWatch::scanned, &gallery, show);
+    show();
 }
 
 } // namespace ostrivan

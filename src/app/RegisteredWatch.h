@@ -6,12 +6,18 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
 
 namespace ostrivan {
 
-// A window's one watcher of its registered records, shared by the status line and the hint:
-// the record file is scanned off the user-interface thread, and `scanned` says when a newer
-// count is there to ask for.
+class DialogGallery;
+
+// A window's one watch of its registered records, shared by everything that counts them: the
+// status line, the hint and the gallery. A registration by this window, by another window or by
+// another copy of the game is noticed through the file system; the records are then scanned off
+// the user-interface thread, and `scanned` says when a newer result is there to ask for.
 class RegisteredWatch : public QObject
 {
     Q_OBJECT
@@ -25,14 +31,26 @@ public:
     {
         return m_watch->current(tilings);
     }
+    // How many records are registered and how many patterns they hold; nothing while they are
+    // read.
+    std::optional<RegisteredSummary> summary() { return m_watch->summary(); }
     const HistoryFiles& files() const { return m_watch->files(); }
+
+    // Looks at the files again: a scan starts when they have changed since the last one.
+    void check();
 
 signals:
     // Emitted from the worker thread; queued to receivers on the user-interface thread.
     void scanned();
 
 private:
+    void watchFiles();
+
     std::unique_ptr<RegistrationWatch> m_watch;
+    QFileSystemWatcher* m_notices = nullptr;
 };
+
+// The gallery shows what the watch last read, and each newer result as it comes.
+void ShowRegisteredIn(DialogGallery& gallery, RegisteredWatch& watch);
 
 } // namespace ostrivan

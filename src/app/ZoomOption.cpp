@@ -2,6 +2,7 @@
 
 #include "app/BoardView.h"
 #include "app/SettingsFile.h"
+#include "platform/DialogZoom.h"
 #include "platform/Retranslate.h"
 
 #include <QAction>
@@ -32,6 +33,8 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, &view, [&view, dataDirectory, zoom] {
             view.setZoom(zoom);
+            // The dialogs follow at their next opening.
+            SetDialogZoom(zoom);
             StoreSettingValue(dataDirectory, kZoomKey, QString::number(zoom));
         });
     }
@@ -43,6 +46,7 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
             zooms[i]->setText(QCoreApplication::translate("ZoomOption", "×%1").arg(i + 1));
     });
     view.setZoom(stored);
+    SetDialogZoom(view.zoom());
     return menu;
 }
 

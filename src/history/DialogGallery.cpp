@@ -6,8 +6,8 @@
 #include "history/HistoryMessages.h"
 #include "history/Pattern.h"
 #include "history/PatternPicture.h"
-#include "history/StoredRecords.h"
 #include "platform/AppIcon.h"
+#include "platform/DialogZoom.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Retranslate.h"
@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,6 +62,7 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     setWindowIcon(AppIcon());
     setModal(false);
     setSizeGripEnabled(true);
+    FollowDialogZoom(*this);
 
     m_progress = new QLabel(this);
     m_progress->setObjectName(QStringLiteral("GalleryProgress"));
@@ -125,11 +125,6 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     connect(m_save, &QAction::triggered, this, &DialogGallery::saveCurrent);
     connect(m_copy, &QAction::triggered, this, &DialogGallery::copyCurrent);
 
-    // Another window or another copy of the game may register too.
-    m_watcher = new QFileSystemWatcher(this);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &DialogGallery::refresh);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &DialogGallery::refresh);
-
     OnLanguageChange(this, [this, orderLabel] {
         setWindowTitle(tr("ギャラリー"));
         m_order->setItemText(0, tr("番号順"));
@@ -141,14 +136,22 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
         m_save->setText(tr("画像を保存..."));
         m_copy->setText(tr("コピー"));
         m_progress->clear();
-        refresh();
+        showProgress();
     });
 }
 
-void DialogGallery::refresh()
+void DialogGallery::showRegistered(const RegisteredSummary& registered)
 {
-    m_model->reload();
-    const std::int64_t distinct = DistinctPatternCount(m_files);
+    m_model->setCount(registered.records);
+    m_registered = registered;
+    showProgress();
+}
+
+void DialogGallery::showProgress()
+{
+    if (!m_registered)
+        return;
+    const std::int64_t distinct = m_registered->distinct;
     const auto forms = static_cast<std::int64_t>(m_files.board.symmetries().size() + 1);
     const QString text = tr("発見したパターン %1 / %2 (盤の向きを含めて %3 / %4)")
                              .arg(distinct)
@@ -159,18 +162,6 @@ void DialogGallery::refresh()
         m_progress->setText(text);
         m_progress->setAccessibleName(text);
     }
-    watchFiles();
-}
-
-void DialogGallery::watchFiles()
-{
-    // A file written anew (or made for the first time) is watched again from its new self.
-    const QString record = QFile::decodeName(m_files.recordFile().c_str());
-    const QString folder = QFile::decodeName(m_files.directory.c_str());
-    if (!m_watcher->files().contains(record) && QFile::exists(record))
-        m_watcher->addPath(record);
-    if (!m_watcher->directories().contains(folder) && QFileInfo(folder).isDir())
-        m_watcher->addPath(folder);
 }
 
 void DialogGallery::layOutPictures(int pitch)

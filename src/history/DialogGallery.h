@@ -3,6 +3,7 @@
 #include "board/Colour.h"
 #include "board/PieceShape.h"
 #include "history/PatternFiles.h"
+#include "history/StoredRecords.h"
 #include "pieces/GameState.h"
 
 #include <QDialog>
@@ -10,10 +11,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
-class QFileSystemWatcher;
 class QLabel;
 class QListView;
 
@@ -31,8 +32,9 @@ public:
     DialogGallery(GameState& game, HistoryFiles files,
                   const std::array<Colour, kPieceCount>& colours, QWidget* parent);
 
-    // Reads the files again: new registrations appear and the progress counts them.
-    void refresh();
+    // What the registered records now amount to, as the window's watch of them read it off the
+    // user-interface thread: new registrations appear and the progress counts them.
+    void showRegistered(const RegisteredSummary& registered);
     void setColours(const std::array<Colour, kPieceCount>& colours);
     // The pictures, saved ones too, show each piece's letter; larger, so they can be read.
     void setLettersShown(bool shown);
@@ -62,7 +64,7 @@ private:
     void saveCurrent();
     void copyCurrent();
     std::int64_t currentNumber() const;
-    void watchFiles();
+    void showProgress();
     void layOutPictures(int pitch);
 
     GameState& m_game;
@@ -77,7 +79,8 @@ private:
     QListView* m_list = nullptr;
     QAction* m_save = nullptr;
     QAction* m_copy = nullptr;
-    QFileSystemWatcher* m_watcher = nullptr;
+    // Until the first summary comes, no progress is shown.
+    std::optional<RegisteredSummary> m_registered;
     // A double click's picture, shown once its button is let go.
     int m_pendingRow = -1;
     bool m_letters = false;

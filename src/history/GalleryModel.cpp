@@ -28,16 +28,20 @@ GalleryModel::GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCo
 {
 }
 
-std::int64_t GalleryModel::reload()
+void GalleryModel::setCount(std::int64_t now)
 {
     const std::int64_t before = m_count;
-    const std::int64_t now = RegisteredCount(m_files);
+    // The captions' own count is two stats of the files.
     m_lines->reload();
-    if (now > before && m_order == Order::Number) {
+    if (now == before && m_order == Order::Number)
+        return;
+    // Rows added to rows shown; a first filling starts over, which a view lays out in one go
+    // where it would take the insertion of a hundred thousand rows one by one.
+    if (before > 0 && now > before && m_order == Order::Number) {
         beginInsertRows({}, static_cast<int>(before), static_cast<int>(now - 1));
         m_count = now;
         endInsertRows();
-        return m_count;
+        return;
     }
     // A shorter file, or new dates that may sort anywhere: start over.
     beginResetModel();
@@ -45,7 +49,6 @@ std::int64_t GalleryModel::reload()
     m_pictures.clear();
     sortRows();
     endResetModel();
-    return m_count;
 }
 
 void GalleryModel::setOrder(Order order)

@@ -35,9 +35,9 @@ public:
     GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCount>& colours, int pitch,
                  QObject* parent);
 
-    // Reads the files again: rows added at the end keep the rows before them as they are.
-    // Answers the number of rows.
-    std::int64_t reload();
+    // One row for each of `count` registered records, as a scan of them counted: rows added at
+    // the end keep the rows before them as they are.
+    void setCount(std::int64_t count);
     void setOrder(Order order);
     Order order() const { return m_order; }
     // The pictures are drawn again in these colours.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace ostrivan {
@@ -93,20 +93,43 @@ bool ForEachRegisteredRecord(const HistoryFiles& files,
     return read && !stopped;
 }
 
+struct DistinctPatterns::Seen
+{
+    // Each least form met, and whether it is a packing of the game's pieces.
+    std::unordered_map<Pattern, bool, PatternHash> least;
+    std::int64_t packings = 0;
+};
+
+DistinctPatterns::DistinctPatterns() : m_seen(std::make_unique<Seen>()) {}
+DistinctPatterns::~DistinctPatterns() = default;
+DistinctPatterns::DistinctPatterns(DistinctPatterns&&) noexcept = default;
+DistinctPatterns& DistinctPatterns::operator=(DistinctPatterns&&) noexcept = default;
+
+void DistinctPatterns::add(const Pattern& record)
+{
+    // Each pattern by the least of its forms, so the forms of one meet in one key, hashed.
+    // The completeness check is the costly part; the forms of one pattern are all complete or
+    // all not, so it is made once for each, and a file of refused records repeated costs no more
+    // than one of packings (over 100 000 records a std::set and a check of every record took
+    // about 140 ms, this about 40).
+    const Pattern least = PatternLeastForm(record);
+    const auto [at, fresh] = m_seen->least.try_emplace(least, false);
+    if (fresh) {
+        at->second = PatternHoldsThePieces(record);
+        m_seen->packings += at->second ? 1 : 0;
+    }
+}
+
+std::int64_t DistinctPatterns::count() const
+{
+    return m_seen->packings;
+}
+
 std::int64_t DistinctPatternCount(const HistoryFiles& files)
 {
-    // Each pattern by the least of its forms, so the forms of one meet in one key. Hashed,
-    // and the form looked up before the record's completeness is checked (the costly part, and
-    // a form already counted was complete): over 100 000 records a std::set and a check of every
-    // record took about 140 ms, this about 40.
-    std::unordered_set<Pattern, PatternHash> seen;
-    ForEachRegisteredRecord(files, [&](const Pattern& record) {
-        const Pattern least = PatternLeastForm(record);
-        // A damaged record, or one of other shapes, is no pattern of the game's pieces.
-        if (!seen.contains(least) && PatternHoldsThePieces(record))
-            seen.insert(least);
-    });
-    return static_cast<std::int64_t>(seen.size());
+    DistinctPatterns distinct;
+    ForEachRegisteredRecord(files, [&](const Pattern& record) { distinct.add(record); });
+    return distinct.count();
 }
 
 } // namespace ostrivan

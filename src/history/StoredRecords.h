@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stop_token>
 
 namespace ostrivan {
@@ -22,6 +23,34 @@ bool ScanRecords(File& records, const BoardShape& board, std::int64_t count,
 bool ForEachRegisteredRecord(const HistoryFiles& files,
                              const std::function<void(const Pattern&)>& visit,
                              std::stop_token stop = {});
+
+// Counts patterns as registration's duplicate check tells them apart: a pattern and its images
+// under the board's symmetries are one. Only packings of the game's pieces count; a damaged record
+// or one of other shapes counts for nothing.
+class DistinctPatterns
+{
+public:
+    DistinctPatterns();
+    ~DistinctPatterns();
+    DistinctPatterns(DistinctPatterns&&) noexcept;
+    DistinctPatterns& operator=(DistinctPatterns&&) noexcept;
+
+    void add(const Pattern& record);
+    std::int64_t count() const;
+
+private:
+    struct Seen;
+    std::unique_ptr<Seen> m_seen;
+};
+
+// What the registered records amount to: how many there are (min(records, entries)) and how
+// many different patterns they hold.
+struct RegisteredSummary
+{
+    std::int64_t records = 0;
+    std::int64_t distinct = 0;
+    friend bool operator==(const RegisteredSummary&, const RegisteredSummary&) = default;
+};
 
 // How many different patterns are registered when a pattern and its images under the board's
 // symmetries count as one, the rule registration refuses duplicates by. Equal to the number of

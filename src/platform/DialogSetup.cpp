@@ -1,6 +1,7 @@
 #include "platform/DialogSetup.h"
 
 #include "platform/AppIcon.h"
+#include "platform/DialogZoom.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ DialogSetup::DialogSetup(QDialog* dialog, const DialogLook& look) : QObject(dial
     dialog->move(look.screenPosition);
     if (m_esc == DialogLook::Esc::CloseBox)
         dialog->installEventFilter(this);
+    FollowDialogZoom(*dialog);
 }
 
 bool DialogSetup::eventFilter(QObject* watched, QEvent* event)

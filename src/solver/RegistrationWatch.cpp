@@ -6,17 +6,40 @@
 
 namespace ostrivan {
 
-std::optional<RegisteredTilings>
-ReadRegisteredTilings(const Tilings& tilings, const HistoryFiles& files, std::stop_token stop)
+std::optional<RegisteredRecords>
+ReadRegisteredRecords(const Tilings* tilings, const HistoryFiles& files, std::stop_token stop)
 {
-    RegisteredTilings registered(tilings);
+    RegisteredRecords read;
+    if (tilings != nullptr) {
+        read.tilings = RegisteredTilings(*tilings);
+    }
+    DistinctPatterns distinct;
     const bool whole = ForEachRegisteredRecord(
-        files, [&](const Pattern& record) { registered.mark(tilings, record); }, stop);
+        files,
+        [&](const Pattern& record) {
+            ++read.summary.records;
+            distinct.add(record);
+            if (tilings != nullptr) {
+                read.tilings.mark(*tilings, record);
+            }
+        },
+        stop);
     if (!whole && stop.stop_requested()) {
         return std::nullopt;
     }
     // A read that failed half way counts what it read, as registration would stop there too.
-    return registered;
+    read.summary.distinct = distinct.count();
+    return read;
+}
+
+std::optional<RegisteredTilings>
+ReadRegisteredTilings(const Tilings& tilings, const HistoryFiles& files, std::stop_token stop)
+{
+    std::optional<RegisteredRecords> read = ReadRegisteredRecords(&tilings, files, stop);
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(read->tilings);
 }
 
 RegistrationWatch::RegistrationWatch(HistoryFiles files, std::function<void()> scanned)
@@ -47,16 +70,44 @@ RegistrationWatch::current(const std::shared_ptr<const Tilings>& tilings)
     const Stamps stamps = stampsNow(m_files.forBoard(tilings->shape()));
     const std::lock_guard lock(m_mutex);
     if (m_result && m_resultTilings == tilings.get() && m_resultStamps == stamps) {
-        return m_result;
+        // Shares the result's ownership, so it lives as long as either part is used.
+        return {m_result, &m_result->tilings};
     }
-    if (m_wanted == 0 || m_wantedTilings != tilings || !(m_wantedStamps == stamps)) {
-        m_wantedTilings = tilings;
-        m_wantedStamps = stamps;
-        ++m_wanted;
-        m_scanStop.request_stop();
-        m_wake.notify_all();
-    }
+    want(tilings, stamps);
     return nullptr;
+}
+
+std::optional<RegisteredSummary> RegistrationWatch::summary()
+{
+    std::shared_ptr<const Tilings> tilings;
+    {
+        const std::lock_guard lock(m_mutex);
+        tilings = m_wantedTilings;
+    }
+    const Stamps stamps = stampsNow(filesFor(tilings.get()));
+    const std::lock_guard lock(m_mutex);
+    if (m_result && m_resultStamps == stamps) {
+        return m_result->summary;
+    }
+    want(tilings, stamps);
+    return std::nullopt;
+}
+
+HistoryFiles RegistrationWatch::filesFor(const Tilings* tilings) const
+{
+    return tilings != nullptr ? m_files.forBoard(tilings->shape()) : m_files;
+}
+
+void RegistrationWatch::want(const std::shared_ptr<const Tilings>& tilings, const Stamps& stamps)
+{
+    if (m_wanted != 0 && m_wantedTilings == tilings && m_wantedStamps == stamps) {
+        return;
+    }
+    m_wantedTilings = tilings;
+    m_wantedStamps = stamps;
+    ++m_wanted;
+    m_scanStop.request_stop();
+    m_wake.notify_all();
 }
 
 void RegistrationWatch::run(std::stop_token stop)
@@ -78,8 +129,8 @@ void RegistrationWatch::run(std::stop_token stop)
             m_scanStop = scanStop;
         }
         const std::stop_callback leaving(stop, [&scanStop] { scanStop.request_stop(); });
-        std::optional<RegisteredTilings> registered = ReadRegisteredTilings(
-            *tilings, m_files.forBoard(tilings->shape()), scanStop.get_token());
+        std::optional<RegisteredRecords> registered =
+            ReadRegisteredRecords(tilings.get(), filesFor(tilings.get()), scanStop.get_token());
         if (stop.stop_requested()) {
             return;
         }
@@ -91,7 +142,7 @@ void RegistrationWatch::run(std::stop_token stop)
             if (m_wanted != scan) {
                 continue; // out of date already: the newer request is next
             }
-            m_result = std::make_shared<const RegisteredTilings>(std::move(*registered));
+            m_result = std::make_shared<const RegisteredRecords>(std::move(*registered));
             m_resultTilings = tilings.get();
             m_resultStamps = stamps;
         }

@@ -85,6 +85,9 @@ TEST_F(AccessibleWindow, Gallery)
     auto* gallery = m_window->findChild<DialogGallery*>();
     ASSERT_NE(gallery, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(gallery));
+    // The records are counted off the user-interface thread.
+    auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return !progress->text().isEmpty(); }));
     ExpectEverythingReadable(*gallery);
     ExpectControls(*gallery, {
                                  {"GalleryProgress", QAccessible::StaticText,

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -193,6 +194,14 @@ TEST_F(AtSpi, FindsThePiecesAndTheHistoryButtonsByName)
 TEST_F(AtSpi, FindsTheEnglishNamesOnceTheLanguageIsSwitched)
 {
     expectFound(WantedInEnglish(), Language::English);
+}
+
+// Drawn at twice its size, the history dialog's controls are still read as controls.
+TEST_F(AtSpi, FindsTheHistoryButtonsByNameAtTwiceTheSize)
+{
+    const auto backToOne = qScopeGuard([this] { action("MenuZoom1")->trigger(); });
+    action("MenuZoom2")->trigger();
+    expectFound(Wanted(), Language::Japanese);
 }
 
 // ---- Events, which Qt hands on only while a bridge is active ----

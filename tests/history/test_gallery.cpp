@@ -3,6 +3,7 @@
 // while it is open.
 #include "app/BoardView.h"
 #include "app/FormMain.h"
+#include "app/RegisteredWatch.h"
 #include "colours/ColourStore.h"
 #include "history/DialogGallery.h"
 #include "history/DialogHist.h"
@@ -29,7 +30,10 @@
 
 #include <bit>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace ostrivan {
@@ -109,11 +113,16 @@ protected:
         GameReset(m_game);
     }
 
+    // As the main window opens it: filled by the window's watch of the registered records.
     DialogGallery& open()
     {
+        m_watch = std::make_unique<RegisteredWatch>(m_files, nullptr);
         m_gallery = std::make_unique<DialogGallery>(m_game, m_files, m_colours, nullptr);
+        ShowRegisteredIn(*m_gallery, *m_watch);
         m_gallery->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_gallery.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !progress().isEmpty(); }))
+            << "the records were never counted";
         return *m_gallery;
     }
     QListView* list() { return m_gallery->findChild<QListView*>(QStringLiteral("GalleryList")); }
@@ -140,6 +149,7 @@ protected:
     HistoryFiles m_files;
     GameState m_game;
     std::array<Colour, kPieceCount> m_colours{};
+    std::unique_ptr<RegisteredWatch> m_watch;
     std::unique_ptr<DialogGallery> m_gallery;
 };
 
@@ -323,6 +333,119 @@ TEST_F(GalleryTest, ARecordOfOtherShapesIsAnErrorAndLeavesThePiecesAlone)
     EXPECT_EQ(boxes.texts[1], QStringLiteral("Record Data Get Error!"));
 }
 
+// The operating system's files, counting the bytes each thread reads from the record file.
+class ReadCounter final : public FileSystem
+{
+public:
+    explicit ReadCounter(std::filesystem::path records) : m_records(std::move(records)) {}
+
+    std::int64_t readOn(std::thread::id thread)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_bytes[thread];
+    }
+    std::int64_t readElsewhere(std::thread::id thread)
+    {
+        const std::lock_guard lock(m_mutex);
+        std::int64_t sum = 0;
+        for (const auto& [reader, bytes] : m_bytes)
+            sum += reader == thread ? 0 : bytes;
+        return sum;
+    }
+
+    std::unique_ptr<File> open(const std::filesystem::path& path, Mode mode) override
+    {
+        std::unique_ptr<File> file = SystemFiles().open(path, mode);
+        if (!file || path != m_records)
+            return file;
+        return std::make_unique<Counted>(*this, std::move(file));
+    }
+    std::unique_ptr<File> createUnique(const std::filesystem::path& target,
+                                       std::filesystem::path& created) override
+    {
+        return SystemFiles().createUnique(target, created);
+    }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        return SystemFiles().rename(from, to);
+    }
+    bool remove(const std::filesystem::path& path) override { return SystemFiles().remove(path); }
+    bool syncDirectory(const std::filesystem::path& directory) override
+    {
+        return SystemFiles().syncDirectory(directory);
+    }
+    bool mayReplace(const std::filesystem::path& path) override
+    {
+        return SystemFiles().mayReplace(path);
+    }
+    std::optional<FileStamp> stamp(const std::filesystem::path& path) override
+    {
+        return SystemFiles().stamp(path);
+    }
+
+private:
+    class Counted final : public File
+    {
+    public:
+        Counted(ReadCounter& counter, std::unique_ptr<File> file)
+            : m_counter(counter), m_file(std::move(file))
+        {
+        }
+        std::optional<std::int64_t> size() override { return m_file->size(); }
+        std::optional<std::size_t> readAt(std::int64_t offset, void* buffer,
+                                          std::size_t length) override
+        {
+            const std::optional<std::size_t> got = m_file->readAt(offset, buffer, length);
+            const std::lock_guard lock(m_counter.m_mutex);
+            m_counter.m_bytes[std::this_thread::get_id()] +=
+                static_cast<std::int64_t>(got.value_or(0));
+            return got;
+        }
+        bool writeAt(std::int64_t offset, const void* data, std::size_t length) override
+        {
+            return m_file->writeAt(offset, data, length);
+        }
+        bool truncate(std::int64_t length) override { return m_file->truncate(length); }
+        bool sync() override { return m_file->sync(); }
+        Lock lock(std::chrono::milliseconds patience) override { return m_file->lock(patience); }
+
+    private:
+        ReadCounter& m_counter;
+        std::unique_ptr<File> m_file;
+    };
+
+    const std::filesystem::path m_records;
+    std::mutex m_mutex;
+    std::map<std::thread::id, std::int64_t> m_bytes;
+};
+
+// 100 000 records: the count and the rows come from a scan on another thread; the
+// user-interface thread reads only the records whose pictures it shows.
+TEST_F(GalleryTest, ALongFileIsCountedOffTheUserInterfaceThread)
+{
+    constexpr std::size_t kRecords = 100'000;
+    const std::vector<Pattern> records = {kSolution1, PatternMirrorLR(kSolution2), kSolution3};
+    std::vector<Pattern> all(kRecords);
+    for (std::size_t i = 0; i < kRecords; ++i)
+        all[i] = records[i % records.size()];
+    WriteHistory(m_files, all, std::vector<double>(kRecords, Date(2021, 3, 4)));
+    ReadCounter counter(m_files.recordFile());
+    m_files.system = &counter;
+
+    open();
+    EXPECT_EQ(progress(), QStringLiteral("発見したパターン 3 / 2339 (盤の向きを含めて 12 / 9356)"));
+    EXPECT_EQ(list()->model()->rowCount(), static_cast<int>(kRecords));
+    const auto whole = static_cast<std::int64_t>(kRecords * kRecordSize);
+    EXPECT_GE(counter.readElsewhere(std::this_thread::get_id()), whole);
+    // The first screen's pictures, a few dozen records.
+    EXPECT_LT(counter.readOn(std::this_thread::get_id()), whole / 100);
+    QCoreApplication::processEvents();
+    const QImage screen =
+        list()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(CellsOnScreen(screen, list()->visualRect(list()->model()->index(1, 0)), m_colours),
+              PatternMirrorLR(kSolution2));
+}
+
 // The gallery on the real main window: opened from its menu, a picture put on the board as one
 // undo step, and a registration shown while it is open.
 class GalleryWindowTest : public ::testing::Test
@@ -343,6 +466,8 @@ protected:
         EXPECT_NE(gallery, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(gallery));
         EXPECT_FALSE(gallery->isModal());
+        auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+        EXPECT_TRUE(QTest::qWaitFor([progress] { return !progress->text().isEmpty(); }));
         return gallery;
     }
 
@@ -387,13 +512,14 @@ TEST_F(GalleryWindowTest, ARegistrationAppearsWhileItIsOpen)
     DialogGallery* gallery = openGallery();
     auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
     auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
-    ASSERT_EQ(view->model()->rowCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 1; }));
 
     m_window->recordStep([this] { PatternPutOnBoard(m_window->game(), kSolution2); });
     test::BoxAnswerer boxes;
     m_window->findChild<QAction*>(QStringLiteral("MenuPatternSave"))->trigger();
     ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_EQ(view->model()->rowCount(), 2);
+    // Counted again off the user-interface thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 2; }));
     EXPECT_EQ(progress->text(),
               QStringLiteral("発見したパターン 2 / 2339 (盤の向きを含めて 8 / 9356)"));
 
@@ -402,6 +528,24 @@ TEST_F(GalleryWindowTest, ARegistrationAppearsWhileItIsOpen)
         [this] { PatternPutOnBoard(m_window->game(), PatternMirrorLR(kSolution2)); });
     m_window->findChild<QAction*>(QStringLiteral("MenuPatternSave"))->trigger();
     EXPECT_EQ(view->model()->rowCount(), 2);
+}
+
+// Another copy of the game registers into the same files: the gallery learns of it from the
+// file system, not from anything this window did.
+TEST_F(GalleryWindowTest, ARegistrationByAnotherCopyAppears)
+{
+    FileSave(m_files, kSolution1, Date(2020, 1, 1));
+    DialogGallery* gallery = openGallery();
+    auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+    auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 1; }));
+
+    ASSERT_EQ(FileSave(m_files, kSolution2, Date(2020, 1, 2)), Registration::New(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 2; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return progress->text() ==
+               QStringLiteral("発見したパターン 2 / 2339 (盤の向きを含めて 8 / 9356)");
+    })) << progress->text().toStdString();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace ostrivan::test {
@@ -278,6 +279,27 @@ TEST_F(Watch, SeesAFileReplacedByOneOfTheSameLengthAndTime)
     const Pattern other = m_tilings.pattern(3000);
     replaceKeepingSizeAndTime({other, other});
     EXPECT_EQ(registered(), 4);
+}
+
+// The gallery asks before the tilings are known: it gets the records' number and the distinct
+// patterns, and the scan the tilings then ask for answers both.
+TEST_F(Watch, CountsRecordsAndPatternsWithoutTheTilings)
+{
+    const Pattern a = m_tilings.pattern(1);
+    WriteRecords(m_files.recordFile(), {a, PatternMirrorLR(a), m_tilings.pattern(9000)});
+    std::optional<RegisteredSummary> summary = m_watch.summary();
+    for (int tries = 0; !summary && tries < 2000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        summary = m_watch.summary();
+    }
+    ASSERT_TRUE(summary.has_value());
+    EXPECT_EQ(*summary, (RegisteredSummary{3, 2}));
+    EXPECT_EQ(m_watch.current(nullptr), nullptr);
+
+    EXPECT_EQ(registered(), 8);
+    const int scans = m_scans;
+    EXPECT_EQ(m_watch.summary(), (RegisteredSummary{3, 2}));
+    EXPECT_EQ(m_scans, scans) << "the tilings' scan counted the records too";
 }
 
 // Requests faster than the scans: the last one is what the watch ends up with.

@@ -473,6 +473,10 @@ protected:
         action("MenuGallery")->trigger();
         QCoreApplication::processEvents();
         if (auto* gallery = m_window->findChild<QDialog*>(QStringLiteral("DialogGallery"))) {
+            // Its progress once the records have been counted off the user-interface thread.
+            auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+            EXPECT_TRUE(progress != nullptr &&
+                        QTest::qWaitFor([progress] { return !progress->text().isEmpty(); }));
             read(*gallery);
             gallery->hide();
         } else {
