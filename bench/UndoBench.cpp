@@ -50,7 +50,7 @@ void BM_UndoGame(benchmark::State& state)
     FormMain window(dir.path());
     // A full board, then a new game: undo brings the board back, redo empties it again.
     window.recordStep([&window] {
-        BoardShow(window.game().board, window.game().surface, BenchPatterns().front());
+        BoardShow(window.game().board, BenchPatterns().front());
         PieceLayoutFromBoard(window.game());
     });
     window.recordStep([&window] { GameReset(window.game()); });

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     ? static_cast<Colour>(static_cast<std::uint32_t>(
                                           fuzz::LittleEndian(data + 4 * (n - 1), 4)))
                                     : kStandardColours[static_cast<std::size_t>(n - 1)];
-        FUZZ_CHECK(store.PieceColor(n) == expected);
+        FUZZ_CHECK(store.UsrColor(n) == expected);
         FUZZ_CHECK(store.UsrColor(n) == expected);
     }
     // Reading never changes the file, whatever its length.
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ColourStore reread(file, &folder.disk);
     reread.ColorInit();
     for (int n = 1; n <= 12; ++n) {
-        FUZZ_CHECK(reread.PieceColor(n) == store.PieceColor(n));
+        FUZZ_CHECK(reread.UsrColor(n) == store.UsrColor(n));
     }
     return 0;
 }

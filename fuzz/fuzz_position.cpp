@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.disk.put(file, bytes);
 
     GameState game;
-    BoardInit(game.board, game.surface);
+    BoardInit(game.board);
     std::array<Colour, kPieceCount> colours{};
     PieceInit(game, colours);
     GameReset(game);

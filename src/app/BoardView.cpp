@@ -1,7 +1,9 @@
 #include "app/BoardView.h"
 
+#include "board/BoardDrawing.h"
 #include "board/BoardReading.h"
 #include "piece_view/MouseCodes.h"
+#include "piece_view/PositionPainter.h"
 #include "platform/PixelZoom.h"
 
 #include <QGuiApplication>
@@ -121,13 +123,6 @@ void BoardView::fitToLayout()
     update();
 }
 
-void BoardView::setOutline(const QRect& outline)
-{
-    update(toView(m_outline));
-    m_outline = outline;
-    update(toView(m_outline));
-}
-
 void BoardView::setZoom(int zoom)
 {
     zoom = std::clamp(zoom, 1, 3);
@@ -158,11 +153,9 @@ void BoardView::setLettersShown(bool shown)
     update();
 }
 
-void BoardView::showChanges()
+void BoardView::show(const GameChanges& changes)
 {
-    for (const PixelRect& r : m_game.surface.takeDamage())
-        update(toView(ToQRect(r)));
-    for (const PixelRect& r : m_game.controls.takeDamage())
+    for (const PixelRect& r : changes.rects)
         update(toView(ToQRect(r)));
     std::vector<QRect> cells = dropCells();
     if (cells != m_dropCells) {
@@ -172,32 +165,44 @@ void BoardView::showChanges()
             update(toView(r));
         m_dropCells = std::move(cells);
     }
-    emit changesShown();
+    emit changesShown(changes);
+}
+
+void BoardView::showChanges()
+{
+    update();
+    GameChanges all;
+    all.pieces = (1u << kPieceCount) - 1;
+    all.cells = true;
+    all.selection = true;
+    show(all);
 }
 
 void BoardView::paintEvent(QPaintEvent* event)
 {
-    const Surface& surface = m_game.surface;
-    const auto* pixels = reinterpret_cast<const uchar*>(surface.data());
-    const PixelRect stored = surface.stored();
-    if (m_image.constBits() != pixels || m_image.width() != stored.width ||
-        m_image.height() != stored.height) {
-        // The surface has grown since: show its pixels where they are now.
-        m_image = stored.empty() ? QImage()
-                                 : QImage(pixels, stored.width, stored.height,
-                                          surface.bytesPerLine(), QImage::Format_RGB32);
-    }
     QPainter painter(this);
     // Only the region asked for: the old and new place of a dragged piece, not the box around
     // both. Qt clips the painter to that region, and while the clip is more than one rectangle
     // the raster engine draws every image through its general span path; clipped to one
     // rectangle of the region at a time, each image is a straight copy or blend.
+    const BoardState& now = m_game.board;
+    if (!m_boardDrawn || m_boardDrawn->cells != now.cells ||
+        m_boardDrawn->cellSize != now.cellSize || m_boardDrawn->shape.left != now.shape.left ||
+        m_boardDrawn->shape.top != now.shape.top || m_boardDrawn->shape.width != now.shape.width ||
+        m_boardDrawn->shape.height != now.shape.height) {
+        m_boardDrawing = BoardDrawing(now);
+        m_boardDrawn = now;
+        m_boardBounds = QRect();
+        for (const FilledRect& r : m_boardDrawing)
+            m_boardBounds |= ToQRect(r.rect);
+    }
+    const std::vector<FilledRect>& board = m_boardDrawing;
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         if (m_zoom == 1)
-            paintPart(painter, part);
+            paintPart(painter, part, board);
         else
-            paintZoomed(painter, part);
+            paintZoomed(painter, part, board);
     }
 }
 
@@ -215,7 +220,8 @@ std::vector<QRect> BoardView::dropCells() const
     return cells;
 }
 
-void BoardView::paintZoomed(QPainter& painter, const QRect& part)
+void BoardView::paintZoomed(QPainter& painter, const QRect& part,
+                            const std::vector<FilledRect>& board)
 {
     const QRect game = toGame(part);
     QImage small(game.size(), QImage::Format_RGB32);
@@ -223,57 +229,26 @@ void BoardView::paintZoomed(QPainter& painter, const QRect& part)
         QPainter unit(&small);
         unit.translate(-game.topLeft());
         unit.setClipRect(game);
-        paintPart(unit, game);
+        paintPart(unit, game, board);
     }
     QImage large(game.size() * m_zoom, QImage::Format_RGB32);
     RepeatPixels(small, m_zoom, large);
     painter.drawImage(game.topLeft() * m_zoom, large);
 }
 
-void BoardView::paintPart(QPainter& painter, const QRect& part)
+void BoardView::paintPart(QPainter& painter, const QRect& part,
+                          const std::vector<FilledRect>& board)
 {
-    const Surface& surface = m_game.surface;
-    const QRect stored = ToQRect(surface.stored());
-    const QRect inside = part & stored;
-    if (inside != part) {
-        // Around its stored part the surface is all background: fill the bands of the part
-        // above, below, left and right of it.
-        const QColor background = QColor::fromRgb(ColourToArgb(surface.background()));
-        if (inside.isEmpty()) {
-            painter.fillRect(part, background);
-        } else {
-            const QRect bands[] = {
-                QRect(QPoint(part.left(), part.top()), QPoint(part.right(), inside.top() - 1)),
-                QRect(QPoint(part.left(), inside.bottom() + 1),
-                      QPoint(part.right(), part.bottom())),
-                QRect(QPoint(part.left(), inside.top()),
-                      QPoint(inside.left() - 1, inside.bottom())),
-                QRect(QPoint(inside.right() + 1, inside.top()),
-                      QPoint(part.right(), inside.bottom())),
-            };
-            for (const QRect& band : bands) {
-                if (!band.isEmpty())
-                    painter.fillRect(band, background);
-            }
-        }
-    }
-    if (!inside.isEmpty())
-        painter.drawImage(inside, m_image, inside.translated(-stored.topLeft()));
-    if (!m_outline.isEmpty() && part.intersects(m_outline)) {
-        // The outermost pixel ring of the rectangle, as four fills: a stroked rectangle costs
-        // many times more, and every drag step over the board repaints part of it.
-        const QColor black(0, 0, 0);
-        const QRect& o = m_outline;
-        painter.fillRect(QRect(o.left(), o.top(), o.width(), 1), black);
-        painter.fillRect(QRect(o.left(), o.bottom(), o.width(), 1), black);
-        painter.fillRect(QRect(o.left(), o.top(), 1, o.height()), black);
-        painter.fillRect(QRect(o.right(), o.top(), 1, o.height()), black);
-    }
+    painter.fillRect(part, QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
+    if (part.intersects(m_boardBounds))
+        PaintBoard(painter, board, part);
     // Back to front, so a later piece covers an earlier one where they overlap.
-    for (const std::int16_t n : m_game.controls.stacking()) {
-        const PieceControlModel& model = m_game.controls[n];
-        if (model.visible() && ToQRect(model.rect()).intersects(part))
-            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, model, part);
+    for (const std::int16_t n : m_game.stacking()) {
+        const QRect r = ToQRect(m_game.pieceRect(n));
+        if (r.intersects(part)) {
+            m_painters[static_cast<std::size_t>(n - 1)].paint(painter, m_game.pieceLook(n),
+                                                              r.topLeft(), part);
+        }
     }
     // Above the pieces: the piece being moved covers most of the cells it would fill.
     const QColor ink = QColor::fromRgb(ColourToArgb(colours::kWindowText));
@@ -292,11 +267,12 @@ void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event, m_zoom);
     // Before the router decides where the press goes: a move by keys is let go first.
-    const bool letGoComplete = m_steps.MouseDown(in.held == in.button);
+    Played letGo = m_steps.MouseDown(in.held == in.button);
     const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
-    showChanges();
+    letGo.changes += out.changes;
+    show(letGo.changes);
     emit stepsChanged();
-    if (letGoComplete)
+    if (letGo.completionDue)
         emit completionDue();
     if (out.piece != 0)
         emit pieceMouseDown(out.piece, in.button, in.shift, out.x, out.y);
@@ -314,7 +290,7 @@ void BoardView::mouseMoveEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event, m_zoom);
     const MouseOutcome out = m_router.Move(m_game, in.held, in.shift, in.x, in.y);
-    showChanges();
+    show(out.changes);
     if (out.piece != 0)
         emit pieceMouseMove(out.piece, in.held, in.shift, out.x, out.y);
     else
@@ -326,7 +302,7 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     const Input in = InputOf(*event, m_zoom);
     const MouseOutcome out = m_router.Release(m_game, in.button, in.held, in.shift, in.x, in.y);
     m_steps.MouseUp(in.held == 0);
-    showChanges();
+    show(out.changes);
     emit stepsChanged();
     if (out.piece != 0) {
         emit pieceMouseUp(out.piece, in.button, in.shift, out.x, out.y);
@@ -348,10 +324,10 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
-    const bool complete = m_steps.Key(*action, held);
-    showChanges();
+    const Played played = m_steps.Key(*action, held);
+    show(played.changes);
     emit stepsChanged();
-    if (complete)
+    if (played.completionDue)
         emit completionDue();
 }
 

@@ -3,23 +3,24 @@
 #include "app/MouseRouting.h"
 #include "app/PlaySteps.h"
 #include "piece_view/PiecePainter.h"
+#include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 
-#include <QImage>
 #include <QRect>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
 namespace ostrivan {
 
-// The main window's whole client area, as one widget: it shows the board's persistent surface,
-// the board's outline (`ShapeBoard`) and the twelve pieces above them in the stacking order,
-// and it takes every press, move and release over them. Which piece or the window raises an
-// event is decided by the router from the pieces' models; nothing is forwarded between widgets.
+// The main window's whole client area, as one widget: it paints the board (frame, grid, bands,
+// outline) from its cells and the twelve pieces above it in the stacking order from the piece
+// table, and it takes every press, move and release over them. Which piece or the window raises
+// an event is decided by the router from the game; nothing is forwarded between widgets.
 class BoardView : public QWidget
 {
     Q_OBJECT
@@ -28,15 +29,16 @@ public:
     // The game outlives the view; the view only reads and plays it.
     BoardView(GameState& game, QWidget* parent = nullptr);
 
-    // Outline of one pixel along the rectangle's outermost pixel ring; empty for none.
-    void setOutline(const QRect& outline);
     // Takes the size of the game's client area again, after the game moved to another board.
     void fitToLayout();
-    QRect outline() const { return m_outline; }
 
-    // Repaints what the game has changed since the last call: the rectangles drawn on the
-    // board's surface and, for every piece that changed, its old and new rectangle. The view
-    // calls it after each of its own events; whoever else changes the game calls it after.
+    // Repaints what a command reports it changed, and the outline of the cells a move by keys
+    // would fill where that changed. The view calls it with the report of each of its own
+    // events; whoever else runs a command hands its report here.
+    void show(const GameChanges& changes);
+    // Repaints everything and reports every piece, the cells and the selection as changed: for
+    // what changes the game without a report (start-up, the colours applied, a dialog's own
+    // change of the board).
     void showChanges();
 
     // Each piece shows its letter on one of its cells.
@@ -68,8 +70,8 @@ signals:
     void completionDue();
     // An event of this view may have opened, closed or dropped undo steps.
     void stepsChanged();
-    // After every showChanges(): whatever tells the player of the game looks again.
-    void changesShown();
+    // After every show(): whatever tells the player of the game reacts to the report.
+    void changesShown(const GameChanges& changes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -83,12 +85,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Paints one rectangle of a paint event's region, the painter clipped to it.
-    void paintPart(QPainter& painter, const QRect& part);
+    // Paints one rectangle of a paint event's region, the painter clipped to it, with the
+    // board's drawing as the event found it.
+    void paintPart(QPainter& painter, const QRect& part, const std::vector<FilledRect>& board);
     // The interiors of the cells a move by keys would fill if let go now.
     std::vector<QRect> dropCells() const;
     // The same for a rectangle of the enlarged view: drawn at the game's size, then enlarged.
-    void paintZoomed(QPainter& painter, const QRect& part);
+    void paintZoomed(QPainter& painter, const QRect& part, const std::vector<FilledRect>& board);
     // A rectangle of the game's pixels as the view shows it, and back (every view pixel that
     // shows part of it).
     QRect toView(const QRect& r) const;
@@ -97,11 +100,13 @@ private:
     GameState& m_game;
     MouseRouter m_router;
     PlaySteps m_steps{m_game, m_router};
-    // Shares the stored part of the surface's pixels; nothing is copied to paint.
-    QImage m_image;
-    QRect m_outline;
     // The drop cells as last shown.
     std::vector<QRect> m_dropCells;
+    // The board's drawing as last worked out, with what it was worked out from: a drag step
+    // repaints pieces, not the board, and needs it again unchanged.
+    std::vector<FilledRect> m_boardDrawing;
+    std::optional<BoardState> m_boardDrawn;
+    QRect m_boardBounds;
     int m_zoom = 1;
     std::array<PiecePainter, kPieceCount> m_painters;
 };

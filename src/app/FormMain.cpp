@@ -70,10 +70,8 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     // The question is modal: let the release finish first.
     connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
             Qt::QueuedConnection);
-    // Every press, release and key of the view may have moved pieces and opened or closed a
-    // step.
+    // Every press, release and key of the view may have opened or closed a step.
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
-    connect(m_view, &BoardView::stepsChanged, this, &FormMain::positionChanged);
 
     TilingService& tilings = TilingService::instance();
     m_registered = new RegisteredWatch(m_files, this);
@@ -89,9 +87,10 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     if (m_problems->resume())
         m_view->showChanges();
     m_accessNotifier = std::make_unique<PieceAccessNotifier>(m_game, m_view);
-    connect(m_view, &BoardView::changesShown, this, [this] {
+    connect(m_view, &BoardView::changesShown, this, [this](const GameChanges& changes) {
         if (m_accessNotifier)
-            m_accessNotifier->sync();
+            m_accessNotifier->sync(changes);
+        changed(changes);
     });
     m_view->setFocus();
     positionChanged();
@@ -239,12 +238,12 @@ void FormMain::updatePlayItems()
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const bool complete = m_view->steps().Command(action, m_view->pressUnderWay());
+    const Played played = m_view->steps().Command(action, m_view->pressUnderWay());
     followBoard();
-    m_view->showChanges();
+    m_view->show(played.changes);
+    menuCommandDone(played.changes);
     updatePlayItems();
-    positionChanged();
-    if (complete)
+    if (played.completionDue)
         QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
 }
 
@@ -255,9 +254,6 @@ void FormMain::startUp()
     // Its tilings are the ones made first, after the first frame.
     TilingService::instance().setBoard(m_files.board);
     m_view->fitToLayout();
-    const FloatRect& shape = m_game.board.shape;
-    m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                             static_cast<int>(shape.width), static_cast<int>(shape.height)));
     PieceInit(m_game, m_colours.UsrColors());
     GameReset(m_game);
     m_view->showChanges();
@@ -316,9 +312,6 @@ void FormMain::followBoard()
     TilingService::instance().setBoard(board);
     m_boardMenu->showBoard(board);
     m_view->fitToLayout();
-    const FloatRect& shape = m_game.board.shape;
-    m_view->setOutline(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                             static_cast<int>(shape.width), static_cast<int>(shape.height)));
     // The history's dialogs read the files of the board they were made for: made anew when next
     // opened, the gallery at once when it was open.
     delete m_hist;
@@ -414,16 +407,17 @@ void FormMain::onHelpVersion()
     dialog.exec();
 }
 
-void FormMain::travel(bool (PlaySteps::*direction)())
+void FormMain::travel(std::optional<GameChanges> (PlaySteps::*direction)())
 {
     // Not in the middle of a gesture of the mouse.
     if (m_view->pressUnderWay())
         return;
-    (m_view->steps().*direction)();
+    const std::optional<GameChanges> changes = (m_view->steps().*direction)();
     followBoard();
-    m_view->showChanges();
+    if (changes)
+        m_view->show(*changes);
+    menuCommandDone(changes.value_or(GameChanges{}));
     updatePlayItems();
-    positionChanged();
 }
 
 void FormMain::onUndo()
@@ -465,6 +459,28 @@ void FormMain::showLetters(bool shown)
         m_gallery->setLettersShown(shown);
     if (m_colour)
         m_colour->setLettersShown(shown);
+}
+
+void FormMain::changed(const GameChanges& changes)
+{
+    if (changes.cells) {
+        m_solverStatus->refresh();
+        m_hint->refresh();
+    }
+    // The clock starts at the first move, and a move by the mouse or the keys begins by selecting
+    // a piece; the steps of a drag in between change nothing it looks at.
+    if (changes.cells || changes.selection)
+        m_problems->observe();
+}
+
+void FormMain::menuCommandDone(const GameChanges& changes)
+{
+    // The player looks at the counts after a command of the menu: they are counted again even
+    // when the cells stayed, since another window may have registered meanwhile.
+    if (!changes.cells) {
+        m_solverStatus->refresh();
+        m_hint->refresh();
+    }
 }
 
 void FormMain::positionChanged()

@@ -2,6 +2,7 @@
 
 #include "colours/ColourStore.h"
 #include "history/PatternFiles.h"
+#include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,7 +71,7 @@ private:
     void createPlayItems(QMenu* game);
     void updatePlayItems();
     // Undo or redo, unless a mouse button is held.
-    void travel(bool (PlaySteps::*direction)());
+    void travel(std::optional<GameChanges> (PlaySteps::*direction)());
     void startUp();
     void askCompletion();
     void registerPattern();
@@ -92,9 +94,13 @@ private:
     void onTidy();
     void onHint();
     void onExit();
-    // After anything that can change the completions: a move that places or lifts a piece, a
-    // new game, a pattern shown from the history, a registration, a hint.
+    // At start-up and after a registration: everything that depends on the position or the
+    // registered records looks again.
     void positionChanged();
+    // Whatever depends on the position reacts to what a command changed: the clock to any move,
+    // the completions and the hint to a change of the cells.
+    void changed(const GameChanges& changes);
+    void menuCommandDone(const GameChanges& changes);
     void showLetters(bool shown);
 
     GameState m_game;

@@ -8,31 +8,37 @@ namespace ostrivan {
 MouseOutcome MouseRouter::Press(GameState& game, int button, int held, int shift, float x, float y)
 {
     const PointerRoute::Raised r = m_route.press(game, button, held, x, y);
-    if (r.piece != 0)
-        PieceMouseDown(game, r.piece, button, shift, r.x, r.y);
-    else
-        WindowMouseDown(game, button, shift, x, y);
-    return {r.piece, r.x, r.y};
+    MouseOutcome out{r.piece, r.x, r.y, false, false, {}};
+    out.changes = Tracked(game, [&] {
+        if (r.piece != 0)
+            PieceMouseDown(game, r.piece, button, shift, r.x, r.y);
+        else
+            WindowMouseDown(game, button, shift, x, y);
+    });
+    return out;
 }
 
 MouseOutcome MouseRouter::Move(GameState& game, int held, int shift, float x, float y)
 {
     const PointerRoute::Raised r = m_route.move(game, held, x, y);
+    MouseOutcome out{r.piece, r.x, r.y, false, false, {}};
     // The game reacts to no move of a piece.
     if (r.piece == 0)
-        WindowMouseMove(game, held, shift, x, y);
-    return {r.piece, r.x, r.y};
+        out.changes = Tracked(game, [&] { WindowMouseMove(game, held, shift, x, y); });
+    return out;
 }
 
 MouseOutcome MouseRouter::Release(GameState& game, int button, int held, int shift, float x,
                                   float y)
 {
     const PointerRoute::Raised r = m_route.release(game, button, held, x, y);
-    MouseOutcome out{r.piece, r.x, r.y, r.click};
-    if (r.piece != 0)
-        PieceMouseUp(game, r.piece, button, shift, r.x, r.y);
-    else
-        out.completionDue = WindowMouseUp(game, button, shift, x, y);
+    MouseOutcome out{r.piece, r.x, r.y, r.click, false, {}};
+    out.changes = Tracked(game, [&] {
+        if (r.piece != 0)
+            PieceMouseUp(game, r.piece, button, shift, r.x, r.y);
+        else
+            out.completionDue = WindowMouseUp(game, button, shift, x, y);
+    });
     return out;
 }
 

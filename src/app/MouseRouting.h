@@ -2,6 +2,7 @@
 
 #include "app/PointerRoute.h"
 #include "piece_view/MouseCodes.h"
+#include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 
 namespace ostrivan {
@@ -17,6 +18,8 @@ struct MouseOutcome
     bool click = false;
     // The release placed the last loose piece: the completion question is due.
     bool completionDue = false;
+    // What the event did to the game.
+    GameChanges changes;
 };
 
 // Turns the mouse events of the main window's client area into moves. Press, Move and Release

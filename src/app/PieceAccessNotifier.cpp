@@ -1,6 +1,7 @@
 #include "app/PieceAccessNotifier.h"
 
 #include "app/PieceAccessible.h"
+#include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 
 #include <QAccessible>
@@ -8,7 +9,7 @@
 namespace ostrivan {
 
 PieceAccessNotifier::PieceAccessNotifier(const GameState& game, QWidget* view)
-    : m_game(game), m_view(view), m_told(current())
+    : m_game(game), m_view(view), m_selected(game.SelPiece)
 {
     for (int n = 1; n <= kPieceCount; ++n)
         m_pieceTexts[static_cast<std::size_t>(n - 1)] = PieceAccessibleDescription(m_game, n);
@@ -22,27 +23,9 @@ PieceAccessNotifier::~PieceAccessNotifier()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(board));
 }
 
-PieceAccessNotifier::Told PieceAccessNotifier::current() const
+void PieceAccessNotifier::sync(const GameChanges& changes)
 {
-    Told told;
-    for (int n = 1; n <= kPieceCount; ++n) {
-        if (m_game.pieceSelected(n))
-            told.selected = n;
-        told.onBoard[static_cast<std::size_t>(n - 1)] = m_game.pieceOnBoard(n);
-    }
-    told.cells = m_game.board.cells;
-    if (told.selected != 0) {
-        told.heldLeft = m_game.controls[told.selected].left();
-        told.heldTop = m_game.controls[told.selected].top();
-    }
-    return told;
-}
-
-void PieceAccessNotifier::sync()
-{
-    // Every drag step ends here: the comparison is all it costs while nothing changed.
-    const Told now = current();
-    if (now == m_told || !m_view)
+    if (!changes.any() || !m_view)
         return;
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(m_view.data());
     if (board == nullptr)
@@ -52,7 +35,8 @@ void PieceAccessNotifier::sync()
         QAccessible::updateAccessibility(&event);
     };
 
-    // A piece's description says whether it is selected and where it lies.
+    // A piece's description says whether it is selected and where it lies; the free cells say
+    // where every other piece may go.
     for (int n = 1; n <= kPieceCount; ++n) {
         QString text = PieceAccessibleDescription(m_game, n);
         QString& told = m_pieceTexts[static_cast<std::size_t>(n - 1)];
@@ -61,23 +45,24 @@ void PieceAccessNotifier::sync()
             send(board->child(n - 1), QAccessible::DescriptionChanged);
         }
     }
-    if (now.onBoard != m_told.onBoard || now.cells != m_told.cells)
+    if (changes.cells)
         send(board, QAccessible::DescriptionChanged);
 
-    if (now.selected != m_told.selected) {
+    const int selected = m_game.SelPiece;
+    if (selected != m_selected) {
         QAccessible::State selection;
         selection.selected = true;
         selection.focused = true;
-        for (const int n : {m_told.selected, now.selected}) {
+        for (const int n : {m_selected, selected}) {
             if (n != 0) {
                 QAccessibleStateChangeEvent changed(board->child(n - 1), selection);
                 QAccessible::updateAccessibility(&changed);
             }
         }
         // Without a selection the focus goes back to the board itself.
-        send(now.selected != 0 ? board->child(now.selected - 1) : board, QAccessible::Focus);
+        send(selected != 0 ? board->child(selected - 1) : board, QAccessible::Focus);
     }
-    m_told = now;
+    m_selected = selected;
 }
 
 } // namespace ostrivan

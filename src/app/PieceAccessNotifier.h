@@ -10,6 +10,7 @@
 
 namespace ostrivan {
 
+struct GameChanges;
 struct GameState;
 
 // Tells assistive technology what play changed: the selected piece takes the accessible focus
@@ -25,28 +26,17 @@ public:
     PieceAccessNotifier(const PieceAccessNotifier&) = delete;
     PieceAccessNotifier& operator=(const PieceAccessNotifier&) = delete;
 
-    // Compares the game with what was last told and sends the events for the difference.
-    void sync();
+    // Sends the events for what a command changed: the descriptions of the pieces it moved and
+    // of the board when the cells changed, the focus when the selection did.
+    void sync(const GameChanges& changes);
 
 private:
-    struct Told
-    {
-        int selected = 0;
-        std::array<bool, kPieceCount> onBoard{};
-        // Where each piece lies and which cells are free: what the descriptions say.
-        CellArray cells{};
-        // The held piece's corner, which says over which cells it is.
-        float heldLeft = 0;
-        float heldTop = 0;
-        friend bool operator==(const Told&, const Told&) = default;
-    };
-    Told current() const;
     // The descriptions as of what was last told.
     std::array<QString, kPieceCount> m_pieceTexts;
 
     const GameState& m_game;
     QPointer<QWidget> m_view;
-    Told m_told;
+    int m_selected = 0;
 };
 
 } // namespace ostrivan

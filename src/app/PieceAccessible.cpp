@@ -52,10 +52,10 @@ QString PieceAccessibleDescription(const GameState& game, int n)
     if (game.pieceSelected(n)) {
         // The cells a drop would give it, by the same corner cell a drop takes, so a player who
         // moves it by keys hears where it would land.
-        const PieceControlModel& control = game.controls[n];
+        const PieceInfo& control = game.piece(n);
         const BoardGeometry geometry(game.board);
-        const CellIndex corner = geometry.pointToCell(control.left() + geometry.snapReach(),
-                                                      control.top() + geometry.snapReach());
+        const CellIndex corner = geometry.pointToCell(control.Left + geometry.snapReach(),
+                                                      control.Top + geometry.snapReach());
         const PieceShape& shape = game.piece(n).Shape;
         const int lastColumn = corner.column + shape.width - 1;
         const int lastRow = corner.row + shape.height - 1;
@@ -67,8 +67,8 @@ QString PieceAccessibleDescription(const GameState& game, int n)
                 return static_cast<int>(std::floor(offset / static_cast<float>(geometry.pitch()))) +
                        1;
             };
-            const int column = cell(control.left() + geometry.snapReach() - game.board.shape.left);
-            const int row = cell(control.top() + geometry.snapReach() - game.board.shape.top);
+            const int column = cell(control.Left + geometry.snapReach() - game.board.shape.left);
+            const int row = cell(control.Top + geometry.snapReach() - game.board.shape.top);
             return QCoreApplication::translate("PieceAccessible", "%1 選択中 盤外 (%2 %3)")
                 .arg(letter, Range(kColumnUnit, column, column + shape.width - 1),
                      Range(kRowUnit, row, row + shape.height - 1));
@@ -214,7 +214,7 @@ QAccessible::State PieceAccessible::state() const
     s.selectable = true;
     s.movable = true;
     s.selected = s.focused = m_game.pieceSelected(m_n);
-    s.invisible = !m_game.pieceVisible(m_n) || !m_surface->isVisible();
+    s.invisible = !m_surface->isVisible();
     return s;
 }
 

@@ -9,16 +9,18 @@ PositionSnapshot PlaySteps::now() const
     return PositionCapture(m_game);
 }
 
-bool PlaySteps::MouseDown(bool firstButton)
+Played PlaySteps::MouseDown(bool firstButton)
 {
     if (!firstButton)
-        return false;
+        return {};
     m_gesture = true;
     m_history.End(now());
-    const bool complete = m_keys.LetGo(m_game, m_router);
+    Played played;
+    played.changes =
+        Tracked(m_game, [&] { played.completionDue = m_keys.LetGo(m_game, m_router); });
     m_history.End(now());
     m_history.Begin(now());
-    return complete;
+    return played;
 }
 
 void PlaySteps::MouseUp(bool lastButton)
@@ -29,30 +31,34 @@ void PlaySteps::MouseUp(bool lastButton)
     m_history.End(now());
 }
 
-bool PlaySteps::Key(KeyAction action, bool mouseHeld)
+Played PlaySteps::Key(KeyAction action, bool mouseHeld)
 {
     if (mouseHeld)
-        return false;
+        return {};
     m_history.Begin(now());
-    const bool complete = m_keys.Act(m_game, m_router, action);
+    Played played;
+    played.changes =
+        Tracked(m_game, [&] { played.completionDue = m_keys.Act(m_game, m_router, action); });
     if (!m_keys.holding())
         m_history.End(now());
-    return complete;
+    return played;
 }
 
-bool PlaySteps::Command(const std::function<void()>& action, bool mouseHeld)
+Played PlaySteps::Command(const std::function<void()>& action, bool mouseHeld)
 {
+    Played played;
     if (mouseHeld) {
-        action();
-        return false;
+        played.changes = Tracked(m_game, action);
+        return played;
     }
     m_history.End(now());
-    const bool complete = m_keys.LetGo(m_game, m_router);
+    played.changes =
+        Tracked(m_game, [&] { played.completionDue = m_keys.LetGo(m_game, m_router); });
     m_history.End(now());
     m_history.Begin(now());
-    action();
+    played.changes += Tracked(m_game, action);
     m_history.End(now());
-    return complete;
+    return played;
 }
 
 bool PlaySteps::CanUndo() const
@@ -67,25 +73,23 @@ bool PlaySteps::CanRedo() const
     return m_history.CanRedo() && !m_keys.holding();
 }
 
-bool PlaySteps::Undo()
+std::optional<GameChanges> PlaySteps::Undo()
 {
     m_keys.Cancel();
     const std::optional<PositionSnapshot> back = m_history.Undo(now());
     if (!back)
-        return false;
-    PositionRestore(m_game, *back);
-    return true;
+        return std::nullopt;
+    return Tracked(m_game, [&] { PositionRestore(m_game, *back); });
 }
 
-bool PlaySteps::Redo()
+std::optional<GameChanges> PlaySteps::Redo()
 {
     if (m_keys.holding())
-        return false;
+        return std::nullopt;
     const std::optional<PositionSnapshot> forward = m_history.Redo(now());
     if (!forward)
-        return false;
-    PositionRestore(m_game, *forward);
-    return true;
+        return std::nullopt;
+    return Tracked(m_game, [&] { PositionRestore(m_game, *forward); });
 }
 
 } // namespace ostrivan

@@ -3,7 +3,6 @@
 #include "board/BoardShape.h"
 #include "board/CellArray.h"
 #include "board/PieceShape.h"
-#include "board/Surface.h"
 
 #include <array>
 #include <cstdint>
@@ -57,24 +56,17 @@ struct BoardState
 // Rounds to the nearest whole number, a half to the even neighbour.
 int RoundHalfEven(double v);
 
-// Chooses the cell size, fits the rectangle to it and draws the bevelled frame.
-void BoardInit(BoardState& board, Surface& surface);
-// Paints the empty grid and empties the cell array.
-void BoardClear(BoardState& board, Surface& surface);
-
-// Draws the side bands that cell (column, row) casts onto its right and lower neighbours.
-void BoardDrawBands(const BoardState& board, Surface& surface, int column, int row);
-// Erases them, keeping the parts that bands of still occupied cells cover; the cell's byte is
-// already 0.
-void BoardEraseBands(const BoardState& board, Surface& surface, int column, int row);
+// Chooses the cell size and fits the rectangle to it.
+void BoardInit(BoardState& board);
+// Empties the cell array.
+void BoardClear(BoardState& board);
 
 // True when a corner of the rectangle lies on the board (bounds inclusive).
 bool BoardHit(const BoardState& board, float x, float y, int width, int height);
 // Places piece n with its box's top-left cell at the cell of (x, y); answers the snap position,
 // or nothing (and no change) when the piece does not fit there.
-std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float x, float y,
-                               const PieceCells& cells);
+std::optional<PointF> BoardPut(BoardState& board, int n, float x, float y, const PieceCells& cells);
 // Takes piece n off the board; false when fewer than five of its cells were found.
-bool BoardRemove(BoardState& board, Surface& surface, int n);
+bool BoardRemove(BoardState& board, int n);
 
 } // namespace ostrivan

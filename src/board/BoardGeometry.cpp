@@ -7,6 +7,15 @@ namespace ostrivan {
 
 int RoundHalfEven(double v)
 {
+    // Most positions are whole already; every drag step rounds a few dozen of them. (A NaN fails
+    // both comparisons.)
+    if (v >= static_cast<double>(std::numeric_limits<int>::min()) &&
+        v <= static_cast<double>(std::numeric_limits<int>::max())) {
+        const int whole = static_cast<int>(v);
+        if (static_cast<double>(whole) == v) {
+            return whole;
+        }
+    }
     // Float positions come from mouse arithmetic; a value no int can hold is pinned rather than
     // converted with undefined behaviour.
     if (std::isnan(v)) {
@@ -37,9 +46,9 @@ int FittedCellSize(const FloatRect& rect, const BoardShape& shape)
     return across <= down ? across : down;
 }
 
-int BoardGeometry::controlExtent(int cells) const
+int ControlExtent(int cellSize, int cells)
 {
-    return static_cast<std::int16_t>(pitch() * cells + kShadowOffset);
+    return static_cast<std::int16_t>((cellSize + 1) * cells + kShadowOffset);
 }
 
 CellIndex BoardGeometry::pointToCell(float x, float y) const

@@ -17,6 +17,10 @@ struct CellIndex
     friend bool operator==(const CellIndex&, const CellIndex&) = default;
 };
 
+// Width or height of a piece whose box is `cells` cells long at this cell size: one pitch a cell
+// plus room for the shadow, in 16 bits.
+int ControlExtent(int cellSize, int cells);
+
 // The board's pixel geometry: the one place that ties cells to window pixels, for drawing,
 // laying pieces out, snapping and the mouse alike.
 class BoardGeometry
@@ -32,7 +36,7 @@ public:
     int pitch() const { return m_cellSize + 1; }
     // Width or height of a piece control whose box is `cells` cells long: one pitch a cell plus
     // room for the shadow, in 16 bits.
-    int controlExtent(int cells) const;
+    int controlExtent(int cells) const { return ControlExtent(m_cellSize, cells); }
     // Added to a piece's corner to find the cell its box starts in: a third of a cell, not
     // half, so a piece lands where its corner lies rather than on the nearest crossing.
     float snapReach() const { return static_cast<float>(m_cellSize / 3); }

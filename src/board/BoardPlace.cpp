@@ -1,9 +1,22 @@
 #include "board/Board.h"
 #include "board/BoardGeometry.h"
 
-#include <array>
-
 namespace ostrivan {
+
+void BoardInit(BoardState& board)
+{
+    // The rectangle is fitted exactly to the cell size chosen for it.
+    const int columns = board.outline().columns();
+    const int rows = board.outline().rows();
+    board.cellSize = static_cast<std::int16_t>(FittedCellSize(board.shape, board.outline()));
+    board.shape.width = static_cast<std::int16_t>(columns * board.cellSize + columns + 1);
+    board.shape.height = static_cast<std::int16_t>(rows * board.cellSize + rows + 1);
+}
+
+void BoardClear(BoardState& board)
+{
+    board.cells.fill(0);
+}
 
 bool BoardHit(const BoardState& board, float x, float y, int width, int height)
 {
@@ -44,8 +57,7 @@ std::optional<BoardFit> BoardFitAt(const BoardState& board, int n, float x, floa
     return fit;
 }
 
-std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float x, float y,
-                               const PieceCells& cells)
+std::optional<PointF> BoardPut(BoardState& board, int n, float x, float y, const PieceCells& cells)
 {
     const std::optional<BoardFit> fit = BoardFitAt(board, n, x, y, cells);
     if (!fit) {
@@ -53,35 +65,25 @@ std::optional<PointF> BoardPut(BoardState& board, Surface& surface, int n, float
     }
     for (const CellIndex& cell : fit->cells) {
         board.at(cell.column, cell.row) = static_cast<std::uint8_t>(n);
-        BoardDrawBands(board, surface, cell.column, cell.row);
     }
     return BoardGeometry(board).snapPosition(fit->corner.column, fit->corner.row);
 }
 
-bool BoardRemove(BoardState& board, Surface& surface, int n)
+bool BoardRemove(BoardState& board, int n)
 {
     if (!IsPieceNumber(n)) {
         return false;
     }
-    std::array<CellIndex, 5> found{};
-    std::size_t count = 0;
-    for (int row = 1; row <= board.outline().rows() && count < found.size(); ++row) {
-        for (int column = 1; column <= board.outline().columns() && count < found.size();
-             ++column) {
+    int count = 0;
+    for (int row = 1; row <= board.outline().rows() && count < 5; ++row) {
+        for (int column = 1; column <= board.outline().columns() && count < 5; ++column) {
             if (board.at(column, row) == n) {
                 board.at(column, row) = 0;
-                found[count++] = CellIndex{column, row};
+                ++count;
             }
         }
     }
-    if (count < found.size()) {
-        return false;
-    }
-    // Erasing reads the neighbours, so it waits until all five bytes are already 0.
-    for (const CellIndex& cell : found) {
-        BoardEraseBands(board, surface, cell.column, cell.row);
-    }
-    return true;
+    return count == 5;
 }
 
 } // namespace ostrivan

@@ -23,7 +23,6 @@ public:
     // `system`: the operating system's files unless a test puts others in their place.
     explicit ColourStore(std::filesystem::path settingsFile, FileSystem* system = nullptr);
 
-    Colour PieceColor(int n) const { return m_usr[index(n)]; }
     // Loads the user table from the settings file; false (table untouched) unless the file holds
     // exactly 48 readable bytes.
     bool GetUsrColor();

@@ -21,8 +21,7 @@ namespace ostrivan {
 
 namespace {
 
-constexpr float kPreviewLeft = 32;
-constexpr float kPreviewTop = 24;
+constexpr QPoint kPreviewAt{32, 24};
 
 constexpr std::array<ControlPlace, 3> kLabels = {{
     {"Label1_0", "R", {216, 32, 17, 17}},
@@ -74,10 +73,6 @@ DialogColor::DialogColor(GameState& game, ColourStore& colours, QWidget* parent)
 
     m_preview = new PiecePreview(this);
     m_preview->setObjectName(QStringLiteral("Piece1"));
-    PieceControlModel& preview = m_preview->model();
-    preview.setVisible(false);
-    preview.move(kPreviewLeft, kPreviewTop);
-    m_preview->showModel();
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(kLabels[i].caption), this);
@@ -142,15 +137,17 @@ void DialogColor::retranslate()
         m_pieceButtons[i]->setAccessibleName(tr(kPieceButtonNames[i]));
 }
 
-const PieceControlModel& DialogColor::preview() const
+std::optional<PieceLook> DialogColor::preview() const
 {
-    return m_preview->model();
+    return m_preview->look();
 }
 
 void DialogColor::recolourPreview(Colour c)
 {
-    m_preview->model().ColorSet(c);
-    m_preview->showModel();
+    if (std::optional<PieceLook> look = m_preview->look()) {
+        look->colour = c;
+        m_preview->showLook(*look, kPreviewAt);
+    }
 }
 
 void DialogColor::PieceSet(int n)
@@ -166,16 +163,10 @@ void DialogColor::PieceSet(int n)
 
     PieceInfo info;
     PieceInfoGet(m_game, m_curPiece, info);
-    const BoardGeometry geometry(m_game.board);
-    const PieceShape& shape = info.Shape;
-    PieceControlModel& preview = m_preview->model();
-    preview.setVisible(false);
-    preview.setWidth(geometry.controlExtent(shape.width));
-    preview.setHeight(geometry.controlExtent(shape.height));
-    preview.Format(m_game.board.cellSize, kShadowOffset, shape.width, shape.height, c, shape.cells);
-    preview.setVisible(true);
+    // Raised and with the shadow, whatever the piece's look in the game: the preview shows a
+    // piece as it is when held.
     m_preview->setLetter(m_letters ? PieceLetter(m_curPiece) : 0);
-    m_preview->showModel();
+    m_preview->showLook({info.Shape, c, m_game.board.cellSize, true, true, false}, kPreviewAt);
     m_preview->setAccessibleDescription(
         tr("ピース %1 %2").arg(m_curPiece).arg(QLatin1Char(PieceLetter(m_curPiece))));
 }

@@ -2,13 +2,14 @@
 
 #include "board/Colour.h"
 #include "colours/ColourStore.h"
-#include "piece_view/PieceControlModel.h"
+#include "piece_view/PieceLook.h"
 #include "pieces/GameState.h"
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -36,7 +37,8 @@ public:
     void setLettersShown(bool shown);
 
     int curPiece() const { return m_curPiece; }
-    const PieceControlModel& preview() const;
+    // The preview's look; nothing before the first PieceSet.
+    std::optional<PieceLook> preview() const;
 
 signals:
     // "閉じる" has given the main window's pieces the table's colours.

@@ -87,7 +87,7 @@ QIcon UprightArrow(const QFont& font, const QColor& colour)
 
 void PatternPutOnBoard(GameState& game, const Pattern& pattern)
 {
-    BoardShow(game.board, game.surface, pattern);
+    BoardShow(game.board, pattern);
     PieceLayoutFromBoard(game);
 }
 

@@ -74,19 +74,12 @@ Pattern BoardGet(const BoardState& board)
     return board.cells;
 }
 
-bool BoardShow(BoardState& board, Surface& surface, const Pattern& pattern)
+bool BoardShow(BoardState& board, const Pattern& pattern)
 {
-    const BoardShape& shape = board.outline();
     // A pattern of another board would spill its cells over the wrong places.
-    if (pattern.shape() != shape)
+    if (pattern.shape() != board.outline())
         return false;
-    // Cell by cell, so each cell's bands are drawn with the board as far as it has been copied.
-    for (int row = 1; row <= shape.rows(); ++row) {
-        for (int column = 1; column <= shape.columns(); ++column) {
-            board.at(column, row) = pattern[static_cast<std::size_t>(shape.offset(column, row))];
-            BoardDrawBands(board, surface, column, row);
-        }
-    }
+    board.cells = pattern;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/Board.h"
-#include "board/Surface.h"
 
 #include <array>
 #include <cstddef>
@@ -57,9 +56,8 @@ PatternForms PatternFormsOf(const Pattern& pattern);
 Pattern PatternLeastForm(const Pattern& pattern);
 
 Pattern BoardGet(const BoardState& board);
-// Copies the pattern into the board and draws the side bands of all its cells; false, and
-// nothing changed, for a pattern of another board.
-bool BoardShow(BoardState& board, Surface& surface, const Pattern& pattern);
+// Copies the pattern into the board; false, and nothing changed, for a pattern of another board.
+bool BoardShow(BoardState& board, const Pattern& pattern);
 
 // True when every byte is a piece number and each piece lies on exactly five edge-connected
 // cells.

@@ -1,50 +1,39 @@
 #pragma once
 
-#include "piece_view/PieceControlModel.h"
+#include "piece_view/PieceLook.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
-class QImage;
 class QPainter;
 
 namespace ostrivan {
 
-// Draws a piece's letter on one of its cells of a picture of the model: centred on the cell
-// nearest the middle of the five, in black or white, whichever stands out more from the cell's
-// colour there.
-void DrawPieceLetter(QImage& picture, const PieceControlModel& model, char letter);
+// A piece's picture at its own size: the look's drawing on a transparent background, with the
+// letter when one is given (0 for none).
+QImage PieceImage(const PieceLook& look, char letter = 0);
 // Draws a letter centred in `cell` of the picture, black or white by the colour at its middle.
 void DrawLetterInCell(QImage& picture, const QRect& cell, char letter);
 
-// Paints one piece control's model at its place in its container. The picture is kept as an
-// image and drawn again only when the model's picture has changed since; a move only copies.
-// One painter serves one model.
+// Paints one piece from its look. The picture is kept as a pixmap and drawn again only when the
+// look or the letter has changed since; a move only copies. One painter serves one piece.
 class PiecePainter
 {
 public:
-    // Draws the part of the model's picture, at the model's place, that falls inside `area`:
-    // the pixels the model covers; every other pixel of its rectangle is left as it was.
-    void paint(QPainter& painter, const PieceControlModel& model, const QRect& area);
+    // Draws the part of the picture that falls inside `area`, its top-left corner at `at`: the
+    // pixels the piece covers; every other pixel is left as it was.
+    void paint(QPainter& painter, const PieceLook& look, QPoint at, const QRect& area);
     // Shows `letter` upright on one of the piece's cells, whichever way it is turned; 0 for
-    // none, which leaves every pixel as the model draws it.
+    // none, which leaves every pixel as the look draws it.
     void setLetter(char letter);
     char letter() const { return m_letter; }
 
 private:
-    void redraw(const PieceControlModel& model);
-
-    // Opaque: every pixel the picture shows is opaque and every other one is left out, so the
-    // covered parts are copied as they are instead of blended pixel by pixel.
-    QImage m_image;
-    // The covered pixels (the model's hit area) as disjoint rectangles, in the picture's
-    // coordinates; a piece needs only a few.
-    std::vector<QRect> m_covered;
-    std::optional<std::uint32_t> m_drawn;
+    QPixmap m_picture;
+    std::optional<PieceLook> m_drawn;
     char m_letter = 0;
 };
 

@@ -3,21 +3,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace ostrivan {
 
 PiecePreview::PiecePreview(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    showModel();
+    setVisible(false);
 }
 
-void PiecePreview::showModel()
+void PiecePreview::showLook(const PieceLook& look, QPoint at)
 {
-    const PixelRect r = m_model.rect();
-    setGeometry(r.x, r.y, r.width, r.height);
-    setVisible(m_model.visible());
+    m_look = look;
+    setGeometry(at.x(), at.y(), std::max(PieceWidth(look), 0), std::max(PieceHeight(look), 0));
+    setVisible(true);
     update();
 }
 
@@ -29,11 +27,10 @@ void PiecePreview::setLetter(char letter)
 
 void PiecePreview::paintEvent(QPaintEvent* event)
 {
+    if (!m_look)
+        return;
     QPainter painter(this);
-    // The widget lies where the model does: paint in the widget's own coordinates.
-    const QPoint at(m_model.pixelLeft(), m_model.pixelTop());
-    painter.translate(-at);
-    m_painter.paint(painter, m_model, event->rect().translated(at));
+    m_painter.paint(painter, *m_look, QPoint(0, 0), event->rect());
 }
 
 } // namespace ostrivan

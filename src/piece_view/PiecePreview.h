@@ -1,15 +1,17 @@
 #pragma once
 
-#include "piece_view/PieceControlModel.h"
+#include "piece_view/PieceLook.h"
 #include "piece_view/PiecePainter.h"
 
 #include <QWidget>
 
+#include <optional>
+
 namespace ostrivan {
 
-// A single piece shown on its own, as the colour dialog's preview: a child widget that owns its
-// model, lies where the model says and paints it with the board's piece painter. It takes no
-// mouse input; everything beneath shows through the empty parts of its rectangle.
+// A single piece shown on its own, as the colour dialog's preview: a child widget that lies where
+// its piece does and paints it with the board's piece painter. It takes no mouse input;
+// everything beneath shows through the empty parts of its rectangle. Hidden until it has a look.
 class PiecePreview : public QWidget
 {
     Q_OBJECT
@@ -17,10 +19,9 @@ class PiecePreview : public QWidget
 public:
     explicit PiecePreview(QWidget* parent);
 
-    PieceControlModel& model() { return m_model; }
-    const PieceControlModel& model() const { return m_model; }
-    // Takes over the model's place, size, visibility and picture; call after changing it.
-    void showModel();
+    // Shows the look with its box's top-left corner at `at` in the parent.
+    void showLook(const PieceLook& look, QPoint at);
+    const std::optional<PieceLook>& look() const { return m_look; }
     // As PiecePainter::setLetter.
     void setLetter(char letter);
 
@@ -28,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    PieceControlModel m_model;
+    std::optional<PieceLook> m_look;
     PiecePainter m_painter;
 };
 

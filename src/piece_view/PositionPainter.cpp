@@ -1,5 +1,6 @@
 #include "piece_view/PositionPainter.h"
 
+#include "board/BoardDrawing.h"
 #include "history/Pattern.h"
 #include "piece_view/PiecePainter.h"
 #include "pieces/Pieces.h"
@@ -9,6 +10,15 @@
 #include <algorithm>
 
 namespace ostrivan {
+
+void PaintBoard(QPainter& painter, const std::vector<FilledRect>& drawing, const QRect& area)
+{
+    for (const FilledRect& part : drawing) {
+        const QRect r = QRect(part.rect.x, part.rect.y, part.rect.width, part.rect.height) & area;
+        if (!r.isEmpty())
+            painter.fillRect(r, QColor::fromRgb(ColourToArgb(part.colour)));
+    }
+}
 
 QImage PaintPosition(const CellArray& cells, const std::array<Colour, kPieceCount>& colours,
                      int cellSize)
@@ -22,40 +32,25 @@ QImage PaintPosition(const CellArray& cells, const std::array<Colour, kPieceCoun
     game.board.shape =
         FloatRect{kFrame, kFrame, static_cast<float>((cellSize + 1) * board.columns() + 1),
                   static_cast<float>((cellSize + 1) * board.rows() + 1)};
-    // The frame's last line lies 4 pixels past the grid's far edge, itself one past the rectangle.
-    game.surface = Surface(static_cast<int>(game.board.shape.width) + 2 * kFrame + 1,
-                           static_cast<int>(game.board.shape.height) + 2 * kFrame + 1,
-                           colours::kWindowBackground);
-    // The same set-up the main window makes, at this cell size: frame, empty grid, the cells
-    // with their bands, and the pieces laid out on them.
-    BoardInit(game.board, game.surface);
+    // The same set-up the main window makes, at this cell size, with the pieces laid out on the
+    // cells.
+    BoardInit(game.board);
     PieceInit(game, colours);
-    BoardClear(game.board, game.surface);
-    BoardShow(game.board, game.surface, cells);
+    BoardShow(game.board, cells);
     PieceLayoutFromBoard(game);
 
-    const Surface& surface = game.surface;
-    QImage image(surface.width(), surface.height(), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(ColourToArgb(surface.background())));
+    // The frame's last line lies 4 pixels past the grid's far edge, itself one past the rectangle.
+    const QRect all(0, 0, static_cast<int>(game.board.shape.width) + 2 * kFrame + 1,
+                    static_cast<int>(game.board.shape.height) + 2 * kFrame + 1);
+    QImage image(all.size(), QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
     QPainter painter(&image);
-    const PixelRect stored = surface.stored();
-    if (!stored.empty()) {
-        const QImage pixels(reinterpret_cast<const uchar*>(surface.data()), stored.width,
-                            stored.height, surface.bytesPerLine(), QImage::Format_RGB32);
-        painter.drawImage(stored.x, stored.y, pixels);
-    }
-    // The board's outline (`ShapeBoard`) along the rectangle's outermost pixels, beneath the
-    // pieces, as the window draws it.
-    const FloatRect& shape = game.board.shape;
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawRect(QRect(static_cast<int>(shape.left), static_cast<int>(shape.top),
-                           static_cast<int>(shape.width), static_cast<int>(shape.height))
-                         .adjusted(0, 0, -1, -1));
+    PaintBoard(painter, BoardDrawing(game.board), all);
     for (const std::int16_t n : game.stacking()) {
-        // A painter keeps one model's picture, so each piece gets its own.
-        PiecePainter piece;
-        if (game.piece(n).OnBoard)
-            piece.paint(painter, game.controls[n], image.rect());
+        if (!game.piece(n).OnBoard)
+            continue;
+        const PixelRect r = game.pieceRect(n);
+        painter.drawImage(QPoint(r.x, r.y), PieceImage(game.pieceLook(n)));
     }
     return image;
 }

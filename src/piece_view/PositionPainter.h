@@ -3,12 +3,21 @@
 #include "board/Board.h"
 #include "board/Colour.h"
 #include "board/PieceShape.h"
+#include "board/PixelRect.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
+#include <vector>
+
+class QPainter;
 
 namespace ostrivan {
+
+// Paints the part of the board's picture (`BoardDrawing`: frame, grid, bands, outline, holes)
+// that falls inside `area`; the window's background around it is the caller's.
+void PaintBoard(QPainter& painter, const std::vector<FilledRect>& drawing, const QRect& area);
 
 // A position drawn the way the main window draws its board, at any cell size: the framed board
 // with its grid, the bands of the occupied cells and, on them, each piece whose five cells the

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "board/Board.h"
-#include "board/Surface.h"
-#include "piece_view/PieceControlSet.h"
+#include "board/PixelRect.h"
+#include "piece_view/PieceLook.h"
 #include "pieces/BoardLayout.h"
 #include "pieces/PieceInfo.h"
 
@@ -11,21 +11,21 @@
 
 namespace ostrivan {
 
-// Everything play changes: the board and its surface, the piece table (each piece's shape,
-// colour, place and look), the selection and the drag in progress. The main window owns one;
-// each test makes its own.
-//
-// `controls` is the picture of the pieces as the view shows them: only the piece functions write
-// it, always from the piece table, so it never holds a state of its own. Read the game from the
-// table and the fields here.
+// Where a piece with this record lies in the window at this cell size: its corner rounded to
+// whole pixels, a half to even, and the size of its box plus the shadow.
+PixelRect PieceRectOf(const PieceInfo& piece, int cellSize);
+
+// Everything play changes: the board, the piece table (each piece's shape, colour, place and
+// look), the stacking of the pieces, the selection and the drag in progress. The main window
+// owns one; each test makes its own. A view paints from it and from nothing else.
 struct GameState
 {
     // The window's layout for the board in use; BoardSetShape changes both together.
     BoardLayout layout = LayoutFor(kStandardBoard);
     BoardState board;
-    Surface surface{layout.clientWidth, layout.clientHeight, colours::kWindowBackground};
     std::array<PieceInfo, kPieceCount> pieces{};
-    PieceControlSet controls;
+    // Piece numbers from back to front: painting and the mouse both read it.
+    std::array<std::int16_t, kPieceCount> order{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
     // The selected piece, 0 for none.
     std::int16_t SelPiece = 0;
@@ -52,15 +52,15 @@ struct GameState
     const PieceInfo& piece(int n) const { return pieces[static_cast<std::size_t>(n - 1)]; }
 
     // What a view, or anything that describes the pieces to the player, reads of piece n (1..12).
-    PixelRect pieceRect(int n) const { return controls[n].rect(); }
-    bool pieceVisible(int n) const { return controls[n].visible(); }
+    PieceLook pieceLook(int n) const;
+    // Where the piece's picture lies in the window (`PieceRectOf`).
+    PixelRect pieceRect(int n) const { return PieceRectOf(piece(n), board.cellSize); }
     bool pieceOnBoard(int n) const { return piece(n).OnBoard; }
     bool pieceSelected(int n) const { return n != 0 && n == SelPiece; }
-    // Piece numbers from back to front.
-    const std::array<std::int16_t, kPieceCount>& stacking() const { return controls.stacking(); }
-    // The piece a press at window point (x, y) reaches: the frontmost piece that covers the
-    // pixel, 0 for the window surface. During a drag every press reaches the window.
-    int pieceAt(float x, float y) const { return Dragging ? 0 : controls.PieceAt(x, y); }
+    const std::array<std::int16_t, kPieceCount>& stacking() const { return order; }
+    // The piece a press at window point (x, y) reaches: the frontmost piece whose picture covers
+    // the pixel, 0 for the window. During a drag every press reaches the window.
+    int pieceAt(float x, float y) const;
 };
 
 } // namespace ostrivan

@@ -33,7 +33,7 @@ void PieceSelect(GameState& game, int n)
     if (n == game.SelPiece)
         return;
 
-    game.controls.BringToFront(n);
+    PieceToFront(game, n);
     if (game.SelPiece > 0) {
         DropWhereItLies(game);
         PieceShadowSet(game, game.SelPiece, false);
@@ -88,13 +88,12 @@ bool PieceDrop(GameState& game, float x, float y)
     if (game.SelPiece == 0)
         return false;
     const int n = game.SelPiece;
-    const std::optional<PointF> snap =
-        BoardPut(game.board, game.surface, n, x, y, game.piece(n).Shape.cells);
+    const std::optional<PointF> snap = BoardPut(game.board, n, x, y, game.piece(n).Shape.cells);
     if (!snap)
         return false;
     PiecePlace(game, n, snap->x, snap->y);
     // Placed pieces lie behind the loose ones, so a piece dragged over the board passes over them.
-    game.controls.SendToBack(n);
+    PieceToBack(game, n);
     PieceRaisedSet(game, n, false);
     game.piece(n).OnBoard = true;
     return true;
@@ -105,14 +104,11 @@ bool PieceLift(GameState& game)
     if (game.SelPiece == 0 || game.piece(game.SelPiece).Fixed)
         return false;
     const int n = game.SelPiece;
-    if (!BoardRemove(game.board, game.surface, n))
+    if (!BoardRemove(game.board, n))
         return false;
-    PieceControlModel& control = game.controls[n];
-    control.setVisible(false);
     PieceRaisedSet(game, n, true);
     const PieceInfo& piece = game.piece(n);
     PiecePlace(game, n, piece.Left - kLiftShift, piece.Top - kLiftShift);
-    control.setVisible(true);
     game.piece(n).OnBoard = false;
     return true;
 }
@@ -140,7 +136,7 @@ void PieceChoose(GameState& game, int n)
     game.Dragging = false;
     // Placed pieces stay behind the loose ones.
     if (!game.piece(n).OnBoard)
-        game.controls.BringToFront(n);
+        PieceToFront(game, n);
     PieceShadowSet(game, n, true);
 }
 
@@ -152,7 +148,7 @@ void PieceStep(GameState& game, float dx, float dy)
     if (game.piece(n).OnBoard) {
         if (!PieceLift(game))
             return;
-        game.controls.BringToFront(n);
+        PieceToFront(game, n);
     }
     const PieceInfo& piece = game.piece(n);
     const PixelRect box = game.pieceRect(n);

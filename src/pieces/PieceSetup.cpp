@@ -1,5 +1,7 @@
 #include "pieces/Pieces.h"
 
+#include <algorithm>
+
 namespace ostrivan {
 
 void PieceInit(GameState& game, const std::array<Colour, kPieceCount>& colours)
@@ -18,16 +20,14 @@ void BoardSetShape(GameState& game, const BoardShape& shape)
     game.layout = LayoutFor(shape);
     game.board.cells = CellArray(shape);
     game.board.shape = game.layout.board;
-    game.surface =
-        Surface(game.layout.clientWidth, game.layout.clientHeight, colours::kWindowBackground);
-    BoardInit(game.board, game.surface);
-    BoardClear(game.board, game.surface);
+    BoardInit(game.board);
+    BoardClear(game.board);
 }
 
 void GameReset(GameState& game)
 {
     game.SelPiece = 0;
-    BoardClear(game.board, game.surface);
+    BoardClear(game.board);
     for (PieceInfo& piece : game.pieces)
         piece.Fixed = false;
     PieceReset(game);
@@ -45,7 +45,6 @@ void PieceReset(GameState& game)
 void PieceToTray(GameState& game, int n)
 {
     game.piece(n).OnBoard = false;
-    game.controls[n].setVisible(false);
     PieceRaisedSet(game, n, true);
     const PointF& tray = game.layout.tray[static_cast<std::size_t>(n - 1)];
     PieceShow(game, n, tray.x, tray.y, false);
@@ -53,23 +52,14 @@ void PieceToTray(GameState& game, int n)
 
 void PieceFormat(GameState& game, int n)
 {
-    PieceInfo& info = game.piece(n);
-    const BoardGeometry geometry(game.board);
-    PieceControlModel& control = game.controls[n];
-    control.setVisible(false);
-    control.setWidth(geometry.controlExtent(info.Shape.width));
-    control.setHeight(geometry.controlExtent(info.Shape.height));
-    control.Format(game.board.cellSize, kShadowOffset, info.Shape.width, info.Shape.height,
-                   info.Color, info.Shape.cells);
     // The picture is laid out anew in the raised look; the shadow stays as it was.
-    info.Raised = true;
+    game.piece(n).Raised = true;
 }
 
 void PieceShow(GameState& game, int n, float left, float top, bool shadowed)
 {
     PiecePlace(game, n, left, top);
     PieceShadowSet(game, n, shadowed);
-    game.controls[n].setVisible(true);
 }
 
 void PiecePlace(GameState& game, int n, float left, float top)
@@ -77,25 +67,16 @@ void PiecePlace(GameState& game, int n, float left, float top)
     PieceInfo& piece = game.piece(n);
     piece.Left = left;
     piece.Top = top;
-    game.controls[n].move(left, top);
 }
 
 void PieceShadowSet(GameState& game, int n, bool shadowed)
 {
     game.piece(n).Shadowed = shadowed;
-    if (shadowed)
-        game.controls[n].Shadow();
-    else
-        game.controls[n].UnShadow();
 }
 
 void PieceRaisedSet(GameState& game, int n, bool raised)
 {
     game.piece(n).Raised = raised;
-    if (raised)
-        game.controls[n].D3();
-    else
-        game.controls[n].D2();
 }
 
 void PieceFixedSet(GameState& game, int n, bool fixed)
@@ -107,6 +88,20 @@ void PieceFixedSet(GameState& game, int n, bool fixed)
 bool PieceIsFixed(const GameState& game, int n)
 {
     return IsPieceNumber(n) && game.piece(n).Fixed;
+}
+
+void PieceToFront(GameState& game, int n)
+{
+    const auto it = std::find(game.order.begin(), game.order.end(), n);
+    if (it != game.order.end())
+        std::rotate(it, it + 1, game.order.end());
+}
+
+void PieceToBack(GameState& game, int n)
+{
+    const auto it = std::find(game.order.begin(), game.order.end(), n);
+    if (it != game.order.end())
+        std::rotate(game.order.begin(), it, it + 1);
 }
 
 bool PieceInfoGet(const GameState& game, int n, PieceInfo& info)
@@ -122,7 +117,6 @@ bool PieceColorApply(GameState& game, int n, Colour colour)
     if (!IsPieceNumber(n))
         return false;
     game.piece(n).Color = colour;
-    game.controls[n].ColorSet(colour);
     return true;
 }
 

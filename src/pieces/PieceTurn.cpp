@@ -37,7 +37,7 @@ bool OffTheBoard(GameState& game, int n, float& x, float& y)
         return true;
     if (!PieceLift(game))
         return false;
-    game.controls.BringToFront(n);
+    PieceToFront(game, n);
     x += kLiftShift;
     y += kLiftShift;
     return true;

@@ -14,17 +14,21 @@ void GameReset(GameState& game);
 // anew. The pieces stay where they are; a new game or a restored position puts them in place.
 void BoardSetShape(GameState& game, const BoardShape& shape);
 void PieceReset(GameState& game);
-// Sizes control n to its piece's box and lays out its cells; leaves it hidden.
+// Gives piece n the raised look its picture has when laid out anew in its shape.
 void PieceFormat(GameState& game, int n);
 void PieceShow(GameState& game, int n, float left, float top, bool shadowed);
 // Piece n back in the tray as a new game puts it: loose, raised, unshadowed, at its tray corner,
 // in the shape it has.
 void PieceToTray(GameState& game, int n);
 
-// The only writers of a piece's place and look: the piece table and its picture change together.
+// The only writers of a piece's place and look.
 void PiecePlace(GameState& game, int n, float left, float top);
 void PieceShadowSet(GameState& game, int n, bool shadowed);
 void PieceRaisedSet(GameState& game, int n, bool raised);
+
+// The stacking: piece n in front of all others, or behind them.
+void PieceToFront(GameState& game, int n);
+void PieceToBack(GameState& game, int n);
 
 // A fixed piece belongs to the set position: no command selects, lifts, turns, moves, hints or
 // tidies it. A new game frees every piece.

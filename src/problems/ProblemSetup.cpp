@@ -32,7 +32,7 @@ void PiecesBackToTray(GameState& game, PieceSet pieces)
             continue;
         PieceInfo& info = game.piece(n);
         if (info.OnBoard)
-            BoardRemove(game.board, game.surface, n);
+            BoardRemove(game.board, n);
         info.OnBoard = false;
         info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
         PieceFormat(game, n);
@@ -70,7 +70,7 @@ SavedGame SaveGame(const GameState& game)
             piece.y = info.Top;
         }
     }
-    saved.stacking = game.controls.stacking();
+    saved.stacking = game.stacking();
     return saved;
 }
 

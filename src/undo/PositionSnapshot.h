@@ -23,8 +23,8 @@ struct PieceSnapshot
     friend bool operator==(const PieceSnapshot&, const PieceSnapshot&) = default;
 };
 
-// Everything a step can change that the player sees, taken between events. The board surface is
-// not kept: its pixels follow from the cells alone, so a restore redraws them.
+// Everything a step can change that the player sees, taken between events. The board's pixels
+// follow from the cells alone.
 struct PositionSnapshot
 {
     std::array<PieceSnapshot, kPieceCount> pieces{};
@@ -36,7 +36,7 @@ struct PositionSnapshot
 };
 
 PositionSnapshot PositionCapture(const GameState& game);
-// Puts the game back into the position: board cells and surface, every piece's orientation,
+// Puts the game back into the position: board cells, every piece's orientation,
 // place and look, the stacking and the selection. Leaves no press under way.
 void PositionRestore(GameState& game, const PositionSnapshot& position);
 

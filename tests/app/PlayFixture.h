@@ -2,11 +2,13 @@
 
 // A started game driven as the main window drives it: mouse gestures and keys through the
 // router, each gesture one step of the undo history, and the window's picture composed from the
-// board surface and the piece controls in their stacking order.
+// board's drawing and the pieces' drawings in their stacking order.
 
 #include "app/KeyDriver.h"
 #include "app/MouseRouting.h"
+#include "board/BoardDrawing.h"
 #include "pieces/GameFixture.h"
+#include "support/FilledPicture.h"
 #include "undo/PositionSnapshot.h"
 #include "undo/UndoHistory.h"
 
@@ -94,37 +96,21 @@ public:
         return forward.has_value();
     }
 
-    // What the window shows: the surface, then every shown control back to front.
+    // What the window shows: the board, then every piece back to front.
     std::vector<std::uint32_t> screen() const
     {
-        const Surface& s = game.surface;
-        const int width = s.width();
-        const int height = s.height();
-        // The background everywhere, then the part the surface stores.
-        std::vector<std::uint32_t> out(static_cast<std::size_t>(width) *
-                                           static_cast<std::size_t>(height),
-                                       ColourToArgb(s.background()));
-        const PixelRect stored = s.stored();
-        for (int y = 0; y < stored.height; ++y) {
-            const std::uint32_t* row = s.data() + static_cast<std::ptrdiff_t>(y) * stored.width;
-            std::copy(row, row + stored.width,
-                      out.begin() + static_cast<std::ptrdiff_t>(stored.y + y) * width + stored.x);
+        FilledPicture picture(game.layout.clientWidth, game.layout.clientHeight,
+                              colours::kWindowBackground);
+        picture.fill(BoardDrawing(game.board));
+        for (const std::int16_t n : game.stacking()) {
+            const PixelRect r = game.pieceRect(n);
+            picture.fill(PieceDrawing(game.pieceLook(n)), r.x, r.y);
         }
-        for (const std::int16_t n : game.controls.stacking()) {
-            const PieceControlModel& c = game.controls[n];
-            if (!c.visible())
-                continue;
-            std::vector<std::uint32_t> piece(static_cast<std::size_t>(c.width() * c.height()), 0u);
-            c.renderCovered(piece.data(), c.width() * 4);
-            for (int y = 0; y < c.height(); ++y) {
-                for (int x = 0; x < c.width(); ++x) {
-                    const std::uint32_t p = piece[static_cast<std::size_t>(y * c.width() + x)];
-                    const int sx = c.pixelLeft() + x;
-                    const int sy = c.pixelTop() + y;
-                    if (p != 0 && sx >= 0 && sy >= 0 && sx < width && sy < height)
-                        out[static_cast<std::size_t>(sy * width + sx)] = p;
-                }
-            }
+        std::vector<std::uint32_t> out;
+        out.reserve(static_cast<std::size_t>(game.layout.clientWidth) * game.layout.clientHeight);
+        for (int y = 0; y < game.layout.clientHeight; ++y) {
+            for (int x = 0; x < game.layout.clientWidth; ++x)
+                out.push_back(ColourToArgb(picture.pixel(x, y)));
         }
         return out;
     }

@@ -177,7 +177,7 @@ protected:
         QTest::mouseRelease(m_elsewhere.get(), b, {}, QPoint(50, 50));
     }
 
-    QPoint corner(int n) { return {game().controls[n].pixelLeft(), game().controls[n].pixelTop()}; }
+    QPoint corner(int n) { return rectOf(n).topLeft(); }
     // Where the view shows piece n.
     QRect rectOf(int n)
     {
@@ -236,19 +236,8 @@ protected:
 
     // No drag under way: a press reaches the piece beneath it.
     bool piecesTakePresses(bool take) { return game().Dragging != take; }
-    bool shadowShown(int n)
-    {
-        return game().controls[n].element(ElementArray::ShapeShadow, 0).visible;
-    }
-    bool raised(int n)
-    {
-        for (int k = 0; k < 5; ++k) {
-            if (game().controls[n].element(ElementArray::FaceR, k).visible ||
-                game().controls[n].element(ElementArray::FaceB, k).visible)
-                return true;
-        }
-        return false;
-    }
+    bool shadowShown(int n) { return game().pieceLook(n).shadowed; }
+    bool raised(int n) { return game().pieceLook(n).raised; }
     // Board cells that hold piece n, as (column, row).
     std::set<std::pair<int, int>> cellsOf(int n)
     {
@@ -264,7 +253,7 @@ protected:
     // Piece numbers back to front, as the view paints them.
     std::vector<int> paintOrder()
     {
-        const auto& stacking = game().controls.stacking();
+        const auto& stacking = game().stacking();
         return {stacking.begin(), stacking.end()};
     }
 

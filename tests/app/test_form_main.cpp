@@ -180,7 +180,6 @@ TEST_F(MainWindowTest, PiecesLieInTheTrayInStandardColoursRaisedWithoutShadow)
         const PointF tray = kTrayPositions[static_cast<std::size_t>(n - 1)];
         const PieceShape& shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
         const GameState& game = m_window->game();
-        EXPECT_TRUE(game.pieceVisible(n));
         const PixelRect r = game.pieceRect(n);
         EXPECT_EQ(QRect(r.x, r.y, r.width, r.height),
                   QRect(int(tray.x), int(tray.y), 32 * shape.width + 10, 32 * shape.height + 10));

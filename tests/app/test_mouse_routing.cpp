@@ -194,11 +194,10 @@ TEST_F(MouseRoutingTest, SelectionStatesFollowThePressesAndReleases)
         for (int n = 1; n <= kPieceCount; ++n) {
             EXPECT_EQ(shadowShown(n), n == e.shadowed) << "shadow of " << n;
             EXPECT_EQ(raised(n), !game.piece(n).OnBoard) << "look of " << n;
-            EXPECT_TRUE(control(n).visible()) << n;
         }
         EXPECT_EQ(placed(), e.placed);
         // Placed pieces lie behind every loose one.
-        const auto& order = game.controls.stacking();
+        const auto& order = game.stacking();
         const std::set<int> back(order.begin(), order.begin() + static_cast<long>(e.placed.size()));
         if (e.placed.size() < kPieceCount) {
             EXPECT_EQ(back, e.placed);
@@ -220,7 +219,7 @@ TEST_F(MouseRoutingTest, SelectionStatesFollowThePressesAndReleases)
 TEST_F(MouseRoutingTest, RightPressSelectsNothingAndOnlyTakesTheGrip)
 {
     const auto pieces = game.pieces;
-    const auto stacking = game.controls.stacking();
+    const auto stacking = game.stacking();
     router.PieceMouseDown(game, 8, mouse::kRight, 0, 5, 7);
     router.PieceMouseDown(game, 3, mouse::kMiddle, 0, 9, 11);
     EXPECT_EQ(game.GripX, 9);
@@ -228,7 +227,7 @@ TEST_F(MouseRoutingTest, RightPressSelectsNothingAndOnlyTakesTheGrip)
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(game.pieces, pieces);
-    EXPECT_EQ(game.controls.stacking(), stacking);
+    EXPECT_EQ(game.stacking(), stacking);
     EXPECT_FALSE(shadowShown(8));
 
     // A press with the right button on the selected piece during its selection: grip only.

@@ -1,6 +1,8 @@
 // Play on the real main window: presses, drags, drops, turns and lifts sent as real mouse events
 // through Qt's dispatch, read back from the game's state and from grabbed pixels.
 #include "app/PlayWindowFixture.h"
+#include "board/BoardDrawing.h"
+#include "support/FilledPicture.h"
 #include "support/StandardBoard.h"
 
 #include <QPaintEvent>
@@ -49,12 +51,11 @@ void ExpectBandInvariant(const QImage& image, const GameState& game)
         }
     }
     for (int n = 1; n <= kPieceCount; ++n) {
-        const PieceControlModel& control = game.controls[n];
-        if (!control.visible())
-            continue;
-        for (const PixelRect& r : control.hitRects()) {
-            const int x = control.pixelLeft() + r.x;
-            const int y = control.pixelTop() + r.y;
+        const PixelRect control = game.pieceRect(n);
+        for (const FilledRect& part : PieceDrawing(game.pieceLook(n))) {
+            const PixelRect& r = part.rect;
+            const int x = control.x + r.x;
+            const int y = control.y + r.y;
             fill(covered, x, y, x + r.width - 1, y + r.height - 1);
         }
     }
@@ -159,12 +160,14 @@ TEST_F(PlayWindow, PlacedPieceLiesFlatWithItsBandsOnEmptyNeighbours)
     EXPECT_EQ(at(image, 322, 72), kGridRgb);
     // Everywhere in the control's rectangle that no cell square or outline covers, the board
     // itself shows through.
-    const PieceControlModel& model = game().controls[2];
-    for (int y = 0; y < model.height(); ++y) {
-        for (int x = 0; x < model.width(); ++x) {
-            if (model.covers(x, y))
+    const PieceLook model = game().pieceLook(2);
+    testing::FilledPicture board(kClientWidth, kClientHeight, colours::kWindowBackground);
+    board.fill(BoardDrawing(game().board));
+    for (int y = 0; y < game().pieceRect(2).height; ++y) {
+        for (int x = 0; x < game().pieceRect(2).width; ++x) {
+            if (PieceCovers(model, x, y))
                 continue;
-            ASSERT_EQ(at(image, 160 + x, 72 + y), RgbOf(game().surface.pixel(160 + x, 72 + y)))
+            ASSERT_EQ(at(image, 160 + x, 72 + y), RgbOf(board.pixel(160 + x, 72 + y)))
                 << x << "," << y;
         }
     }
@@ -187,7 +190,7 @@ TEST_F(PlayWindow, PlacedPieceGoesBehindALoosePieceOverTheBoard)
     ASSERT_TRUE(game().piece(11).OnBoard);
 
     EXPECT_EQ(paintOrder().front(), 11);
-    EXPECT_EQ(game().controls.stacking().front(), 11);
+    EXPECT_EQ(game().stacking().front(), 11);
     const QImage image = grabSurface();
     EXPECT_EQ(at(image, 128 + 8 * 32 + 16, 56), pieceRgb(2));  // cell (9, 1): both
     EXPECT_EQ(at(image, 128 + 8 * 32 + 16, 88), pieceRgb(11)); // cell (9, 2): only 11
@@ -224,7 +227,7 @@ TEST_F(PlayWindow, PressInAnEmptyCornerOfTheCrossReachesTheWindow)
 
     const QPoint corner1 = corner(1) + QPoint(5, 5);
     ASSERT_TRUE(rectOf(1).contains(corner1));
-    ASSERT_FALSE(game().controls[1].covers(5, 5));
+    ASSERT_FALSE(PieceCovers(game().pieceLook(1), 5, 5));
     PieceSpy pieceDown(surface(), 1, PieceSpy::Kind::MouseDown);
     QSignalSpy windowDown(surface(), &BoardView::mouseDown);
     click(corner1);
@@ -247,7 +250,7 @@ TEST_F(PlayWindow, PressInTheHoleOfAPieceReachesThePieceBeneath)
     ASSERT_GT(std::find(stacking.begin(), stacking.end(), 4),
               std::find(stacking.begin(), stacking.end(), 2)); // 4 lies in front
     ASSERT_TRUE(rectOf(4).contains(target));
-    ASSERT_FALSE(game().controls[4].covers(48, 48));
+    ASSERT_FALSE(PieceCovers(game().pieceLook(4), 48, 48));
 
     PieceSpy down4(surface(), 4, PieceSpy::Kind::MouseDown);
     PieceSpy down2(surface(), 2, PieceSpy::Kind::MouseDown);

@@ -1,7 +1,7 @@
 #include "app/PointerRoute.h"
 
 #include "piece_view/MouseCodes.h"
-#include "piece_view/PiecePictures.h"
+#include "pieces/Pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ struct Seen
     }
 };
 
-// Piece controls in a window, driven by pointer events in window coordinates: what the one
+// Pieces in a window, driven by pointer events in window coordinates: what the one
 // view hands the router, with the buttons held after each event.
 class PointerRouteTest : public ::testing::Test
 {
@@ -40,8 +40,12 @@ protected:
     void addPiece(int n, float left, float top, std::int16_t w, std::int16_t h,
                   const PieceCells& cells)
     {
-        testing::LayOut(controls[n], left, top, kSize, w, h, cells);
-        controls.BringToFront(n);
+        game.board.cellSize = kSize;
+        game.piece(n).Shape = PieceShape{w, h, cells};
+        PieceRaisedSet(game, n, true);
+        PieceShadowSet(game, n, false);
+        PiecePlace(game, n, left, top);
+        PieceToFront(game, n);
     }
 
     void press(float x, float y, int button = kLeft)
@@ -76,7 +80,6 @@ protected:
     }
 
     GameState game;
-    PieceControlSet& controls = game.controls;
     PointerRoute route;
     std::vector<Seen> seen;
 
@@ -114,7 +117,7 @@ TEST_F(PointerRouteTest, FlatPieceTakesNoPressOnItsFormerBevel)
     addPiece(2, 30, 20, 2, 4, kLCells);
     click(30 + 23, 20 + 30);
     EXPECT_EQ(raisedBy(2).size(), 3u);
-    controls[2].D2();
+    PieceRaisedSet(game, 2, false);
     click(30 + 23, 20 + 30);
     EXPECT_EQ(raisedBy(2).size(), 3u);
     EXPECT_EQ(raisedBy(0).size(), 2u);
@@ -125,10 +128,10 @@ TEST_F(PointerRouteTest, TheShadowIsPartOfTheHitArea)
     addPiece(2, 30, 20, 2, 4, kLCells);
     const float x = 30 + 28;
     const float y = 20 + 12; // beside the upright: shadow when shadowed, else nothing
-    controls[2].Shadow();
+    PieceShadowSet(game, 2, true);
     click(x, y);
     EXPECT_EQ(raisedBy(2).size(), 3u);
-    controls[2].UnShadow();
+    PieceShadowSet(game, 2, false);
     click(x, y);
     EXPECT_EQ(raisedBy(2).size(), 3u);
     EXPECT_EQ(raisedBy(0).size(), 2u);

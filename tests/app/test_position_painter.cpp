@@ -19,7 +19,7 @@ protected:
     void show(const CellArray& cells)
     {
         m_window->recordStep([&] {
-            BoardShow(game().board, game().surface, cells);
+            BoardShow(game().board, cells);
             PieceLayoutFromBoard(game());
         });
     }

@@ -5,6 +5,7 @@
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "history/DialogGallery.h"
+#include "piece_view/PieceLook.h"
 #include "platform/Translations.h"
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"
@@ -632,6 +633,35 @@ TEST_F(ProblemWindow, UndoBackPastTheProblemFreesItsPieces)
     EXPECT_EQ(std::popcount(m_window->problems().fixedPieces()), kPieceCount - 4);
     action("GameNew")->trigger();
     EXPECT_EQ(m_window->problems().fixedPieces(), 0);
+}
+
+// The laid pieces of a problem carry a dark dot in one cell each; the pieces laid by the player
+// look as every piece on the board does.
+TEST_F(ProblemWindow, FixedPiecesAloneShowTheirMark)
+{
+    action("MenuProblemNormal")->trigger();
+    const PieceSet fixed = m_window->problems().fixedPieces();
+    ASSERT_EQ(std::popcount(fixed), kPieceCount - 6);
+    finishByHand();
+    const QImage image = grabSurface();
+    const Rgb mark = RgbOf(kFixedMarkColour);
+    for (int n = 1; n <= kPieceCount; ++n) {
+        int markedCells = 0;
+        for (const auto& [column, row] : cellsOf(n)) {
+            // The interior of the cell, two pixels clear of its outline.
+            const int x0 = kBoardX + 1 + (column - 1) * kPitchPx;
+            const int y0 = kBoardY + 1 + (row - 1) * kPitchPx;
+            int dark = 0;
+            for (int y = y0 + 2; y < y0 + kCell - 2; ++y) {
+                for (int x = x0 + 2; x < x0 + kCell - 2; ++x)
+                    dark += at(image, x, y) == mark ? 1 : 0;
+            }
+            EXPECT_TRUE(dark == 0 || dark >= 20)
+                << "piece " << n << " cell " << column << "," << row << ": " << dark;
+            markedCells += dark > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(markedCells, (fixed & PieceBit(n)) != 0 ? 1 : 0) << "piece " << n;
+    }
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 // last events, so the run can be repeated exactly.
 #include "app/BoardView.h"
 #include "app/FormMain.h"
+#include "board/BoardDrawing.h"
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
 #include "pieces/GameFixture.h"
 #include "pieces/Pieces.h"
+#include "support/FilledPicture.h"
 #include "support/ModalBoxes.h"
 #include "support/StandardBoard.h"
 
@@ -169,12 +171,11 @@ protected:
         const int choice = pick(0, 99);
         if (choice < 55) {
             const int n = pick(1, kPieceCount);
-            const PieceControlModel& control = game().controls[n];
+            const PixelRect control = game().pieceRect(n);
             const CellPos cell = game().piece(n).Shape.cells[static_cast<std::size_t>(pick(0, 4))];
             const int pitch = game().board.cellSize + 1;
-            return m_surfaceOrigin +
-                   QPoint(control.pixelLeft() + (cell.x - 1) * pitch + pick(0, pitch - 1),
-                          control.pixelTop() + (cell.y - 1) * pitch + pick(0, pitch - 1));
+            return m_surfaceOrigin + QPoint(control.x + (cell.x - 1) * pitch + pick(0, pitch - 1),
+                                            control.y + (cell.y - 1) * pitch + pick(0, pitch - 1));
         }
         const QSize field = m_window->surface()->size();
         if (choice < 85 || !mayBeOutside)
@@ -290,7 +291,7 @@ protected:
             Pattern shown = kSolved;
             if (pick(0, 1) == 1)
                 shown = PatternRotate180(shown);
-            BoardShow(game().board, game().surface, shown);
+            BoardShow(game().board, shown);
             PieceLayoutFromBoard(game());
             m_dragging = false;
             return "solved board shown";
@@ -314,8 +315,8 @@ protected:
         int shadows = 0;
         for (int n = 1; n <= kPieceCount; ++n) {
             const PieceInfo& info = g.piece(n);
-            const PieceControlModel& control = g.controls[n];
-            if (control.element(ElementArray::ShapeShadow, 0).visible) {
+            const PieceInfo& control = g.piece(n);
+            if (g.pieceLook(n).shadowed) {
                 ++shadows;
                 if (n != g.SelPiece)
                     bad << "piece " << n << " shows a shadow but is not selected; ";
@@ -328,8 +329,8 @@ protected:
             if (cellsOf[static_cast<std::size_t>(n)] != 5)
                 bad << "piece " << n << " on the board holds "
                     << cellsOf[static_cast<std::size_t>(n)] << " cells; ";
-            const float dx = control.left() - origin.x;
-            const float dy = control.top() - origin.y;
+            const float dx = control.Left - origin.x;
+            const float dy = control.Top - origin.y;
             const int column = static_cast<int>(dx) / pitch + 1;
             const int row = static_cast<int>(dy) / pitch + 1;
             if (dx != static_cast<float>((column - 1) * pitch) ||
@@ -358,11 +359,12 @@ protected:
     // Every pixel of every empty cell: the band colour in the first three columns when the left
     // neighbour is occupied, in the first three rows when the upper one is, in the top-left 3 x 3
     // when the upper-left one is, and the empty-cell colour everywhere else. Read straight from
-    // the backing image, row by row.
+    // the board's picture, row by row.
     std::string checkEmptyCells()
     {
         const GameState& g = game();
-        const Surface& s = g.surface;
+        ostrivan::testing::FilledPicture s(kClientWidth, kClientHeight, colours::kWindowBackground);
+        s.fill(BoardDrawing(g.board));
         const int size = g.board.cellSize;
         const std::uint32_t empty = ColourToArgb(colours::kEmptyCell);
         const std::uint32_t band = ColourToArgb(colours::kBand);
@@ -376,21 +378,19 @@ protected:
                 const PointF o = BoardGeometry(g.board).cellOrigin(column, row);
                 const int x0 = static_cast<int>(o.x);
                 const int y0 = static_cast<int>(o.y);
-                const PixelRect stored = s.stored();
-                const int stride = s.bytesPerLine() / 4;
                 for (int y = 0; y < size; ++y) {
-                    const std::uint32_t* line =
-                        s.data() + static_cast<std::ptrdiff_t>(y0 + y - stored.y) * stride +
-                        (x0 - stored.x);
+                    const auto line = [&s, x0, y = y0 + y](int x) {
+                        return ColourToArgb(s.pixel(x0 + x, y));
+                    };
                     const bool wholeRow = y < 3 && up;
                     const bool firstThree = wholeRow || left || (y < 3 && upLeft);
                     for (int x = 0; x < size; ++x) {
                         const std::uint32_t want =
                             (wholeRow || (x < 3 && firstThree)) ? band : empty;
-                        if (line[x] != want) {
+                        if (line(x) != want) {
                             std::ostringstream bad;
                             bad << "empty cell " << column << "," << row << " pixel " << x << ","
-                                << y << " is " << std::hex << line[x] << " not " << want << "; ";
+                                << y << " is " << std::hex << line(x) << " not " << want << "; ";
                             return bad.str();
                         }
                     }
@@ -491,11 +491,11 @@ TEST_F(SoakTest, RandomMouseEventsKeepTheGameWhole)
 QPoint CellCentre(FormMain& window, int n, int k)
 {
     GameState& g = window.game();
-    const PieceControlModel& control = g.controls[n];
+    const PixelRect control = g.pieceRect(n);
     const CellPos cell = g.piece(n).Shape.cells[static_cast<std::size_t>(k)];
     const int pitch = g.board.cellSize + 1;
-    return window.surface()->mapTo(&window, QPoint(control.pixelLeft() + (cell.x - 1) * pitch + 15,
-                                                   control.pixelTop() + (cell.y - 1) * pitch + 15));
+    return window.surface()->mapTo(&window, QPoint(control.x + (cell.x - 1) * pitch + 15,
+                                                   control.y + (cell.y - 1) * pitch + 15));
 }
 
 bool PiecesTakePresses(const GameState& g)
@@ -507,18 +507,18 @@ bool PiecesTakePresses(const GameState& g)
 // piece follows the pointer and the release ends the drag.
 TEST_F(SoakTest, PlacedPieceFollowsThePressThatLiftsIt)
 {
-    BoardShow(game().board, game().surface, kSolved);
+    BoardShow(game().board, kSolved);
     PieceLayoutFromBoard(game());
     const QPoint start = CellCentre(*m_window, 2, 0);
-    const PieceControlModel& control = game().controls[2];
-    const PointF placed{control.left(), control.top()};
+    const PieceInfo& control = game().piece(2);
+    const PointF placed{control.Left, control.Top};
 
     QTest::mousePress(m_handle, Qt::LeftButton, {}, start);
     ASSERT_EQ(game().SelPiece, 2);
     ASSERT_FALSE(game().piece(2).OnBoard);
     QTest::mouseMove(m_handle, start + QPoint(40, 50));
-    EXPECT_EQ(control.left(), placed.x - 3 + 40);
-    EXPECT_EQ(control.top(), placed.y - 3 + 50);
+    EXPECT_EQ(control.Left, placed.x - 3 + 40);
+    EXPECT_EQ(control.Top, placed.y - 3 + 50);
     QTest::mouseRelease(m_handle, Qt::LeftButton, {}, start + QPoint(40, 50));
     EXPECT_FALSE(m_dragging) << "the release never reached the window";
     EXPECT_TRUE(PiecesTakePresses(game()));

@@ -51,7 +51,7 @@ protected:
     // Lays the board out as the history does, then chooses "登録(&S)"; answers the message.
     std::string registerOn(FormMain& window, const Pattern& board)
     {
-        BoardShow(window.game().board, window.game().surface, board);
+        BoardShow(window.game().board, board);
         PieceLayoutFromBoard(window.game());
         const qsizetype before = m_boxes.texts.size();
         window.findChild<QAction*>(QStringLiteral("MenuPatternSave"))->trigger();

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "board/Board.h"
+#include "board/BoardDrawing.h"
 #include "board/BoardGeometry.h"
 #include "board/Colour.h"
-#include "board/Surface.h"
+#include "support/FilledPicture.h"
 #include "support/StandardBoard.h"
 
 #include <algorithm>
@@ -28,20 +29,31 @@ inline constexpr int kSurfaceHeight = 428;
 struct FreshBoard
 {
     BoardState board;
-    Surface surface{kSurfaceWidth, kSurfaceHeight, colours::kWindowBackground};
 
     FreshBoard()
     {
-        BoardInit(board, surface);
-        BoardClear(board, surface);
+        BoardInit(board);
+        BoardClear(board);
     }
 };
 
-// What a pixel of the window shows after BoardInit and BoardClear, from the frame and grid rules.
+// What the window shows of the board beneath the pieces.
+inline FilledPicture Picture(const BoardState& board)
+{
+    FilledPicture picture(kSurfaceWidth, kSurfaceHeight, colours::kWindowBackground);
+    picture.fill(BoardDrawing(board));
+    return picture;
+}
+
+// What a pixel of the window shows after BoardInit and BoardClear, from the frame and grid rules
+// and the outline along the board rectangle's outermost pixels, which hides the outer grid lines.
 inline Colour EmptyPicture(int x, int y)
 {
     const int right = kLeft + kWidth;  // 449, the fill's extra column
     const int bottom = kTop + kHeight; // 233, the fill's extra row
+    const bool inRectangle = x >= kLeft && x < right && y >= kTop && y < bottom;
+    if (inRectangle && (x == kLeft || x == right - 1 || y == kTop || y == bottom - 1))
+        return colours::kWindowText;
     if (x >= kLeft && x <= right && y >= kTop && y <= bottom) {
         const bool onVertical = (x - kLeft) % kPitch == 0 && x < right && y < bottom;
         const bool onHorizontal = (y - kTop) % kPitch == 0 && y < bottom && x < right;
@@ -105,7 +117,7 @@ inline std::string Describe(int x, int y, Colour got, Colour want)
 // Checks the picture against the cell array alone: every empty cell shows exactly the bands its
 // occupied neighbours cast, occupied cells are not looked at (their controls hide them), and
 // every other pixel is as after BoardClear. Empty when all is well, else the first mismatch.
-inline std::string CheckPicture(const CellArray& cells, const Surface& surface, int x0 = 0,
+inline std::string CheckPicture(const CellArray& cells, const FilledPicture& surface, int x0 = 0,
                                 int y0 = 0, int x1 = kSurfaceWidth - 1, int y1 = kSurfaceHeight - 1)
 {
     for (int y = y0; y <= y1; ++y) {
@@ -131,23 +143,15 @@ inline std::string CheckPicture(const CellArray& cells, const Surface& surface, 
 }
 
 // The board area with the frame around it: all that board drawing may ever touch.
-inline std::string CheckBoardArea(const CellArray& cells, const Surface& surface)
+inline std::string CheckBoardArea(const CellArray& cells, const FilledPicture& surface)
 {
     return CheckPicture(cells, surface, kLeft - 8, kTop - 8, kLeft + kWidth + 8,
                         kTop + kHeight + 8);
 }
 
-inline bool SamePixels(const Surface& a, const Surface& b)
+inline bool SamePixels(const FilledPicture& a, const FilledPicture& b)
 {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-        }
-    }
-    return true;
+    return a == b;
 }
 
 inline PieceCells Cells(std::initializer_list<std::array<int, 2>> list)

@@ -27,7 +27,8 @@ int PixelY(int row, int dy)
 }
 
 // The colour of a block of pixels inside one cell, or -1 when they differ.
-Colour BlockColour(const Surface& surface, int column, int row, int dx0, int dy0, int dx1, int dy1)
+Colour BlockColour(const FilledPicture& surface, int column, int row, int dx0, int dy0, int dx1,
+                   int dy1)
 {
     const Colour first = surface.pixel(PixelX(column, dx0), PixelY(row, dy0));
     for (int dy = dy0; dy <= dy1; ++dy) {
@@ -47,41 +48,41 @@ constexpr Colour kFill = colours::kEmptyCell;
 TEST(BoardBands, LiftingTheColumnUnderARow)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 2, PointX(1), PointY(2), kColumn));
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 2));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(1), PointY(1), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 2, PointX(1), PointY(2), kColumn));
+    ASSERT_TRUE(BoardRemove(fresh.board, 2));
 
     // A's lower band and corner square over the whole top of cell (2, 2).
-    EXPECT_EQ(BlockColour(fresh.surface, 2, 2, 0, 0, 30, 2), kGrey);
+    EXPECT_EQ(BlockColour(Picture(fresh.board), 2, 2, 0, 0, 30, 2), kGrey);
     // The rest of B's right band in column 2 is gone.
-    EXPECT_EQ(BlockColour(fresh.surface, 2, 2, 0, 3, 30, 30), kFill);
+    EXPECT_EQ(BlockColour(Picture(fresh.board), 2, 2, 0, 3, 30, 30), kFill);
     for (int row = 3; row <= 6; ++row) {
-        EXPECT_EQ(BlockColour(fresh.surface, 2, row, 0, 0, 30, 30), kFill) << row;
+        EXPECT_EQ(BlockColour(Picture(fresh.board), 2, row, 0, 0, 30, 30), kFill) << row;
     }
     // A's lower band shows again in cell (1, 2), where B lay.
-    EXPECT_EQ(BlockColour(fresh.surface, 1, 2, 0, 0, 30, 2), kGrey);
-    EXPECT_EQ(BlockColour(fresh.surface, 1, 2, 0, 3, 30, 30), kFill);
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(BlockColour(Picture(fresh.board), 1, 2, 0, 0, 30, 2), kGrey);
+    EXPECT_EQ(BlockColour(Picture(fresh.board), 1, 2, 0, 3, 30, 30), kFill);
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
 }
 
 // A down column 1 in rows 1..5, B along row 1 in columns 2..6.
 TEST(BoardBands, LiftingTheColumnBesideARow)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kColumn));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 2, PointX(2), PointY(1), kRow));
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 1));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(1), PointY(1), kColumn));
+    ASSERT_TRUE(BoardPut(fresh.board, 2, PointX(2), PointY(1), kRow));
+    ASSERT_TRUE(BoardRemove(fresh.board, 1));
 
     // B's lower band keeps the top of cell (2, 2) grey, the square A's corner shared included.
-    EXPECT_EQ(BlockColour(fresh.surface, 2, 2, 0, 0, 30, 2), kGrey);
-    EXPECT_EQ(BlockColour(fresh.surface, 2, 2, 0, 3, 30, 30), kFill);
+    EXPECT_EQ(BlockColour(Picture(fresh.board), 2, 2, 0, 0, 30, 2), kGrey);
+    EXPECT_EQ(BlockColour(Picture(fresh.board), 2, 2, 0, 3, 30, 30), kFill);
     for (int row = 3; row <= 6; ++row) {
-        EXPECT_EQ(BlockColour(fresh.surface, 2, row, 0, 0, 30, 30), kFill) << row;
+        EXPECT_EQ(BlockColour(Picture(fresh.board), 2, row, 0, 0, 30, 30), kFill) << row;
     }
     for (int row = 1; row <= 6; ++row) {
-        EXPECT_EQ(BlockColour(fresh.surface, 1, row, 0, 0, 30, 30), kFill) << row;
+        EXPECT_EQ(BlockColour(Picture(fresh.board), 1, row, 0, 0, 30, 30), kFill) << row;
     }
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
 }
 
 struct LoneCase
@@ -105,10 +106,10 @@ TEST_P(LonePiece, LiftedLeavesNoGrey)
     const FreshBoard empty;
     const PieceCells cells =
         Oriented(Pentominoes()[static_cast<std::size_t>(c.shape)], c.turns, c.mirrored);
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 6, PointX(c.column), PointY(c.row), cells));
-    ASSERT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 6));
-    EXPECT_TRUE(SamePixels(fresh.surface, empty.surface));
+    ASSERT_TRUE(BoardPut(fresh.board, 6, PointX(c.column), PointY(c.row), cells));
+    ASSERT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
+    ASSERT_TRUE(BoardRemove(fresh.board, 6));
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), Picture(empty.board)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LonePiece,
@@ -133,62 +134,18 @@ TEST(BoardBands, EdgeCellsCastOnlyInsideTheBoard)
         {1, 1, 31 * 3 * 2 + 9}, {10, 1, 31 * 3}, {1, 6, 31 * 3}, {10, 6, 0}, {5, 6, 31 * 3}};
     for (const Case& c : cases) {
         FreshBoard fresh;
-        BoardDrawBands(fresh.board, fresh.surface, c.column, c.row);
+        fresh.board.at(c.column, c.row) = 1;
+        const FilledPicture picture = Picture(fresh.board);
         int grey = 0;
-        for (int y = 0; y < fresh.surface.height(); ++y) {
-            for (int x = 0; x < fresh.surface.width(); ++x) {
-                grey += fresh.surface.pixel(x, y) == kGrey ? 1 : 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                grey += picture.pixel(x, y) == kGrey ? 1 : 0;
             }
         }
         EXPECT_EQ(grey, c.greyPixels) << c.column << "," << c.row;
-        fresh.board.at(c.column, c.row) = 1;
-        EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "") << c.column << "," << c.row;
+        EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "")
+            << c.column << "," << c.row;
     }
-}
-
-// A crowded neighbourhood, so that every overlap rule of the erasing has something to keep.
-TEST(BoardBands, ErasingOrderDoesNotMatter)
-{
-    FreshBoard fresh;
-    const auto& shapes = Pentominoes();
-    const PieceCells target = shapes[9]; // the cross, at cells (4..6, 2..4)
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 2, PointX(3), PointY(2), kColumn));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 3, PointX(6), PointY(1), kRow));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 4, PointX(4), PointY(5),
-                         Cells({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}})));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 5, PointX(4), PointY(2), target));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 7, PointX(7), PointY(3),
-                         Cells({{1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}})));
-
-    std::array<CellIndex, 5> order{};
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = CellIndex{4 + target[i].x - 1, 2 + target[i].y - 1};
-    }
-    std::sort(order.begin(), order.end(), [](const CellIndex& a, const CellIndex& b) {
-        return a.row != b.row ? a.row < b.row : a.column < b.column;
-    });
-    BoardState lifted = fresh.board;
-    for (const CellIndex& cell : order) {
-        lifted.at(cell.column, cell.row) = 0;
-    }
-
-    std::vector<Surface> pictures;
-    do {
-        Surface surface = fresh.surface;
-        for (const CellIndex& cell : order) {
-            BoardEraseBands(lifted, surface, cell.column, cell.row);
-        }
-        pictures.push_back(surface);
-    } while (std::next_permutation(order.begin(), order.end(),
-                                   [](const CellIndex& a, const CellIndex& b) {
-                                       return a.row != b.row ? a.row < b.row : a.column < b.column;
-                                   }));
-    ASSERT_EQ(pictures.size(), 120U);
-    for (const Surface& picture : pictures) {
-        ASSERT_TRUE(SamePixels(picture, pictures.front()));
-    }
-    EXPECT_EQ(CheckPicture(lifted.cells, pictures.front()), "");
 }
 
 // Random play with real shapes: after every placement and every lift the picture of each empty
@@ -215,7 +172,7 @@ TEST_P(BandInvariant, HoldsThroughRandomPlay)
         }
         if (!on.empty() && (off.empty() || pick(0, 99) < 30)) {
             const int n = on[static_cast<std::size_t>(pick(0, static_cast<int>(on.size()) - 1))];
-            ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, n)) << "step " << step;
+            ASSERT_TRUE(BoardRemove(fresh.board, n)) << "step " << step;
             onBoard[static_cast<std::size_t>(n)] = false;
             ++lifted;
         } else {
@@ -226,7 +183,7 @@ TEST_P(BandInvariant, HoldsThroughRandomPlay)
             const float x = static_cast<float>(pick(kLeft - 40, kLeft + kWidth) * 2) / 2;
             const float y = static_cast<float>(pick(kTop - 40, kTop + kHeight) * 2) / 2;
             const CellArray before = fresh.board.cells;
-            if (BoardPut(fresh.board, fresh.surface, n, x, y, cells)) {
+            if (BoardPut(fresh.board, n, x, y, cells)) {
                 onBoard[static_cast<std::size_t>(n)] = true;
                 ++placed;
             } else {
@@ -237,9 +194,9 @@ TEST_P(BandInvariant, HoldsThroughRandomPlay)
             const auto count = std::count(fresh.board.cells.begin(), fresh.board.cells.end(), n);
             ASSERT_EQ(count, onBoard[static_cast<std::size_t>(n)] ? 5 : 0) << "piece " << n;
         }
-        ASSERT_EQ(CheckBoardArea(fresh.board.cells, fresh.surface), "") << "step " << step;
+        ASSERT_EQ(CheckBoardArea(fresh.board.cells, Picture(fresh.board)), "") << "step " << step;
     }
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
     // The sequence must really have exercised both directions.
     EXPECT_GT(placed, 20);
     EXPECT_GT(lifted, 10);

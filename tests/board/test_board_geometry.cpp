@@ -50,8 +50,7 @@ TEST_P(BoardInitSize, ChoosesTheSmallerCellAndFitsTheRectangle)
     const InitCase& c = GetParam();
     BoardState board;
     board.shape = FloatRect{128, 40, c.width0, c.height0};
-    Surface surface(kSurfaceWidth, kSurfaceHeight, colours::kWindowBackground);
-    BoardInit(board, surface);
+    BoardInit(board);
     EXPECT_EQ(board.cellSize, c.cellSize);
     EXPECT_EQ(board.shape.width, c.width);
     EXPECT_EQ(board.shape.height, c.height);

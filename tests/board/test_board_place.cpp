@@ -35,7 +35,7 @@ TEST_P(BoardPutOnEmpty, PlacesWhereTheCellsFit)
 {
     const PutCase& c = GetParam();
     FreshBoard fresh;
-    const std::optional<PointF> snap = BoardPut(fresh.board, fresh.surface, 4, c.x, c.y, c.cells);
+    const std::optional<PointF> snap = BoardPut(fresh.board, 4, c.x, c.y, c.cells);
     ASSERT_EQ(snap.has_value(), c.placed);
     CellArray expected{};
     if (c.placed) {
@@ -45,7 +45,7 @@ TEST_P(BoardPutOnEmpty, PlacesWhereTheCellsFit)
         }
     }
     EXPECT_EQ(fresh.board.cells, expected);
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,22 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardPut, OverlapChangesNothing)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(5), PointY(2), kColumn));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(5), PointY(2), kColumn));
     const CellArray cells = fresh.board.cells;
-    const Surface picture = fresh.surface;
-    (void)fresh.surface.takeDamage();
+    const FilledPicture picture = Picture(fresh.board);
 
-    EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, 2, PointX(1), PointY(2), kRow));
+    EXPECT_FALSE(BoardPut(fresh.board, 2, PointX(1), PointY(2), kRow));
     EXPECT_EQ(fresh.board.cells, cells);
-    EXPECT_TRUE(SamePixels(fresh.surface, picture));
-    EXPECT_TRUE(fresh.surface.takeDamage().empty());
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), picture));
 }
 
 TEST(BoardPut, RefusesANumberThatIsNoPiece)
 {
     FreshBoard fresh;
     for (const int n : {0, 13, -1, 256}) {
-        EXPECT_FALSE(BoardPut(fresh.board, fresh.surface, n, 128, 40, kRow)) << n;
+        EXPECT_FALSE(BoardPut(fresh.board, n, 128, 40, kRow)) << n;
     }
     EXPECT_EQ(fresh.board.cells, CellArray{});
 }
@@ -135,51 +133,47 @@ TEST(BoardRemove, RestoresTheEmptyBoardExactly)
 {
     FreshBoard fresh;
     const FreshBoard empty;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 9, PointX(3), PointY(2), kCross));
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 9));
+    ASSERT_TRUE(BoardPut(fresh.board, 9, PointX(3), PointY(2), kCross));
+    ASSERT_TRUE(BoardRemove(fresh.board, 9));
     EXPECT_EQ(fresh.board.cells, CellArray{});
-    EXPECT_TRUE(SamePixels(fresh.surface, empty.surface));
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), Picture(empty.board)));
 }
 
 TEST(BoardRemove, LeavesOtherPiecesAndTheirBands)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 2, PointX(2), PointY(2), kCross));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(1), PointY(1), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 2, PointX(2), PointY(2), kCross));
     const CellArray withOne = fresh.board.cells;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 3, PointX(6), PointY(1), kColumn));
+    ASSERT_TRUE(BoardPut(fresh.board, 3, PointX(6), PointY(1), kColumn));
 
-    ASSERT_TRUE(BoardRemove(fresh.board, fresh.surface, 3));
+    ASSERT_TRUE(BoardRemove(fresh.board, 3));
     EXPECT_EQ(fresh.board.cells, withOne);
-    EXPECT_EQ(CheckPicture(fresh.board.cells, fresh.surface), "");
+    EXPECT_EQ(CheckPicture(fresh.board.cells, Picture(fresh.board)), "");
 }
 
 TEST(BoardRemove, PieceNotOnTheBoardDrawsNothing)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 1, PointX(1), PointY(1), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 1, PointX(1), PointY(1), kRow));
     const CellArray cells = fresh.board.cells;
-    (void)fresh.surface.takeDamage();
-    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 2));
-    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 0));
+    EXPECT_FALSE(BoardRemove(fresh.board, 2));
+    EXPECT_FALSE(BoardRemove(fresh.board, 0));
     EXPECT_EQ(fresh.board.cells, cells);
-    EXPECT_TRUE(fresh.surface.takeDamage().empty());
 }
 
 // Not a state play produces, but the cells found must still end up empty.
 TEST(BoardRemove, PartialPieceIsClearedAndAnswersFalse)
 {
     FreshBoard fresh;
-    ASSERT_TRUE(BoardPut(fresh.board, fresh.surface, 7, PointX(4), PointY(4), kRow));
+    ASSERT_TRUE(BoardPut(fresh.board, 7, PointX(4), PointY(4), kRow));
     fresh.board.at(5, 4) = 0;
     fresh.board.at(7, 4) = 0;
-    const Surface picture = fresh.surface;
-    (void)fresh.surface.takeDamage();
 
-    EXPECT_FALSE(BoardRemove(fresh.board, fresh.surface, 7));
+    EXPECT_FALSE(BoardRemove(fresh.board, 7));
     EXPECT_EQ(fresh.board.cells, CellArray{});
-    EXPECT_TRUE(SamePixels(fresh.surface, picture));
-    EXPECT_TRUE(fresh.surface.takeDamage().empty());
+    // The picture follows the cells: the empty board, with no band left behind.
+    EXPECT_TRUE(SamePixels(Picture(fresh.board), Picture(FreshBoard().board)));
 }
 
 struct HitCase
@@ -243,15 +237,13 @@ TEST_P(BoardPutOnOtherBoards, FitsInsideTheBoardAndNeverOnABlockedCell)
     board.cells = CellArray(c.shape);
     board.shape = {kLeft, kTop, static_cast<float>(kPitch * c.shape.columns() + 1),
                    static_cast<float>(kPitch * c.shape.rows() + 1)};
-    Surface surface(kLeft + kPitch * c.shape.columns() + 10, kTop + kPitch * c.shape.rows() + 10,
-                    colours::kWindowBackground);
-    BoardInit(board, surface);
-    BoardClear(board, surface);
+    BoardInit(board);
+    BoardClear(board);
     ASSERT_EQ(board.cellSize, kCell);
 
     const float x = static_cast<float>(kLeft + kPitch * (c.column - 1) + 10);
     const float y = static_cast<float>(kTop + kPitch * (c.row - 1) + 10);
-    const std::optional<PointF> snap = BoardPut(board, surface, 2, x, y, c.cells);
+    const std::optional<PointF> snap = BoardPut(board, 2, x, y, c.cells);
     ASSERT_EQ(snap.has_value(), c.placed);
     CellArray expected(c.shape);
     if (c.placed) {
@@ -264,7 +256,7 @@ TEST_P(BoardPutOnOtherBoards, FitsInsideTheBoardAndNeverOnABlockedCell)
     }
     EXPECT_EQ(board.cells, expected);
     if (c.placed) {
-        EXPECT_TRUE(BoardRemove(board, surface, 2));
+        EXPECT_TRUE(BoardRemove(board, 2));
         EXPECT_EQ(board.cells, CellArray(c.shape));
     }
 }

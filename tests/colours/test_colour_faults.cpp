@@ -158,9 +158,9 @@ TEST_P(ColourFaultTest, FailsSilentlyAndLosesNothing)
     ColourStore restarted(s_file, &m_disk);
     restarted.ColorInit();
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(restarted.PieceColor(n), fault.stillReadable
-                                               ? Saved(n)
-                                               : kStandardColours[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(restarted.UsrColor(n), fault.stillReadable
+                                             ? Saved(n)
+                                             : kStandardColours[static_cast<std::size_t>(n - 1)]);
     }
 
     fault.undo(m_disk);
@@ -171,7 +171,7 @@ TEST_P(ColourFaultTest, FailsSilentlyAndLosesNothing)
     ColourStore afterwards(s_file, &m_disk);
     afterwards.ColorInit();
     for (int n = 1; n <= 12; ++n)
-        EXPECT_EQ(afterwards.PieceColor(n), Changed(n));
+        EXPECT_EQ(afterwards.UsrColor(n), Changed(n));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ColourFaultTest, ::testing::ValuesIn(s_faults),

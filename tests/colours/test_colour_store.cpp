@@ -61,7 +61,7 @@ TEST_F(ColourStoreTest, StandardTableMatchesTheDocumentedValues)
     store.ColorInit();
     for (int n = 1; n <= 12; ++n) {
         EXPECT_EQ(store.StdColor(n), expected[n - 1]) << "piece " << n;
-        EXPECT_EQ(store.PieceColor(n), expected[n - 1]) << "piece " << n;
+        EXPECT_EQ(store.UsrColor(n), expected[n - 1]) << "piece " << n;
     }
     EXPECT_FALSE(std::filesystem::exists(file())) << "a first run must not create the file";
 }
@@ -78,9 +78,9 @@ TEST_F(ColourStoreTest, ReadsFortyEightBytesLittleEndianAsTheyStand)
 
     ColourStore store(file());
     store.ColorInit();
-    EXPECT_EQ(store.PieceColor(1), 0x04030201);
-    EXPECT_EQ(store.PieceColor(2), 0x08070605);
-    EXPECT_EQ(static_cast<std::uint32_t>(store.PieceColor(12)), 0xF0302010u);
+    EXPECT_EQ(store.UsrColor(1), 0x04030201);
+    EXPECT_EQ(store.UsrColor(2), 0x08070605);
+    EXPECT_EQ(static_cast<std::uint32_t>(store.UsrColor(12)), 0xF0302010u);
     EXPECT_EQ(store.StdColor(12), 0xC0C0C0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(ColourStoreTest, AllZeroFileIsAccepted)
     ColourStore store(file());
     store.ColorInit();
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(store.PieceColor(n), 0) << "piece " << n;
+        EXPECT_EQ(store.UsrColor(n), 0) << "piece " << n;
     }
 }
 
@@ -144,7 +144,7 @@ TEST_P(ColourStoreBadFile, IsIgnoredAndLeftAlone)
 
     store.ColorInit();
     for (int n = 1; n <= 12; ++n) {
-        EXPECT_EQ(store.PieceColor(n), kStandardColours[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(store.UsrColor(n), kStandardColours[static_cast<std::size_t>(n - 1)]);
     }
     if (plainFile) {
         EXPECT_EQ(ReadBytes(file()), before);
@@ -206,7 +206,7 @@ TEST_P(ColourStorePlanted, IsLeftAloneBySaving)
     EXPECT_EQ(std::filesystem::file_size(file()), 48u);
     ColourStore restarted(file());
     restarted.ColorInit();
-    EXPECT_EQ(restarted.PieceColor(3), RgbColour(1, 2, 3));
+    EXPECT_EQ(restarted.UsrColor(3), RgbColour(1, 2, 3));
     EXPECT_EQ(names(), (std::vector<std::string>{kColourFileName, "Ostrivan.env.tmp", "victim"}));
 }
 
@@ -259,14 +259,14 @@ TEST_F(ColourStoreTest, RestartReadsWhatWasSaved)
     }
     ColourStore restarted(file());
     restarted.ColorInit();
-    EXPECT_EQ(restarted.PieceColor(1), RgbColour(1, 2, 3));
-    EXPECT_EQ(restarted.PieceColor(12), RgbColour(255, 0, 128));
-    EXPECT_EQ(restarted.PieceColor(2), kStandardColours[1]);
+    EXPECT_EQ(restarted.UsrColor(1), RgbColour(1, 2, 3));
+    EXPECT_EQ(restarted.UsrColor(12), RgbColour(255, 0, 128));
+    EXPECT_EQ(restarted.UsrColor(2), kStandardColours[1]);
 
     // "保存値に戻す" after changes brings back the saved table.
     restarted.RestoreStandard();
     EXPECT_TRUE(restarted.GetUsrColor());
-    EXPECT_EQ(restarted.PieceColor(1), RgbColour(1, 2, 3));
+    EXPECT_EQ(restarted.UsrColor(1), RgbColour(1, 2, 3));
 }
 
 TEST_F(ColourStoreTest, FailedWriteKeepsTheOldFile)

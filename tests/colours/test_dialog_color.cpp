@@ -34,9 +34,9 @@ template <typename T> T* Child(QWidget& parent, const QString& name)
     return child;
 }
 
-Colour MinoColour(const PieceControlModel& model)
+Colour MinoColour(const PieceLook& look)
 {
-    return model.element(ElementArray::ShapeMino, 0).fill;
+    return look.colour;
 }
 
 class DialogColorTest : public ::testing::Test
@@ -44,7 +44,7 @@ class DialogColorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        BoardInit(m_game.board, m_game.surface);
+        BoardInit(m_game.board);
         m_colours.ColorInit();
         PieceInit(m_game, m_colours.UsrColors());
         GameReset(m_game);
@@ -81,10 +81,9 @@ protected:
     QRgb previewPixel()
     {
         const std::int16_t size = m_game.board.cellSize;
-        const Element& mino = m_dialog->preview().element(ElementArray::ShapeMino, 0);
+        const PixelRect mino = PieceCellSquare(*m_dialog->preview(), 0);
         const QImage image = preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return image.pixel(static_cast<int>(mino.left) + size / 2,
-                           static_cast<int>(mino.top) + size / 2);
+        return image.pixel(mino.x + size / 2, mino.y + size / 2);
     }
     std::array<Colour, 12> table() const
     {
@@ -97,7 +96,7 @@ protected:
     {
         std::array<Colour, 12> t{};
         for (int n = 1; n <= 12; ++n) {
-            t[static_cast<std::size_t>(n - 1)] = MinoColour(m_game.controls[n]);
+            t[static_cast<std::size_t>(n - 1)] = MinoColour(m_game.pieceLook(n));
             EXPECT_EQ(m_game.piece(n).Color, t[static_cast<std::size_t>(n - 1)]) << n;
         }
         return t;
@@ -129,22 +128,17 @@ TEST_F(DialogColorTest, PieceSetWrapsAndLoadsSlidersAndPreview)
         EXPECT_EQ(slider(1)->value(), ColourGreen(colour)) << c.n;
         EXPECT_EQ(slider(2)->value(), ColourBlue(colour)) << c.n;
 
-        const PieceControlModel& model = m_dialog->preview();
+        ASSERT_TRUE(m_dialog->preview().has_value());
+        const PieceLook model = *m_dialog->preview();
         const PieceInfo& info = m_game.piece(c.shown);
         const int pitch = m_game.board.cellSize + 1;
         EXPECT_EQ(MinoColour(model), colour);
-        EXPECT_EQ(model.width(), pitch * info.Shape.width + 10);
-        EXPECT_EQ(model.height(), pitch * info.Shape.height + 10);
-        EXPECT_EQ(model.left(), 32);
-        EXPECT_EQ(model.top(), 24);
-        EXPECT_TRUE(model.visible());
-        EXPECT_TRUE(model.element(ElementArray::ShapeShadow, 0).visible)
-            << "the preview keeps its shadow";
-        for (int k = 0; k < 5; ++k) {
-            const CellPos cell = info.Shape.cells[static_cast<std::size_t>(k)];
-            EXPECT_EQ(model.element(ElementArray::ShapeMino, k).left, (cell.x - 1) * pitch);
-            EXPECT_EQ(model.element(ElementArray::ShapeMino, k).top, (cell.y - 1) * pitch);
-        }
+        EXPECT_EQ(preview()->geometry(),
+                  QRect(32, 24, pitch * info.Shape.width + 10, pitch * info.Shape.height + 10));
+        EXPECT_FALSE(preview()->isHidden());
+        EXPECT_TRUE(model.shadowed) << "the preview keeps its shadow";
+        EXPECT_TRUE(model.raised);
+        EXPECT_EQ(model.shape, info.Shape);
     }
     // The slider value uses only the colour's low three bytes.
     m_colours.setUsrColor(3, static_cast<Colour>(0x7F102030));
@@ -190,7 +184,7 @@ TEST_F(DialogColorTest, SlidersRecolourOnlyThePreview)
     QTest::keyClick(slider(0), Qt::Key_Right);
     ASSERT_EQ(slider(0)->value(), 11);
     const Colour mixed = RgbColour(11, 200, 30);
-    EXPECT_EQ(MinoColour(m_dialog->preview()), mixed);
+    EXPECT_EQ(MinoColour(*m_dialog->preview()), mixed);
     EXPECT_EQ(previewPixel(), qRgb(11, 200, 30));
     EXPECT_EQ(table(), tableBefore);
     EXPECT_EQ(mainColours(), mainBefore);
@@ -208,7 +202,7 @@ TEST_F(DialogColorTest, SetThenCloseRecoloursPlacedAndTrayPiecesForGood)
     Pattern onlyTwo{};
     for (int column = 1; column <= 5; ++column)
         onlyTwo[static_cast<std::size_t>(CellOffset(column, 1))] = 2;
-    BoardShow(m_game.board, m_game.surface, onlyTwo);
+    BoardShow(m_game.board, onlyTwo);
     PieceLayoutFromBoard(m_game);
     ASSERT_TRUE(m_game.piece(2).OnBoard);
     ASSERT_FALSE(m_game.piece(5).OnBoard);
@@ -236,10 +230,10 @@ TEST_F(DialogColorTest, SetThenCloseRecoloursPlacedAndTrayPiecesForGood)
     // A turn lays the piece out again from its record and keeps the new colour.
     PieceSelect(m_game, 5);
     PieceRotate(m_game, 5, 5, 5);
-    EXPECT_EQ(MinoColour(m_game.controls[5]), RgbColour(40, 50, 60));
+    EXPECT_EQ(MinoColour(m_game.pieceLook(5)), RgbColour(40, 50, 60));
     PieceSelect(m_game, 2);
     PieceRotate(m_game, 2, 5, 5);
-    EXPECT_EQ(MinoColour(m_game.controls[2]), RgbColour(1, 2, 3));
+    EXPECT_EQ(MinoColour(m_game.pieceLook(2)), RgbColour(1, 2, 3));
     EXPECT_FALSE(std::filesystem::exists(m_colours.settingsFile())) << "closing saves nothing";
 }
 
@@ -291,7 +285,7 @@ TEST_F(DialogColorTest, StandardRestoreResetsAllTwelve)
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(m_colours.UsrColor(n), kStandardColours[static_cast<std::size_t>(n - 1)]) << n;
     EXPECT_EQ(sliderColour(), kStandardColours[3]);
-    EXPECT_EQ(MinoColour(m_dialog->preview()), kStandardColours[3]);
+    EXPECT_EQ(MinoColour(*m_dialog->preview()), kStandardColours[3]);
     EXPECT_EQ(mainColours(), mainBefore);
     EXPECT_FALSE(std::filesystem::exists(m_colours.settingsFile()));
 }
@@ -333,7 +327,7 @@ TEST_F(DialogColorTest, SavedRestoreReadsOnlyAValidFile)
         }
         // Sliders and preview come back from the table, dropping the unset mixture.
         EXPECT_EQ(sliderColour(), m_colours.UsrColor(2)) << c.name;
-        EXPECT_EQ(MinoColour(m_dialog->preview()), m_colours.UsrColor(2)) << c.name;
+        EXPECT_EQ(MinoColour(*m_dialog->preview()), m_colours.UsrColor(2)) << c.name;
     }
 }
 

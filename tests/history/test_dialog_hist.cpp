@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         m_files.directory = m_dir.path();
-        BoardInit(m_game.board, m_game.surface);
+        BoardInit(m_game.board);
         ColourStore colours(m_dir.path() / kColourFileName);
         colours.ColorInit();
         PieceInit(m_game, colours.UsrColors());
@@ -103,7 +103,6 @@ protected:
         EXPECT_EQ(m_game.SelPiece, 0);
         for (int n = 1; n <= kPieceCount; ++n) {
             EXPECT_TRUE(m_game.piece(n).OnBoard) << n;
-            EXPECT_TRUE(m_game.controls[n].visible()) << n;
         }
     }
 

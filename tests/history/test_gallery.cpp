@@ -105,7 +105,7 @@ protected:
     void SetUp() override
     {
         m_files.directory = m_dir.path();
-        BoardInit(m_game.board, m_game.surface);
+        BoardInit(m_game.board);
         // Twelve colours nobody would choose, none alike and none the outline's.
         for (int n = 1; n <= kPieceCount; ++n)
             m_colours[static_cast<std::size_t>(n - 1)] = RgbColour(20 * n, 250 - 13 * n, 7 * n + 3);

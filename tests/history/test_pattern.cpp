@@ -3,7 +3,8 @@
 #include "support/StandardBoard.h"
 
 #include "board/Board.h"
-#include "board/Surface.h"
+#include "board/BoardDrawing.h"
+#include "support/FilledPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -150,8 +151,8 @@ class BoardSnapshotTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        BoardInit(m_board, m_surface);
-        BoardClear(m_board, m_surface);
+        BoardInit(m_board);
+        BoardClear(m_board);
     }
 
     int bandX(int column) const
@@ -165,8 +166,15 @@ protected:
                m_board.cellSize / 2;
     }
 
+    // The board's picture as it now is.
+    testing::FilledPicture picture() const
+    {
+        testing::FilledPicture out(600, 320, colours::kWindowBackground);
+        out.fill(BoardDrawing(m_board));
+        return out;
+    }
+
     BoardState m_board;
-    Surface m_surface{600, 320, colours::kWindowBackground};
 };
 
 TEST_F(BoardSnapshotTest, GetThenShowLeavesTheBoardUnchanged)
@@ -174,26 +182,26 @@ TEST_F(BoardSnapshotTest, GetThenShowLeavesTheBoardUnchanged)
     m_board.cells = Solution();
     const Pattern p = BoardGet(m_board);
     EXPECT_TRUE(PatternEqual(p, Solution()));
-    BoardShow(m_board, m_surface, p);
+    BoardShow(m_board, p);
     EXPECT_EQ(m_board.cells, Solution());
 }
 
 TEST_F(BoardSnapshotTest, ShowLoadsThePatternAndDrawsItsBands)
 {
     const Pattern p = PatternRotate180(Solution());
-    const Colour gridBefore = m_surface.pixel(bandX(kColumns), cellMidY(1));
-    ASSERT_NE(m_surface.pixel(bandX(1), cellMidY(1)), colours::kBand);
+    const Colour gridBefore = picture().pixel(bandX(kColumns), cellMidY(1));
+    ASSERT_NE(picture().pixel(bandX(1), cellMidY(1)), colours::kBand);
 
-    BoardShow(m_board, m_surface, p);
+    BoardShow(m_board, p);
 
     EXPECT_EQ(m_board.cells, p);
     for (int row = 1; row <= kRows; ++row) {
         for (int column = 1; column < kColumns; ++column) {
-            EXPECT_EQ(m_surface.pixel(bandX(column), cellMidY(row)), colours::kBand)
+            EXPECT_EQ(picture().pixel(bandX(column), cellMidY(row)), colours::kBand)
                 << "right band of " << column << "," << row;
         }
         // The last column casts no band onto the frame.
-        EXPECT_EQ(m_surface.pixel(bandX(kColumns), cellMidY(row)), gridBefore) << "row " << row;
+        EXPECT_EQ(picture().pixel(bandX(kColumns), cellMidY(row)), gridBefore) << "row " << row;
     }
 }
 

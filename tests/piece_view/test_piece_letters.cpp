@@ -33,16 +33,14 @@ namespace {
 constexpr QRgb kUnder = 0xFFFF00FF;
 
 // The piece's picture as the board view paints it, over a colour no piece has.
-QImage Render(const PieceControlModel& model, char letter)
+QImage Render(const PieceLook& model, char letter)
 {
-    QImage image(model.width(), model.height(), QImage::Format_RGB32);
+    QImage image(PieceWidth(model), PieceHeight(model), QImage::Format_RGB32);
     image.fill(kUnder);
     QPainter painter(&image);
-    painter.translate(-model.pixelLeft(), -model.pixelTop());
     PiecePainter piece;
     piece.setLetter(letter);
-    piece.paint(painter, model,
-                QRect(model.pixelLeft(), model.pixelTop(), model.width(), model.height()));
+    piece.paint(painter, model, QPoint(0, 0), image.rect());
     return image;
 }
 
@@ -55,8 +53,7 @@ struct Glyph
 };
 
 // Where the two pictures differ: all inside one cell square of the piece, in one colour.
-std::optional<Glyph> LetterBetween(const QImage& off, const QImage& on,
-                                   const PieceControlModel& model)
+std::optional<Glyph> LetterBetween(const QImage& off, const QImage& on, const PieceLook& model)
 {
     std::vector<QPoint> changed;
     for (int y = 0; y < off.height(); ++y) {
@@ -68,7 +65,7 @@ std::optional<Glyph> LetterBetween(const QImage& off, const QImage& on,
     if (changed.empty())
         return std::nullopt;
     for (int k = 0; k < 5; ++k) {
-        const PixelRect r = model.elementPixels(ElementIndex(ElementArray::ShapeMino, k));
+        const PixelRect r = PieceCellSquare(model, k);
         const QRect cell(r.x, r.y, r.width, r.height);
         bool inside = true;
         for (const QPoint& p : changed)
@@ -111,7 +108,7 @@ PieceShape Oriented(PieceShape shape, int orientation)
 TEST(PieceLetters, EachOrientationShowsTheSameUprightLetterInOneCell)
 {
     GameState game;
-    BoardInit(game.board, game.surface);
+    BoardInit(game.board);
     PieceInit(game, kStandardColours);
     for (int n = 1; n <= kPieceCount; ++n) {
         std::optional<Glyph> first;
@@ -119,7 +116,7 @@ TEST(PieceLetters, EachOrientationShowsTheSameUprightLetterInOneCell)
             game.piece(n).Shape =
                 Oriented(kPieceCatalogue[static_cast<std::size_t>(n - 1)], orientation);
             PieceFormat(game, n);
-            const PieceControlModel& model = game.controls[n];
+            const PieceLook model = game.pieceLook(n);
             const QImage off = Render(model, 0);
             const std::optional<Glyph> glyph =
                 LetterBetween(off, Render(model, PieceLetter(n)), model);
@@ -141,11 +138,11 @@ TEST(PieceLetters, EachOrientationShowsTheSameUprightLetterInOneCell)
 TEST(PieceLetters, TheLettersDiffer)
 {
     GameState game;
-    BoardInit(game.board, game.surface);
+    BoardInit(game.board);
     PieceInit(game, kStandardColours);
     std::set<std::set<std::pair<int, int>>> glyphs;
     for (int n = 1; n <= kPieceCount; ++n) {
-        const PieceControlModel& model = game.controls[n];
+        const PieceLook model = game.pieceLook(n);
         const std::optional<Glyph> glyph =
             LetterBetween(Render(model, 0), Render(model, PieceLetter(n)), model);
         ASSERT_TRUE(glyph) << n;

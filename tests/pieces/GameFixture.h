@@ -87,32 +87,46 @@ protected:
     {
         for (int n = 1; n <= kPieceCount; ++n)
             colours[static_cast<std::size_t>(n - 1)] = TestColour(n);
-        BoardInit(game.board, game.surface);
+        BoardInit(game.board);
         PieceInit(game, colours);
         GameReset(game);
     }
 
-    PieceControlModel& control(int n) { return game.controls[n]; }
+    // Piece n as the screen shows it: where its picture lies and how it looks.
+    struct Shown
+    {
+        float x = 0;
+        float y = 0;
+        PixelRect rect;
+        PieceLook look;
+        float left() const { return x; }
+        float top() const { return y; }
+        int width() const { return rect.width; }
+        int height() const { return rect.height; }
+        Colour colour() const { return look.colour; }
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    Shown control(int n) const
+    {
+        return {game.piece(n).Left, game.piece(n).Top, game.pieceRect(n), game.pieceLook(n)};
+    }
+    // Everything the screen shows of the pieces, with their stacking.
+    std::vector<Shown> screen() const
+    {
+        std::vector<Shown> all;
+        for (const std::int16_t n : game.stacking())
+            all.push_back(control(n));
+        return all;
+    }
     PointF corner(int n) const { return {game.piece(n).Left, game.piece(n).Top}; }
 
-    bool shadowShown(int n) const
-    {
-        return game.controls[n].element(ElementArray::ShapeShadow, 0).visible;
-    }
+    bool shadowShown(int n) const { return game.pieceLook(n).shadowed; }
     // Raised while any bevel bar shows; a flat piece shows none.
-    bool raised(int n) const
-    {
-        for (int k = 0; k < 5; ++k) {
-            if (game.controls[n].element(ElementArray::FaceR, k).visible ||
-                game.controls[n].element(ElementArray::FaceB, k).visible)
-                return true;
-        }
-        return false;
-    }
+    bool raised(int n) const { return game.pieceLook(n).raised; }
     // No drag under way: a press reaches the piece beneath it.
     bool piecesTakePresses(bool take) const { return game.Dragging != take; }
-    int frontPiece() const { return game.controls.stacking().back(); }
-    int backPiece() const { return game.controls.stacking().front(); }
+    int frontPiece() const { return game.stacking().back(); }
+    int backPiece() const { return game.stacking().front(); }
 
     // The grip at the middle of the piece's first cell, so the press lies on the piece.
     PointF firstCellGrip(int n) const

@@ -41,7 +41,6 @@ protected:
             EXPECT_EQ(control(n).height(), 32 * height + 10);
             EXPECT_FALSE(raised(n));
             EXPECT_FALSE(shadowShown(n));
-            EXPECT_TRUE(control(n).visible());
         }
         EXPECT_TRUE(piecesTakePresses(true));
     }
@@ -56,13 +55,13 @@ TEST_F(PieceLayoutTest, CompleteBoardPlacesEveryPiece)
     PieceDragEnd(game);
     grip = SelectHeldAt(game, 4, grip);
     PieceRotate(game, 4, 16, 16);
-    const auto stacking = game.controls.stacking();
+    const auto stacking = game.stacking();
 
     show(kSolution);
 
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_EQ(PieceCountLoose(game), 0);
-    EXPECT_EQ(game.controls.stacking(), stacking);
+    EXPECT_EQ(game.stacking(), stacking);
     expectPiecesMatchBoard();
     // Spot checks against the board drawn out by hand.
     EXPECT_EQ(Picture(game.piece(2)), "# / # / # / # / #");
@@ -187,7 +186,6 @@ TEST_F(PieceLayoutTest, DamagedBoardLeavesTheShortPieceLooseInTheTray)
         EXPECT_EQ(corner(d.piece), kTrayPositions[static_cast<std::size_t>(d.piece - 1)]);
         EXPECT_TRUE(raised(d.piece));
         EXPECT_FALSE(shadowShown(d.piece));
-        EXPECT_TRUE(control(d.piece).visible());
         EXPECT_TRUE(piecesTakePresses(true));
         EXPECT_EQ(game.SelPiece, 0);
         EXPECT_EQ(PieceCountLoose(game), 1);

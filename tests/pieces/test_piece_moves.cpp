@@ -140,12 +140,12 @@ TEST_F(PieceMovesTest, PressingTheSelectedPieceAgainNeitherRestacksNorLifts)
     ASSERT_TRUE(dropAt(7, SnapOf(1, 1)));
     // The drop leaves the placed piece selected until its caller deselects it.
     ASSERT_EQ(game.SelPiece, 7);
-    const auto stacking = game.controls.stacking();
-    (void)game.controls.takeDamage();
+    const auto stacking = game.stacking();
+    const auto shown = screen();
     PointF grip{16, 16};
     grip = SelectHeldAt(game, 7, grip);
-    EXPECT_EQ(game.controls.stacking(), stacking);
-    EXPECT_TRUE(game.controls.takeDamage().empty()); // nothing on screen changed either
+    EXPECT_EQ(game.stacking(), stacking);
+    EXPECT_EQ(screen(), shown); // nothing on screen changed either
     EXPECT_EQ(backPiece(), 7);
     EXPECT_TRUE(game.piece(7).OnBoard);
     EXPECT_EQ(grip, (PointF{16, 16}));

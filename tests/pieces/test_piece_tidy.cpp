@@ -36,8 +36,7 @@ protected:
         EXPECT_EQ(control(n).height(), 32 * start.height + 10);
         EXPECT_TRUE(raised(n));
         EXPECT_FALSE(shadowShown(n));
-        EXPECT_TRUE(control(n).visible());
-        EXPECT_EQ(control(n).element(ElementArray::ShapeMino, 0).fill, TestColour(n));
+        EXPECT_EQ(control(n).colour(), TestColour(n));
     }
 };
 
@@ -86,14 +85,14 @@ TEST_P(TidyAfterPattern, LoosePiecesGoBackToTheirStartAndPlacedOnesStay)
         placedBefore.push_back(game.piece(n));
         placedCorners.push_back(corner(n));
     }
-    const auto stacking = game.controls.stacking();
+    const auto stacking = game.stacking();
 
     PieceTidy(game);
 
     EXPECT_EQ(game.SelPiece, 0);
     EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(game.board.cells, cells);
-    EXPECT_EQ(game.controls.stacking(), stacking);
+    EXPECT_EQ(game.stacking(), stacking);
     for (int n = 1; n <= kPieceCount; ++n) {
         if (std::find(c.stayPlaced.begin(), c.stayPlaced.end(), n) == c.stayPlaced.end())
             expectInTrayAsAtStart(n);

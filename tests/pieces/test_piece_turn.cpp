@@ -50,7 +50,6 @@ TEST_F(PieceTurnTest, TurnOfTheLPieceAboutThePointer)
     EXPECT_EQ(control(8).height(), 138);
     // The clicked cell, at window position (479, 371) before, is cell (2,1) after.
     EXPECT_EQ(cellUnder(8, {479 + 5, 371 + 5}), (CellPos{2, 1}));
-    EXPECT_TRUE(control(8).visible());
     EXPECT_TRUE(shadowShown(8));
     EXPECT_TRUE(raised(8));
     EXPECT_FALSE(info.OnBoard);
@@ -68,7 +67,6 @@ TEST_F(PieceTurnTest, MirrorOfTheLPieceAboutThePointer)
     EXPECT_EQ(info.Shape.height, 2);
     EXPECT_EQ(info.Shape.cells, (PieceCells{{{1, 1}, {4, 2}, {3, 2}, {2, 2}, {1, 2}}}));
     EXPECT_EQ(corner(8), (PointF{479, 339}));
-    EXPECT_TRUE(control(8).visible());
     EXPECT_TRUE(shadowShown(8));
 }
 
@@ -162,11 +160,9 @@ TEST_F(PieceTurnTest, TurnKeepsTheStackingAndTheDragState)
 {
     PointF grip{10, 10};
     grip = SelectHeldAt(game, 8, grip);
-    const auto stacking = game.controls.stacking();
+    const auto stacking = game.stacking();
     PieceRotate(game, 8, 100, 40);
-
-    EXPECT_TRUE(control(8).visible());
-    EXPECT_EQ(game.controls.stacking(), stacking);
+    EXPECT_EQ(game.stacking(), stacking);
     EXPECT_FALSE(PieceIsLifted(game));
     // The press is still going on: the turn does not hand the mouse back to the controls.
     EXPECT_TRUE(piecesTakePresses(false));

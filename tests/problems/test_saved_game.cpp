@@ -1,3 +1,4 @@
+#include "board/BoardDrawing.h"
 #include "pieces/GameFixture.h"
 #include "pieces/PieceTidy.h"
 #include "problems/ProblemSetup.h"
@@ -10,17 +11,6 @@
 
 namespace ostrivan::testing {
 namespace {
-
-bool SamePixels(const Surface& a, const Surface& b)
-{
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-        }
-    }
-    return true;
-}
 
 // A game part way through a problem: laid pieces, one loose piece turned and moved, the clock
 // running.
@@ -37,7 +27,7 @@ protected:
         ProblemLay(game, problem);
         loose = std::countr_zero(problem.loose) + 1;
         turn(loose);
-        game.controls[loose].move(201.5f, 12.25f);
+        PiecePlace(game, loose, 201.5f, 12.25f);
     }
 
     void turn(int n)
@@ -93,7 +83,7 @@ TEST_F(SavedGameTest, RoundTripThroughTheFileShowsTheSamePosition)
     EXPECT_EQ(disk.contents(file)->size(), kSavedGameSize);
 
     GameState other;
-    BoardInit(other.board, other.surface);
+    BoardInit(other.board);
     PieceInit(other, colours);
     GameReset(other);
     const std::optional<SavedGame> read = ReadSavedGame(disk, file);
@@ -102,7 +92,8 @@ TEST_F(SavedGameTest, RoundTripThroughTheFileShowsTheSamePosition)
     ASSERT_TRUE(RestoreGame(other, *read));
     EXPECT_TRUE(PositionCapture(other) == before);
     EXPECT_EQ(other.board.cells, game.board.cells);
-    EXPECT_TRUE(SamePixels(other.surface, game.surface)) << "the board's bands differ";
+    EXPECT_TRUE(BoardDrawing(other.board) == BoardDrawing(game.board))
+        << "the board's bands differ";
     // Nothing but the file itself is left in the folder.
     EXPECT_EQ(disk.names(), (std::vector<std::string>{"/", "/game", file.string()}));
 }

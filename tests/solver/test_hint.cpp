@@ -125,7 +125,7 @@ protected:
             if (std::find(kept.begin(), kept.end(), all[k]) != kept.end())
                 board[k] = all[k];
         }
-        BoardShow(game.board, game.surface, board);
+        BoardShow(game.board, board);
         PieceLayoutFromBoard(game);
     }
 
@@ -188,7 +188,6 @@ TEST_F(HintOnGame, LaysThePieceTurnedSnappedFlatBehindAndUnselected)
     EXPECT_EQ(control(8).height(), 4 * 32 + 10);
     EXPECT_FALSE(raised(8));
     EXPECT_FALSE(shadowShown(8));
-    EXPECT_TRUE(control(8).visible());
     EXPECT_EQ(backPiece(), 8);
     // The piece selected before stays loose where it was, without its shadow.
     EXPECT_EQ(game.SelPiece, 0);

@@ -13,7 +13,7 @@ class UndoTest : public PlayFixture
 public:
     void showPattern(const CellArray& pattern)
     {
-        BoardShow(game.board, game.surface, pattern);
+        BoardShow(game.board, pattern);
         PieceLayoutFromBoard(game);
     }
     // Everything a restore must bring back beyond the captured position: the piece records
@@ -300,7 +300,7 @@ TEST_F(UndoTest, ColoursAreNoPartOfAStep)
     PieceColorApply(game, 2, changed);
     ASSERT_TRUE(undoStep());
     EXPECT_EQ(game.piece(2).Color, changed);
-    EXPECT_EQ(control(2).element(ElementArray::ShapeMino, 0).fill, changed);
+    EXPECT_EQ(control(2).colour(), changed);
     ASSERT_TRUE(redoStep());
     EXPECT_EQ(game.piece(2).Color, changed);
 }
