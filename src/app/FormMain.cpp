@@ -310,6 +310,9 @@ void FormMain::followBoard()
     m_files.board = board;
     StoreBoard(m_files.directory, board);
     TilingService::instance().setBoard(board);
+    // The records watch reads the board last asked about; asked here too, where no loose piece
+    // makes the hint ask (a step back to a full board), so the gallery counts this board's.
+    (void)m_registered->current(TilingService::instance().tilings());
     m_boardMenu->showBoard(board);
     m_view->fitToLayout();
     // The history's dialogs read the files of the board they were made for: made anew when next

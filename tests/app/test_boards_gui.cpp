@@ -4,11 +4,15 @@
 #include "app/BoardMenu.h"
 #include "app/PatternPlayer.h"
 #include "app/SettingsFile.h"
+#include "app/TilingService.h"
+#include "history/DialogGallery.h"
+#include "history/DialogHist.h"
 #include "history/PatternFiles.h"
 #include "pieces/BoardSolutions.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QTimer>
 
@@ -134,6 +138,37 @@ TEST_F(BoardsGui, ADropOnTheHoleIsRefused)
     const PointF above = BoardGeometry(game().board).snapPosition(2, 3);
     drag(n, QPoint(static_cast<int>(above.x), static_cast<int>(above.y)));
     EXPECT_TRUE(game().piece(n).OnBoard);
+}
+
+// Back on the standard board by undo, at a position with no loose piece (so the hint asks the
+// records watch about nothing): the gallery counts the standard board's records, not those of
+// the board just left.
+TEST_F(BoardsGui, TheGalleryCountsTheBoardGoneBackTo)
+{
+    const Pattern standard = SolutionsOf(kStandardBoard).first;
+    ASSERT_EQ(FileSave(m_window->historyFiles(), standard, 44000.0), Registration::New(1));
+    m_window->recordStep([&] { PatternPutOnBoard(game(), standard); });
+    ASSERT_EQ(PieceCountLoose(game()), 0);
+
+    choose("5x12");
+    // The hint is ready once the watch has read the 5 x 12 board's (missing) files.
+    QAction* hint = m_window->findChild<QAction*>(QStringLiteral("MenuHint"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->isEnabled(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return TilingService::instance().tilings(kStandardBoard) != nullptr; }, 60000));
+
+    m_window->findChild<QAction*>(QStringLiteral("MenuUndo"))->trigger();
+    ASSERT_EQ(game().board.outline(), kStandardBoard);
+    ASSERT_EQ(PieceCountLoose(game()), 0);
+    m_window->findChild<QAction*>(QStringLiteral("MenuGallery"))->trigger();
+    DialogGallery* gallery = m_window->gallery();
+    ASSERT_NE(gallery, nullptr);
+    auto* progress = gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"));
+    auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !progress->text().isEmpty(); }));
+    EXPECT_EQ(progress->text(),
+              QStringLiteral("発見したパターン 1 / 2339 (盤の向きを含めて 4 / 9356)"));
+    EXPECT_EQ(view->model()->rowCount(), 1);
 }
 
 // The status line, the hint and the problems count and play by the board in use.
