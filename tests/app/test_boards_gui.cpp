@@ -140,6 +140,30 @@ TEST_F(BoardsGui, ADropOnTheHoleIsRefused)
     EXPECT_TRUE(game().piece(n).OnBoard);
 }
 
+TEST_F(BoardsGui, TheHoleShowsTheWindowWithTheBoardsOutlineRoundIt)
+{
+    choose("8x8");
+    const QImage image = grabSurface();
+    const int left = static_cast<int>(game().board.shape.left);
+    const int top = static_cast<int>(game().board.shape.top);
+    // The grid line left of and above column and row c, at the standard pitch.
+    const auto line = [](int origin, int c) { return origin + kPitchPx * (c - 1); };
+    const Rgb black{0, 0, 0};
+    // Inside the hole the window shows through, its middle grid crossing included.
+    EXPECT_EQ(at(image, line(left, 4) + 16, line(top, 4) + 16), kGreenRgb);
+    EXPECT_EQ(at(image, line(left, 5) + 16, line(top, 5) + 16), kGreenRgb);
+    EXPECT_EQ(at(image, line(left, 5), line(top, 5)), kGreenRgb);
+    // The outline runs round it, where the board's cells meet it.
+    EXPECT_EQ(at(image, line(left, 4), line(top, 4) + 16), black);
+    EXPECT_EQ(at(image, line(left, 6), line(top, 5) + 16), black);
+    EXPECT_EQ(at(image, line(left, 4) + 16, line(top, 4)), black);
+    EXPECT_EQ(at(image, line(left, 5) + 16, line(top, 6)), black);
+    // Its neighbours are cells of the board as any other.
+    EXPECT_EQ(at(image, line(left, 3) + 16, line(top, 4) + 16), kEmptyRgb);
+    EXPECT_EQ(at(image, line(left, 6) + 16, line(top, 5) + 16), kEmptyRgb);
+    EXPECT_EQ(at(image, line(left, 4) + 16, line(top, 3) + 16), kEmptyRgb);
+}
+
 // Back on the standard board by undo, at a position with no loose piece (so the hint asks the
 // records watch about nothing): the gallery counts the standard board's records, not those of
 // the board just left.
