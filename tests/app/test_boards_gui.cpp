@@ -195,6 +195,28 @@ TEST_F(BoardsGui, TheGalleryCountsTheBoardGoneBackTo)
     EXPECT_EQ(view->model()->rowCount(), 1);
 }
 
+// Another copy of the game registers on the board this window changed to, writing that board's
+// files in place: the open gallery learns of it from the file system.
+TEST_F(BoardsGui, ARegistrationByAnotherCopyOnTheBoardChosenAppears)
+{
+    choose("3x20");
+    QAction* hint = m_window->findChild<QAction*>(QStringLiteral("MenuHint"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->isEnabled(); }, 60000));
+    const HistoryFiles files = m_window->historyFiles();
+    ASSERT_EQ(files.board, kBoard3x20);
+    const auto& solutions = SolutionsOf(kBoard3x20);
+    ASSERT_EQ(FileSave(files, solutions.first, 44000.0), Registration::New(1));
+
+    m_window->findChild<QAction*>(QStringLiteral("MenuGallery"))->trigger();
+    DialogGallery* gallery = m_window->gallery();
+    ASSERT_NE(gallery, nullptr);
+    auto* view = gallery->findChild<QListView*>(QStringLiteral("GalleryList"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 1; }));
+
+    ASSERT_EQ(FileSave(files, solutions.second, 44001.0), Registration::New(2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount() == 2; }));
+}
+
 // The status line, the hint and the problems count and play by the board in use.
 class BoardSolver : public BoardsGui, public ::testing::WithParamInterface<const char*>
 {
