@@ -1,5 +1,6 @@
 #include "app/RegisteredWatch.h"
 
+#include "board/BoardCatalogue.h"
 #include "history/DialogGallery.h"
 
 #include <QFile>
@@ -41,11 +42,15 @@ void RegisteredWatch::watchFiles()
     const QString folder = QFile::decodeName(files.directory.c_str());
     if (!m_notices->directories().contains(folder) && QFileInfo(folder).isDir())
         m_notices->addPath(folder);
-    // A file written anew is watched again from its new self.
-    for (const auto& path : {files.recordFile(), files.listFile()}) {
-        const QString name = QFile::decodeName(path.c_str());
-        if (!m_notices->files().contains(name) && QFileInfo::exists(name))
-            m_notices->addPath(name);
+    // Every board's pair, not only the one the window started on: the window can change board
+    // while the watch lives. A file written anew is watched again from its new self.
+    for (const BoardKind& kind : kBoardKinds) {
+        const HistoryFiles board = files.forBoard(kind.shape);
+        for (const auto& path : {board.recordFile(), board.listFile()}) {
+            const QString name = QFile::decodeName(path.c_str());
+            if (!m_notices->files().contains(name) && QFileInfo::exists(name))
+                m_notices->addPath(name);
+        }
     }
 }
 
