@@ -34,6 +34,14 @@ constexpr PatternForm FormOf(BoardSymmetry symmetry)
 {
     return static_cast<PatternForm>(static_cast<int>(symmetry) + 1);
 }
+// The cast above holds only while the two lists keep one order.
+static_assert(FormOf(BoardSymmetry::MirrorLR) == PatternForm::MirrorLR &&
+              FormOf(BoardSymmetry::Rotate180) == PatternForm::Rotate180 &&
+              FormOf(BoardSymmetry::MirrorUD) == PatternForm::MirrorUD &&
+              FormOf(BoardSymmetry::Rotate90) == PatternForm::Rotate90 &&
+              FormOf(BoardSymmetry::Rotate270) == PatternForm::Rotate270 &&
+              FormOf(BoardSymmetry::MirrorDiagonal) == PatternForm::MirrorDiagonal &&
+              FormOf(BoardSymmetry::MirrorAntiDiagonal) == PatternForm::MirrorAntiDiagonal);
 
 // A pattern's forms under its board's symmetry group, itself first: four on a rectangle, eight
 // on a square.
