@@ -64,9 +64,10 @@ std::shared_ptr<const Tilings> TilingService::tilings() const
 
 std::shared_ptr<const Tilings> TilingService::tilings(const BoardShape& shape)
 {
-    const Board& asked = board(shape);
+    (void)board(shape);
     startDue();
-    return asked.tilings;
+    // Looked up again: starting may have added the board in use, moving the others.
+    return board(shape).tilings;
 }
 
 TilingService::Board& TilingService::board(const BoardShape& shape)
