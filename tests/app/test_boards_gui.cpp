@@ -9,6 +9,7 @@
 #include "history/DialogHist.h"
 #include "history/PatternFiles.h"
 #include "pieces/BoardSolutions.h"
+#include "support/RunUntilQuit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -285,22 +286,6 @@ TEST_P(BoardSolver, CountsHintsAndSetsProblemsOnTheBoardInUse)
 
 INSTANTIATE_TEST_SUITE_P(Boards, BoardSolver, ::testing::Values("5x12", "3x20", "8x8"),
                          [](const auto& test) { return std::string("board") + test.param; });
-
-// Runs the event loop until the game quits (a guard ends it after five seconds).
-bool RunUntilQuit(const std::function<void()>& step)
-{
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    guard.start(5000);
-    QTimer::singleShot(0, step);
-    const int rc = QApplication::exec();
-    return !timedOut && rc == 0;
-}
 
 TEST_F(BoardsGui, AKeptGameComesBackOnItsBoard)
 {

@@ -8,6 +8,7 @@
 #include "history/DialogHist.h"
 #include "pieces/Pieces.h"
 #include "support/ModalBoxes.h"
+#include "support/RunUntilQuit.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <functional>
 
 using namespace ostrivan;
+using ostrivan::test::RunUntilQuit;
 
 namespace {
 
@@ -33,23 +35,6 @@ QAction* Item(FormMain& window, const char* name)
     auto* action = window.findChild<QAction*>(QString::fromLatin1(name));
     EXPECT_NE(action, nullptr) << name;
     return action;
-}
-
-// Runs `step` once the event loop has started, then the application's own loop; true when the
-// loop was ended by the program (not by the guard) within a few seconds.
-bool RunUntilQuit(const std::function<void()>& step)
-{
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    guard.start(5000);
-    QTimer::singleShot(0, step);
-    const int rc = QApplication::exec();
-    return !timedOut && rc == 0;
 }
 
 class MenuTest : public ::testing::Test

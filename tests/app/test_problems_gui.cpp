@@ -10,6 +10,7 @@
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
+#include "support/RunUntilQuit.h"
 #include "undo/PositionSnapshot.h"
 
 #include <QAccessible>
@@ -32,22 +33,6 @@ QPoint TrayPoint(int n)
 {
     const PointF& p = kTrayPositions[static_cast<std::size_t>(n - 1)];
     return {static_cast<int>(p.x), static_cast<int>(p.y)};
-}
-
-// Runs the step in the application's own loop until something quits it.
-bool RunUntilQuit(const std::function<void()>& step)
-{
-    bool timedOut = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        timedOut = true;
-        QApplication::exit(1);
-    });
-    guard.start(5000);
-    QTimer::singleShot(0, step);
-    const int rc = QApplication::exec();
-    return !timedOut && rc == 0;
 }
 
 // Before the tilings are enumerated there is nothing to make a problem from: the items wait,
