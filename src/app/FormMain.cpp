@@ -74,7 +74,7 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
 
     TilingService& tilings = TilingService::instance();
-    m_registered = new RegisteredWatch(m_files, this);
+    m_registered = new RegisteredWatch(m_files, this, m_view);
     m_solverStatus = new SolverStatus(*this, m_game, *m_registered, tilings);
     m_hint = new HintAction(*this, m_game, *m_registered, tilings);
     m_problems = new ProblemPlay(*this, m_game, m_files.directory, tilings, *m_solverStatus->bar(),

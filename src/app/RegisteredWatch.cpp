@@ -2,6 +2,7 @@
 
 #include "board/BoardCatalogue.h"
 #include "history/DialogGallery.h"
+#include "platform/FirstPaint.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,15 +10,14 @@
 
 namespace ostrivan {
 
-RegisteredWatch::RegisteredWatch(HistoryFiles files, QObject* parent)
+RegisteredWatch::RegisteredWatch(HistoryFiles files, QObject* parent, QWidget* firstFrame)
     : QObject(parent),
-      m_watch(std::make_unique<RegistrationWatch>(std::move(files), [this] { emit scanned(); })),
-      m_notices(new QFileSystemWatcher(this))
+      m_watch(std::make_unique<RegistrationWatch>(std::move(files), [this] { emit scanned(); }))
 {
-    // The folder too: a file made for the first time, or replaced, is seen there.
-    connect(m_notices, &QFileSystemWatcher::fileChanged, this, &RegisteredWatch::check);
-    connect(m_notices, &QFileSystemWatcher::directoryChanged, this, &RegisteredWatch::check);
-    watchFiles();
+    if (firstFrame != nullptr)
+        AfterFirstPaint(*firstFrame, *this, [this] { start(); });
+    else
+        start();
 }
 
 RegisteredWatch::~RegisteredWatch()
@@ -26,8 +26,43 @@ RegisteredWatch::~RegisteredWatch()
     m_watch.reset();
 }
 
+void RegisteredWatch::start()
+{
+    m_started = true;
+    m_notices = new QFileSystemWatcher(this);
+    // The folder too: a file made for the first time, or replaced, is seen there.
+    connect(m_notices, &QFileSystemWatcher::fileChanged, this, &RegisteredWatch::check);
+    connect(m_notices, &QFileSystemWatcher::directoryChanged, this, &RegisteredWatch::check);
+    watchFiles();
+    if (m_askedBeforeStart)
+        emit scanned();
+}
+
+std::shared_ptr<const RegisteredTilings>
+RegisteredWatch::current(const std::shared_ptr<const Tilings>& tilings)
+{
+    if (!m_started) {
+        m_askedBeforeStart = true;
+        return nullptr;
+    }
+    return m_watch->current(tilings);
+}
+
+std::optional<RegisteredSummary> RegisteredWatch::summary()
+{
+    if (!m_started) {
+        m_askedBeforeStart = true;
+        return std::nullopt;
+    }
+    return m_watch->summary();
+}
+
 void RegisteredWatch::check()
 {
+    if (!m_started) {
+        m_askedBeforeStart = true;
+        return;
+    }
     watchFiles();
     // Two stats; a scan only when they differ from the last one's.
     (void)m_watch->summary();

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFileSystemWatcher;
+class QWidget;
 
 namespace ostrivan {
 
@@ -18,36 +19,43 @@ class DialogGallery;
 // status line, the hint and the gallery. A registration by this window, by another window or by
 // another copy of the game is noticed through the file system; the records are then scanned off
 // the user-interface thread, and `scanned` says when a newer result is there to ask for.
+//
+// Nothing before the window's first frame needs the records, so a window's watch starts after
+// it: until `firstFrame` has painted, every question is answered with nothing, no file is
+// looked at and no thread made; then `scanned` tells whoever asked meanwhile to ask again.
+// Without `firstFrame` the watch starts at once.
 class RegisteredWatch : public QObject
 {
     Q_OBJECT
 
 public:
-    RegisteredWatch(HistoryFiles files, QObject* parent);
+    RegisteredWatch(HistoryFiles files, QObject* parent, QWidget* firstFrame = nullptr);
     ~RegisteredWatch() override;
 
     // The registered tilings for the files as they are now; null while they are read.
-    std::shared_ptr<const RegisteredTilings> current(const std::shared_ptr<const Tilings>& tilings)
-    {
-        return m_watch->current(tilings);
-    }
+    std::shared_ptr<const RegisteredTilings> current(const std::shared_ptr<const Tilings>& tilings);
     // How many records are registered and how many patterns they hold; nothing while they are
     // read.
-    std::optional<RegisteredSummary> summary() { return m_watch->summary(); }
+    std::optional<RegisteredSummary> summary();
     const HistoryFiles& files() const { return m_watch->files(); }
 
     // Looks at the files again: a scan starts when they have changed since the last one.
     void check();
 
 signals:
-    // Emitted from the worker thread; queued to receivers on the user-interface thread.
+    // Emitted from the worker thread after a scan, queued to receivers on the user-interface
+    // thread; and once on that thread when the watch starts, if anything asked before.
     void scanned();
 
 private:
+    // After the first frame: the files watched, and those who asked told to ask again.
+    void start();
     void watchFiles();
 
     std::unique_ptr<RegistrationWatch> m_watch;
     QFileSystemWatcher* m_notices = nullptr;
+    bool m_started = false;
+    bool m_askedBeforeStart = false;
 };
 
 // The gallery shows what the watch last read, and each newer result as it comes.

@@ -1,9 +1,9 @@
 #include "app/TilingService.h"
 
+#include "platform/FirstPaint.h"
 #include "solver/TilingSearch.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -34,7 +34,7 @@ TilingService& TilingService::instance()
 
 void TilingService::startAfterFirstPaint(QWidget* widget)
 {
-    widget->installEventFilter(this);
+    AfterFirstPaint(*widget, *this, [this] { start(); });
 }
 
 void TilingService::start()
@@ -109,16 +109,6 @@ void TilingService::publish()
         return;
     startDue();
     emit ready();
-}
-
-bool TilingService::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        watched->removeEventFilter(this);
-        // Queued, so the paint finishes and the frame is flushed before the search begins.
-        QMetaObject::invokeMethod(this, &TilingService::start, Qt::QueuedConnection);
-    }
-    return false;
 }
 
 } // namespace ostrivan

@@ -52,9 +52,6 @@ signals:
     // visible to it: whoever finds them there has been told.
     void ready();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     explicit TilingService(QObject* parent);
     ~TilingService() override;

@@ -43,8 +43,7 @@ ReadRegisteredTilings(const Tilings& tilings, const HistoryFiles& files, std::st
 }
 
 RegistrationWatch::RegistrationWatch(HistoryFiles files, std::function<void()> scanned)
-    : m_files(std::move(files)), m_scanned(std::move(scanned)),
-      m_worker([this](std::stop_token stop) { run(stop); })
+    : m_files(std::move(files)), m_scanned(std::move(scanned))
 {
 }
 
@@ -107,6 +106,11 @@ void RegistrationWatch::want(const std::shared_ptr<const Tilings>& tilings, cons
     m_wantedStamps = stamps;
     ++m_wanted;
     m_scanStop.request_stop();
+    // Started by the first request, not with the watch: a window is made and shows its first
+    // frame long before anything asks for its records, and a thread made meanwhile would
+    // compete with it for nothing. It waits for this lock before it looks.
+    if (!m_worker.joinable())
+        m_worker = std::jthread([this](std::stop_token stop) { run(stop); });
     m_wake.notify_all();
 }
 

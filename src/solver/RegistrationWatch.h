@@ -89,7 +89,7 @@ private:
     const Tilings* m_resultTilings = nullptr;
     Stamps m_resultStamps;
 
-    // Last, so it starts when everything above is ready and stops before it goes.
+    // Last, so it stops before anything above goes; made by the first request.
     std::jthread m_worker;
 };
 

@@ -302,6 +302,32 @@ TEST_F(Watch, CountsRecordsAndPatternsWithoutTheTilings)
     EXPECT_EQ(m_scans, scans) << "the tilings' scan counted the records too";
 }
 
+std::size_t ThreadsOfTheProcess()
+{
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// A window's watch is made long before its records are asked for: until then it runs nothing.
+TEST_F(Watch, MakesItsThreadOnlyWhenFirstAsked)
+{
+    WriteRecords(m_files.recordFile(), {m_tilings.pattern(1)});
+    const std::size_t before = ThreadsOfTheProcess();
+    std::atomic<int> scans{0};
+    std::optional<RegistrationWatch> watch(std::in_place, m_files, [&scans] { ++scans; });
+    EXPECT_EQ(ThreadsOfTheProcess(), before);
+    EXPECT_EQ(watch->current(nullptr), nullptr);
+    EXPECT_EQ(ThreadsOfTheProcess(), before) << "no tilings, nothing to read";
+    EXPECT_EQ(watch->current(m_shared), nullptr);
+    EXPECT_EQ(ThreadsOfTheProcess(), before + 1);
+    for (int tries = 0; scans == 0 && tries < 2000; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_NE(watch->current(m_shared), nullptr);
+    EXPECT_EQ(watch->current(m_shared)->count(), 4);
+    watch.reset();
+    EXPECT_EQ(ThreadsOfTheProcess(), before);
+}
+
 // Requests faster than the scans: the last one is what the watch ends up with.
 TEST_F(Watch, ANewerScanReplacesAnOlderOne)
 {
