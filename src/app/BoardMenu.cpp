@@ -2,6 +2,7 @@
 
 #include "app/SettingsFile.h"
 #include "board/BoardCatalogue.h"
+#include "platform/MenuFill.h"
 #include "platform/Retranslate.h"
 
 #include <QAction>
@@ -46,7 +47,8 @@ BoardMenu::BoardMenu(std::function<void(const BoardShape&)> choose, QWidget* par
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (const BoardKind& kind : kBoardKinds) {
-        QAction* action = addAction(QString());
+        auto* action = new QAction(this);
+        m_boards.push_back(action);
         action->setObjectName(QStringLiteral("MenuBoard") + QString::fromLatin1(kind.tag));
         action->setCheckable(true);
         group->addAction(action);
@@ -56,18 +58,17 @@ BoardMenu::BoardMenu(std::function<void(const BoardShape&)> choose, QWidget* par
     OnLanguageChange(parent, [this] {
         setTitle(tr("盤の形(&B)"));
         setAccessibleName(tr("盤の形"));
-        const QList<QAction*> boards = actions();
-        for (qsizetype i = 0; i < boards.size(); ++i)
-            boards[i]->setText(tr(kCaptions[static_cast<std::size_t>(i)]));
+        for (std::size_t i = 0; i < m_boards.size(); ++i)
+            m_boards[i]->setText(tr(kCaptions[i]));
     });
     showBoard(kStandardBoard);
+    FillOnFirstShow(*this, *parent, m_boards);
 }
 
 void BoardMenu::showBoard(const BoardShape& board)
 {
-    const QList<QAction*> boards = actions();
-    for (qsizetype i = 0; i < boards.size(); ++i)
-        boards[i]->setChecked(kBoardKinds[static_cast<std::size_t>(i)].shape == board);
+    for (std::size_t i = 0; i < m_boards.size(); ++i)
+        m_boards[i]->setChecked(kBoardKinds[i].shape == board);
 }
 
 } // namespace ostrivan

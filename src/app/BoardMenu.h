@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace ostrivan {
 
@@ -28,6 +29,8 @@ public:
 
 private:
     std::function<void(const BoardShape&)> m_choose;
+    // In the order of kBoardKinds; in the menu once it has opened.
+    std::vector<QAction*> m_boards;
 };
 
 } // namespace ostrivan

@@ -25,6 +25,7 @@
 #include "pieces/Pieces.h"
 #include "platform/AppIcon.h"
 #include "platform/LocalClock.h"
+#include "platform/MenuFill.h"
 #include "platform/MessageBox.h"
 #include "platform/Retranslate.h"
 
@@ -118,72 +119,72 @@ DialogGallery* FormMain::gallery() const
 
 void FormMain::createMenus()
 {
-    struct Item
-    {
-        const char* name;
-        const char* caption;
-        void (FormMain::*slot)();
+    const auto menu = [this](const char* name, const char* caption) {
+        QMenu* created = menuBar()->addMenu(QString());
+        created->setObjectName(QString::fromLatin1(name));
+        m_captions.push_back({created->menuAction(), caption});
+        return created;
     };
-    struct Menu
-    {
-        const char* name;
-        const char* caption;
-        std::initializer_list<Item> items;
+    // Each item belongs to its menu from the start, so it is found, triggered and worded before
+    // the menu was ever opened; it is put into the menu when the menu first opens.
+    const auto item = [this](QMenu* in, const char* name, const char* caption,
+                             void (FormMain::*slot)(), const QList<QKeySequence>& keys = {}) {
+        auto* action = new QAction(in);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        m_captions.push_back({action, caption});
+        connect(action, &QAction::triggered, this, slot);
+        return action;
     };
-    const Menu menus[] = {
-        {"MenuGame",
-         QT_TR_NOOP("ｹﾞｰﾑ(&G)"),
-         {{"GameNew", QT_TR_NOOP("新たに始める(&N)"), &FormMain::onGameNew},
-          {"MenuGameExit", QT_TR_NOOP("終了(&X)"), &FormMain::onGameExit}}},
-        {"MenuHist",
-         QT_TR_NOOP("履歴(&R)"),
-         {{"MenuPatternSave", QT_TR_NOOP("登録(&S)"), &FormMain::onPatternSave},
-          {"MenuPatternRef", QT_TR_NOOP("参照(&R)"), &FormMain::onPatternRef}}},
-        {"MenuOpt",
-         QT_TR_NOOP("ｵﾌﾟｼｮﾝ(&O)"),
-         {{"MenuColor", QT_TR_NOOP("ﾋﾟｰｽｶﾗｰ(&C)"), &FormMain::onColor}}},
-        {"MenuHelp",
-         QT_TR_NOOP("ﾍﾙﾌﾟ(&H)"),
-         {{"MenuAppHowto", QT_TR_NOOP("遊び方(&P)"), &FormMain::onAppHowto},
-          {"MenuHelpVersion", QT_TR_NOOP("ﾊﾞｰｼﾞｮﾝ情報(&A)"), &FormMain::onHelpVersion}}},
-    };
-    for (const Menu& m : menus) {
-        QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(QString::fromLatin1(m.name));
-        m_captions.push_back({menu->menuAction(), m.caption});
-        for (const Item& item : m.items) {
-            QAction* action = menu->addAction(QString());
-            action->setObjectName(QString::fromLatin1(item.name));
-            m_captions.push_back({action, item.caption});
-            connect(action, &QAction::triggered, this, item.slot);
-        }
-        if (qstrcmp(m.name, "MenuGame") == 0)
-            createPlayItems(menu);
-    }
-    QMenu* options = menuBar()->findChild<QMenu*>(QStringLiteral("MenuOpt"));
-    options->addAction(m_solverStatus->action());
-    options->addAction(NewKeepInsideOption(*m_view, m_files.directory));
-    m_letters =
-        NewOptionAction(this, "MenuLetters", QString(), m_files.directory, "Options/ShowLetters");
+
+    QMenu* game = menu("MenuGame", QT_TR_NOOP("ｹﾞｰﾑ(&G)"));
+    QAction* gameNew = item(game, "GameNew", QT_TR_NOOP("新たに始める(&N)"), &FormMain::onGameNew);
+    QAction* exit = item(game, "MenuGameExit", QT_TR_NOOP("終了(&X)"), &FormMain::onGameExit);
+    m_undo = item(game, "MenuUndo", QT_TR_NOOP("元に戻す(&U)"), &FormMain::onUndo,
+                  {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    m_redo =
+        item(game, "MenuRedo", QT_TR_NOOP("やり直し(&R)"), &FormMain::onRedo,
+             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
+    QAction* tidy = item(game, "MenuTidy", QT_TR_NOOP("ピースを片付ける(&T)"), &FormMain::onTidy);
+    // The play items between the specified ones, so their order and access keys stay as they
+    // are; 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
+    FillOnFirstShow(*game, *this,
+                    {gameNew, nullptr, m_undo, m_redo, m_hint->action(), tidy,
+                     m_problems->menu()->menuAction(), nullptr, exit});
+    updatePlayItems();
+
+    QMenu* history = menu("MenuHist", QT_TR_NOOP("履歴(&R)"));
+    QAction* save =
+        item(history, "MenuPatternSave", QT_TR_NOOP("登録(&S)"), &FormMain::onPatternSave);
+    QAction* refer =
+        item(history, "MenuPatternRef", QT_TR_NOOP("参照(&R)"), &FormMain::onPatternRef);
+    // After the specified items of the history menu.
+    QAction* gallery =
+        item(history, "MenuGallery", QT_TR_NOOP("ギャラリー(&G)"), &FormMain::onGallery);
+    FillOnFirstShow(*history, *this, {save, refer, nullptr, gallery});
+
+    QMenu* options = menu("MenuOpt", QT_TR_NOOP("ｵﾌﾟｼｮﾝ(&O)"));
+    QAction* colour = item(options, "MenuColor", QT_TR_NOOP("ﾋﾟｰｽｶﾗｰ(&C)"), &FormMain::onColor);
+    m_letters = NewOptionAction(options, "MenuLetters", QString(), m_files.directory,
+                                "Options/ShowLetters");
     m_captions.push_back({m_letters, QT_TR_NOOP("ピースに記号を表示(&L)")});
-    options->addAction(m_letters);
     connect(m_letters, &QAction::toggled, this, &FormMain::showLetters);
     showLetters(m_letters->isChecked());
-    options->addMenu(NewZoomMenu(*m_view, m_files.directory, this));
-    AddLanguageMenu(*options, m_files.directory);
-
-    // After the specified items of the history menu.
-    QMenu* history = menuBar()->findChild<QMenu*>(QStringLiteral("MenuHist"));
-    history->addSeparator();
-    QAction* gallery = history->addAction(QString());
-    gallery->setObjectName(QStringLiteral("MenuGallery"));
-    m_captions.push_back({gallery, QT_TR_NOOP("ギャラリー(&G)")});
-    connect(gallery, &QAction::triggered, this, &FormMain::onGallery);
-    options->addAction(m_problems->clockOption());
-    options->addAction(m_problems->keepOption());
     m_boardMenu = new BoardMenu([this](const BoardShape& board) { onBoard(board); }, this);
     m_boardMenu->showBoard(m_files.board);
-    options->addMenu(m_boardMenu);
+    FillOnFirstShow(*options, *this,
+                    {colour, m_solverStatus->action(),
+                     NewKeepInsideOption(*m_view, m_files.directory), m_letters,
+                     NewZoomMenu(*m_view, m_files.directory, this)->menuAction(),
+                     NewLanguageItem(*options, m_files.directory), m_problems->clockOption(),
+                     m_problems->keepOption(), m_boardMenu->menuAction()});
+
+    QMenu* help = menu("MenuHelp", QT_TR_NOOP("ﾍﾙﾌﾟ(&H)"));
+    FillOnFirstShow(
+        *help, *this,
+        {item(help, "MenuAppHowto", QT_TR_NOOP("遊び方(&P)"), &FormMain::onAppHowto),
+         item(help, "MenuHelpVersion", QT_TR_NOOP("ﾊﾞｰｼﾞｮﾝ情報(&A)"), &FormMain::onHelpVersion)});
 }
 
 void FormMain::retranslate()
@@ -197,37 +198,6 @@ void FormMain::retranslate()
         if (QMenu* menu = action->menu())
             menu->setAccessibleName(action->text().remove(QLatin1Char('&')));
     }
-}
-
-void FormMain::createPlayItems(QMenu* game)
-{
-    // Between the specified items, so their order and access keys stay as they are.
-    game->addSeparator();
-    const auto add = [this, game](const char* name, const char* caption,
-                                  const QList<QKeySequence>& keys, void (FormMain::*slot)()) {
-        QAction* action = game->addAction(QString());
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
-        m_captions.push_back({action, caption});
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    m_undo = add("MenuUndo", QT_TR_NOOP("元に戻す(&U)"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                 &FormMain::onUndo);
-    m_redo =
-        add("MenuRedo", QT_TR_NOOP("やり直し(&R)"),
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-            &FormMain::onRedo);
-    game->addAction(m_hint->action());
-    connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
-    add("MenuTidy", QT_TR_NOOP("ピースを片付ける(&T)"), {}, &FormMain::onTidy);
-    game->addMenu(m_problems->menu());
-    // 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
-    QAction* exit = game->findChild<QAction*>(QStringLiteral("MenuGameExit"));
-    game->removeAction(exit);
-    game->addSeparator();
-    game->addAction(exit);
-    updatePlayItems();
 }
 
 void FormMain::updatePlayItems()

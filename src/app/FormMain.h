@@ -68,7 +68,6 @@ private:
     void createMenus();
     // Words the menus and the window in the language in use.
     void retranslate();
-    void createPlayItems(QMenu* game);
     void updatePlayItems();
     // Undo or redo, unless a mouse button is held.
     void travel(std::optional<GameChanges> (PlaySteps::*direction)());

@@ -75,9 +75,9 @@ void BuildLanguageMenu(QMenu& options, QAction& item, const std::filesystem::pat
 
 } // namespace
 
-QAction* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory)
+QAction* NewLanguageItem(QMenu& options, const std::filesystem::path& dataDirectory)
 {
-    QAction* item = options.addAction(QString::fromUtf8("言語 / Lan&guage"));
+    auto* item = new QAction(QString::fromUtf8("言語 / Lan&guage"), &options);
     item->setObjectName(QStringLiteral("MenuLanguageItem"));
     // Built when the Options menu first opens: one more menu made before the first frame would
     // take its polish, move and resize events with the window's, for a choice seldom made.

@@ -18,8 +18,8 @@ void UseStoredLanguage(const std::filesystem::path& dataDirectory);
 
 // The Options menu's language submenu: automatic, Japanese and English, one checked. A choice
 // is stored at once and takes effect at once: the texts of every window follow through
-// QEvent::LanguageChange, and nothing else in the game changes. Its item is added at the end of
-// `options` and answered; the submenu itself is made when `options` first opens.
-QAction* AddLanguageMenu(QMenu& options, const std::filesystem::path& dataDirectory);
+// QEvent::LanguageChange, and nothing else in the game changes. Its item, for the caller to put
+// into `options`, is answered; the submenu itself is made when `options` first opens.
+QAction* NewLanguageItem(QMenu& options, const std::filesystem::path& dataDirectory);
 
 } // namespace ostrivan

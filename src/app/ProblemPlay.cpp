@@ -6,6 +6,7 @@
 #include "files/FileSystem.h"
 #include "pieces/Pieces.h"
 #include "platform/LocalClock.h"
+#include "platform/MenuFill.h"
 #include "platform/Retranslate.h"
 #include "problems/DailyProblem.h"
 #include "problems/ProblemSetup.h"
@@ -79,7 +80,8 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
     std::vector<std::pair<QAction*, const char*>> captions = {
         {m_menu->menuAction(), QT_TR_NOOP("問題を出す(&P)")}};
     for (const Item& item : kItems) {
-        QAction* action = m_menu->addAction(QString());
+        auto* action = new QAction(m_menu);
+        m_items.push_back(action);
         captions.emplace_back(action, item.caption);
         action->setObjectName(QLatin1String(item.name));
         connect(action, &QAction::triggered, this,
@@ -90,6 +92,8 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
                     ask(kind);
                 });
     }
+
+    FillOnFirstShow(*m_menu, window, m_items);
 
     m_clockOption = NewOptionAction(this, "MenuPlayTime", QString(), m_directory, kClockKey);
     captions.emplace_back(m_clockOption, QT_TR_NOOP("経過時間を表示(&T)"));
@@ -139,7 +143,7 @@ void ProblemPlay::enableItems()
 {
     // A problem is made from the tilings, which are ready within moments of the first frame.
     const bool ready = TilingsOfBoard(m_service, m_game) != nullptr;
-    for (QAction* action : m_menu->actions())
+    for (QAction* action : m_items)
         action->setEnabled(ready);
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -108,6 +109,8 @@ private:
     std::optional<Finished> m_finished;
 
     QMenu* m_menu = nullptr;
+    // The menu's items, in it once it has opened.
+    std::vector<QAction*> m_items;
     QAction* m_clockOption = nullptr;
     QAction* m_keepOption = nullptr;
     QLabel* m_text = nullptr;

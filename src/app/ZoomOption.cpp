@@ -3,12 +3,16 @@
 #include "app/BoardView.h"
 #include "app/SettingsFile.h"
 #include "platform/DialogZoom.h"
+#include "platform/MenuFill.h"
 #include "platform/Retranslate.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
+
+#include <utility>
+#include <vector>
 
 namespace ostrivan {
 
@@ -25,8 +29,10 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
     const int stored = SettingValue(dataDirectory, kZoomKey, QStringLiteral("1")).toInt();
     auto* group = new QActionGroup(menu);
     group->setExclusive(true);
+    std::vector<QAction*> zooms;
     for (int zoom = 1; zoom <= 3; ++zoom) {
-        QAction* action = menu->addAction(QString());
+        auto* action = new QAction(menu);
+        zooms.push_back(action);
         action->setObjectName(QStringLiteral("MenuZoom%1").arg(zoom));
         action->setCheckable(true);
         action->setChecked(zoom == stored || (zoom == 1 && (stored < 1 || stored > 3)));
@@ -38,13 +44,13 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
             StoreSettingValue(dataDirectory, kZoomKey, QString::number(zoom));
         });
     }
-    OnLanguageChange(parent, [menu] {
+    OnLanguageChange(parent, [menu, zooms] {
         menu->setTitle(QCoreApplication::translate("ZoomOption", "表示倍率(&Z)"));
         menu->setAccessibleName(QCoreApplication::translate("ZoomOption", "表示倍率"));
-        const QList<QAction*> zooms = menu->actions();
-        for (qsizetype i = 0; i < zooms.size(); ++i)
+        for (std::size_t i = 0; i < zooms.size(); ++i)
             zooms[i]->setText(QCoreApplication::translate("ZoomOption", "×%1").arg(i + 1));
     });
+    FillOnFirstShow(*menu, *parent, std::move(zooms));
     view.setZoom(stored);
     SetDialogZoom(view.zoom());
     return menu;

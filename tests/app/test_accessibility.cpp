@@ -10,6 +10,7 @@
 #include "history/PatternFiles.h"
 #include "history/SolutionFixture.h"
 #include "pieces/GameFixture.h"
+#include "support/OpenMenus.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -50,7 +51,9 @@ TEST_F(AccessibleWindow, MainWindowBoardAndMenus)
     ExpectEverythingReadable(*m_window);
     ExpectControls(*m_window, {{"ShapeBoardSurface", QAccessible::Canvas, "盤面"}});
 
-    // Every menu and item, by its caption less the access-key mark.
+    // Every menu and item, by its caption less the access-key mark, once the menus have been
+    // opened: a menu's items are put in when it first opens.
+    test::OpenEachMenu(m_window.get());
     const std::vector<AccessibleNode> nodes = AccessibleTreeOf(m_window.get());
     for (QAction* menu : m_window->menuBar()->actions()) {
         EXPECT_TRUE(Readable(nodes, QString(menu->text()).remove(QLatin1Char('&'))))

@@ -9,6 +9,7 @@
 #include "history/DialogHist.h"
 #include "history/PatternFiles.h"
 #include "pieces/BoardSolutions.h"
+#include "support/OpenMenus.h"
 #include "support/RunUntilQuit.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ protected:
 
 TEST_F(BoardsGui, TheOptionsMenuOffersTheFiveBoardsWithTheStandardOneChecked)
 {
+    test::OpenEachMenu(m_window.get());
     QMenu* options = m_window->findChild<QMenu*>(QStringLiteral("MenuOpt"));
     ASSERT_NE(options, nullptr);
     // After every item that was there before.

@@ -3,6 +3,7 @@
 #include "app/FormMain.h"
 #include "colours/ColourStore.h"
 #include "pieces/PieceInfo.h"
+#include "support/OpenMenus.h"
 
 #include <QAction>
 #include <QImage>
@@ -109,6 +110,7 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
         QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
     };
     QStringList found;
+    test::OpenEachMenu(m_window.get());
     for (QAction* menu : menus) {
         for (QAction* item : menu->menu()->actions()) {
             if (item->isSeparator()) {

@@ -8,6 +8,7 @@
 #include "history/DialogHist.h"
 #include "pieces/Pieces.h"
 #include "support/ModalBoxes.h"
+#include "support/OpenMenus.h"
 #include "support/RunUntilQuit.h"
 #include "support/TempDir.h"
 
@@ -18,12 +19,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace ostrivan;
 using ostrivan::test::RunUntilQuit;
@@ -194,6 +198,7 @@ TEST_F(MenuTest, TheHowToPlayTextNamesTheMenusAsTheyAre)
         {"MenuGame", "MenuTidy", "メニューバーのｹﾞｰﾑからピースを片付けるを", {}},
         {"MenuOpt", "MenuSolutionCount", "メニューバーのｵﾌﾟｼｮﾝから解の数を表示を", {}},
     };
+    test::OpenEachMenu(m_window.get());
     for (const Named& n : named) {
         const QString words = QString::fromUtf8(n.words);
         EXPECT_TRUE(text.contains(words)) << n.words;
@@ -214,6 +219,76 @@ TEST_F(MenuTest, TheHowToPlayTextNamesTheMenusAsTheyAre)
         if (!n.key.isEmpty()) {
             EXPECT_TRUE(item->shortcuts().contains(n.key)) << n.item;
         }
+    }
+}
+
+// The items are put into a menu only when it first opens; a player who has never opened one
+// still reaches every item by its access keys, as the menus are opened by them, and a
+// submenu's items as the submenu opens.
+struct AccessKeys
+{
+    const char* item;
+    Qt::Key menu;
+    std::vector<Qt::Key> keys; // in the popup that the previous key opened
+};
+
+class AccessKeyTest : public MenuTest, public ::testing::WithParamInterface<AccessKeys>
+{
+};
+
+TEST_P(AccessKeyTest, ReachTheItemInAMenuNeverOpenedBefore)
+{
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QAction* item = Item(*m_window, GetParam().item);
+    ASSERT_NE(item, nullptr);
+    QSignalSpy triggered(item, &QAction::triggered);
+    QTest::keyClick(m_window->surface(), GetParam().menu, Qt::AltModifier);
+    for (const Qt::Key key : GetParam().keys) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "no menu open for " << QTest::toString(key);
+        QTest::keyClick(popup, key);
+    }
+    EXPECT_EQ(triggered.count(), 1);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QDialog* dialog : m_window->findChildren<QDialog*>())
+        dialog->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, AccessKeyTest,
+    ::testing::Values(AccessKeys{"GameNew", Qt::Key_G, {Qt::Key_N}},
+                      AccessKeys{"MenuTidy", Qt::Key_G, {Qt::Key_T}},
+                      AccessKeys{"MenuGallery", Qt::Key_R, {Qt::Key_G}},
+                      AccessKeys{"MenuLetters", Qt::Key_O, {Qt::Key_L}},
+                      AccessKeys{"MenuZoom2", Qt::Key_O, {Qt::Key_Z, Qt::Key_Down, Qt::Key_Return}},
+                      AccessKeys{"MenuAppHowto", Qt::Key_H, {Qt::Key_P}}),
+    [](const ::testing::TestParamInfo<AccessKeys>& param) {
+        return std::string(param.param.item);
+    });
+
+// Nor do the keys of an item wait for its menu: Ctrl+Z in a window whose menus were never opened.
+TEST_F(MenuTest, AnItemsKeysWorkBeforeItsMenuWasOpened)
+{
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    struct Keys
+    {
+        const char* item;
+        QKeyCombination key;
+    };
+    for (const Keys& k :
+         {Keys{"MenuUndo", Qt::CTRL | Qt::Key_Z}, Keys{"MenuRedo", Qt::CTRL | Qt::Key_Y},
+          Keys{"MenuRedo", Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+          Keys{"MenuHint", Qt::CTRL | Qt::Key_H}}) {
+        QAction* item = Item(*m_window, k.item);
+        // Enabled, as with a step to undo or redo and tilings to hint from: what each does then
+        // is tested elsewhere.
+        item->setEnabled(true);
+        QSignalSpy triggered(item, &QAction::triggered);
+        QTest::keyClick(m_window->surface(), k.key.key(), k.key.keyboardModifiers());
+        EXPECT_EQ(triggered.count(), 1) << k.item;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"
 #include "solver/GamePosition.h"
+#include "support/OpenMenus.h"
 #include "support/RunUntilQuit.h"
 #include "undo/PositionSnapshot.h"
 
@@ -144,6 +145,7 @@ protected:
 
 TEST_F(ProblemWindow, TheSubmenuComesAfterTheGameMenusItemsWithItsFourProblems)
 {
+    test::OpenEachMenu(m_window.get());
     auto* game = m_window->findChild<QMenu*>(QStringLiteral("MenuGame"));
     ASSERT_NE(game, nullptr);
     QMenu* problems = m_window->findChild<QMenu*>(QStringLiteral("MenuProblem"));

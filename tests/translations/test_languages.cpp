@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Retranslate.h"
 #include "platform/Translations.h"
+#include "support/OpenMenus.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -301,22 +302,6 @@ QString InMenu(QString text)
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
         .remove(QLatin1Char('&'))
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
-// Opens each menu of the bar and closes it again, as a player looking through them would: what a
-// menu builds only when it first opens (the language submenu) is then there.
-void OpenEachMenu(QWidget* window)
-{
-    auto* bar = window->findChild<QMenuBar*>();
-    if (bar == nullptr)
-        return;
-    for (QAction* a : bar->actions()) {
-        if (QMenu* menu = a->menu()) {
-            menu->popup(bar->mapToGlobal(bar->actionGeometry(a).bottomLeft()));
-            QCoreApplication::processEvents();
-            menu->hide();
-        }
-    }
 }
 
 // What does not fit in the menu bar and the menus: a title that the bar cannot show in full (or
@@ -716,6 +701,7 @@ TEST_F(LanguageWindow, TheChoiceIsRememberedAndTheNextWindowStartsInIt)
 TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
 {
     choose("MenuLanguageEnglish");
+    OpenEachMenu(m_window.get());
     const QString text = HowToPlayText().simplified();
     struct Named
     {
