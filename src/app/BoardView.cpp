@@ -1,8 +1,8 @@
 #include "app/BoardView.h"
 
+#include "app/MouseCodes.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardReading.h"
-#include "piece_view/MouseCodes.h"
 #include "piece_view/PositionPainter.h"
 #include "platform/PixelZoom.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/MouseCodes.h"
 #include "app/PointerRoute.h"
-#include "piece_view/MouseCodes.h"
 #include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 

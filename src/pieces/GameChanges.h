@@ -2,8 +2,8 @@
 
 #include "board/Board.h"
 #include "board/PixelRect.h"
-#include "piece_view/PieceLook.h"
 #include "pieces/GameState.h"
+#include "pieces/PieceLook.h"
 
 #include <array>
 #include <cstdint>
