@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 
 #include <array>
 #include <iterator>
@@ -40,10 +41,9 @@ bool StoreBoard(const std::filesystem::path& dataDirectory, const BoardShape& bo
     return StoreSettingValue(dataDirectory, kBoardKey, QString::fromStdString(BoardTag(board)));
 }
 
-BoardMenu::BoardMenu(std::function<void(const BoardShape&)> choose, QWidget* parent)
-    : QMenu(parent), m_choose(std::move(choose))
+BoardMenu::BoardMenu(std::function<void(const BoardShape&)> choose, QMenu& options, QWidget& window)
+    : QObject(&options), m_choose(std::move(choose))
 {
-    setObjectName(QStringLiteral("MenuBoard"));
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (const BoardKind& kind : kBoardKinds) {
@@ -55,14 +55,17 @@ BoardMenu::BoardMenu(std::function<void(const BoardShape&)> choose, QWidget* par
         const BoardShape shape = kind.shape;
         connect(action, &QAction::triggered, this, [this, shape] { m_choose(shape); });
     }
-    OnLanguageChange(parent, [this] {
-        setTitle(tr("盤の形(&B)"));
-        setAccessibleName(tr("盤の形"));
+    m_item = new QAction(&options);
+    SubmenuOnFirstShow(options, window, *m_item, "MenuBoard", m_boards,
+                       [](QMenu& menu) { menu.setAccessibleName(tr("盤の形")); });
+    OnLanguageChange(&window, [this] {
+        m_item->setText(tr("盤の形(&B)"));
+        if (QMenu* menu = m_item->menu())
+            menu->setAccessibleName(tr("盤の形"));
         for (std::size_t i = 0; i < m_boards.size(); ++i)
             m_boards[i]->setText(tr(kCaptions[i]));
     });
     showBoard(kStandardBoard);
-    FillOnFirstShow(*this, *parent, m_boards);
 }
 
 void BoardMenu::showBoard(const BoardShape& board)

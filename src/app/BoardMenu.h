@@ -2,11 +2,15 @@
 
 #include "board/BoardShape.h"
 
-#include <QMenu>
+#include <QObject>
 
 #include <filesystem>
 #include <functional>
 #include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
 
 namespace ostrivan {
 
@@ -17,20 +21,24 @@ BoardShape StoredBoard(const std::filesystem::path& dataDirectory);
 bool StoreBoard(const std::filesystem::path& dataDirectory, const BoardShape& board);
 
 // The submenu "盤の形(&B)": the boards the game offers, the one in use checked. Choosing
-// another calls `choose` with it; the menu shows what `showBoard` last said is in use.
-class BoardMenu : public QMenu
+// another calls `choose` with it; the menu shows what `showBoard` last said is in use. `item`
+// opens it, for the caller to put into `options`; the submenu is made when `options` first
+// opens, its items exist from the start.
+class BoardMenu : public QObject
 {
     Q_OBJECT
 
 public:
-    BoardMenu(std::function<void(const BoardShape&)> choose, QWidget* parent);
+    BoardMenu(std::function<void(const BoardShape&)> choose, QMenu& options, QWidget& window);
 
+    QAction* item() const { return m_item; }
     void showBoard(const BoardShape& board);
 
 private:
     std::function<void(const BoardShape&)> m_choose;
-    // In the order of kBoardKinds; in the menu once it has opened.
+    // In the order of kBoardKinds.
     std::vector<QAction*> m_boards;
+    QAction* m_item = nullptr;
 };
 
 } // namespace ostrivan

@@ -75,8 +75,10 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     m_registered = new RegisteredWatch(m_files, this, m_view);
     m_solverStatus = new SolverStatus(*this, m_game, *m_registered, tilings);
     m_hint = new HintAction(*this, m_game, *m_registered, tilings);
-    m_problems = new ProblemPlay(*this, m_game, m_files.directory, tilings, *m_solverStatus->bar(),
-                                 [this](const std::function<void()>& lay) { recordStep(lay); });
+    m_problems = new ProblemPlay(
+        *this, m_game, m_files.directory, tilings,
+        [this]() -> QStatusBar& { return m_solverStatus->bar(); },
+        [this](const std::function<void()>& lay) { recordStep(lay); });
     m_solverStatus->shareBar(m_problems->clockOption());
     createMenus();
     OnLanguageChange(this, [this] { retranslate(); });
@@ -148,7 +150,7 @@ void FormMain::createMenus()
     // are; 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
     FillOnFirstShow(*game, *this,
                     {gameNew, nullptr, m_undo, m_redo, m_hint->action(), tidy,
-                     m_problems->menu()->menuAction(), nullptr, exit});
+                     m_problems->submenuIn(*game), nullptr, exit});
     updatePlayItems();
 
     QMenu* history = menu("MenuHist", QT_TR_NOOP("履歴(&R)"));
@@ -168,14 +170,15 @@ void FormMain::createMenus()
     m_captions.push_back({m_letters, QT_TR_NOOP("ピースに記号を表示(&L)")});
     connect(m_letters, &QAction::toggled, this, &FormMain::showLetters);
     showLetters(m_letters->isChecked());
-    m_boardMenu = new BoardMenu([this](const BoardShape& board) { onBoard(board); }, this);
+    m_boardMenu =
+        new BoardMenu([this](const BoardShape& board) { onBoard(board); }, *options, *this);
     m_boardMenu->showBoard(m_files.board);
     FillOnFirstShow(*options, *this,
                     {colour, m_solverStatus->action(),
                      NewKeepInsideOption(*m_view, m_files.directory), m_letters,
-                     NewZoomMenu(*m_view, m_files.directory, this)->menuAction(),
+                     NewZoomItem(*m_view, m_files.directory, *options, *this),
                      NewLanguageItem(*options, m_files.directory), m_problems->clockOption(),
-                     m_problems->keepOption(), m_boardMenu->menuAction()});
+                     m_problems->keepOption(), m_boardMenu->item()});
 
     QMenu* help = menu("MenuHelp", QT_TR_NOOP("ﾍﾙﾌﾟ(&H)"));
     FillOnFirstShow(

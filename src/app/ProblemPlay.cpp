@@ -52,13 +52,13 @@ QString PlayTime(int seconds)
 } // namespace
 
 ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path dataDirectory,
-                         TilingService& service, QStatusBar& bar, StepRunner runStep)
+                         TilingService& service, std::function<QStatusBar&()> bar,
+                         StepRunner runStep)
     : QObject(&window), m_window(window), m_game(game), m_directory(std::move(dataDirectory)),
       m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday),
       m_random(std::random_device{}())
 {
-    m_menu = new QMenu(&window);
-    m_menu->setObjectName(QStringLiteral("MenuProblem"));
+    m_item = new QAction(this);
     struct Item
     {
         const char* name;
@@ -78,9 +78,9 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
     };
     // Each item's caption, set here and again on every change of language.
     std::vector<std::pair<QAction*, const char*>> captions = {
-        {m_menu->menuAction(), QT_TR_NOOP("問題を出す(&P)")}};
+        {m_item, QT_TR_NOOP("問題を出す(&P)")}};
     for (const Item& item : kItems) {
-        auto* action = new QAction(m_menu);
+        auto* action = new QAction(this);
         m_items.push_back(action);
         captions.emplace_back(action, item.caption);
         action->setObjectName(QLatin1String(item.name));
@@ -93,16 +93,12 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
                 });
     }
 
-    FillOnFirstShow(*m_menu, window, m_items);
-
     m_clockOption = NewOptionAction(this, "MenuPlayTime", QString(), m_directory, kClockKey);
     captions.emplace_back(m_clockOption, QT_TR_NOOP("経過時間を表示(&T)"));
     m_keepOption = NewOptionAction(this, "MenuKeepPosition", QString(), m_directory, kKeepKey);
     captions.emplace_back(m_keepOption, QT_TR_NOOP("終了時の配置を次回に復元する(&E)"));
 
-    m_text = new QLabel(&bar);
-    m_text->setObjectName(QStringLiteral("PlayClockText"));
-    bar.addPermanentWidget(m_text);
+    m_bar = std::move(bar);
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &ProblemPlay::tick);
@@ -110,8 +106,8 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
     OnLanguageChange(&window, [this, captions = std::move(captions)] {
         for (const auto& [action, caption] : captions)
             action->setText(tr(caption));
-        // The popup is a window of its own; a screen reader names it when it opens.
-        m_menu->setAccessibleName(m_menu->title().remove(QLatin1Char('&')));
+        if (QMenu* menu = m_item->menu())
+            nameMenu(*menu);
         // A finished board's words too, which no tick shows again.
         tick();
     });
@@ -120,6 +116,19 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
     connect(&m_service, &TilingService::ready, this, &ProblemPlay::enableItems);
     enableItems();
     showClock();
+}
+
+QAction* ProblemPlay::submenuIn(QMenu& game)
+{
+    SubmenuOnFirstShow(game, m_window, *m_item, "MenuProblem", m_items,
+                       [this](QMenu& menu) { nameMenu(menu); });
+    return m_item;
+}
+
+void ProblemPlay::nameMenu(QMenu& menu) const
+{
+    // The popup is a window of its own; a screen reader names it when it opens.
+    menu.setAccessibleName(m_item->text().remove(QLatin1Char('&')));
 }
 
 void ProblemPlay::setTimeSource(std::function<Millis()> now)
@@ -256,13 +265,27 @@ QString ProblemPlay::clockText() const
 void ProblemPlay::tick()
 {
     if (m_clockOption->isChecked())
-        m_text->setText(clockText());
+        clockLabel().setText(clockText());
+}
+
+QLabel& ProblemPlay::clockLabel()
+{
+    if (m_text == nullptr) {
+        QStatusBar& bar = m_bar();
+        m_text = new QLabel(&bar);
+        m_text->setObjectName(QStringLiteral("PlayClockText"));
+        bar.addPermanentWidget(m_text);
+    }
+    return *m_text;
 }
 
 void ProblemPlay::showClock()
 {
     const bool shown = m_clockOption->isChecked();
-    m_text->setVisible(shown);
+    if (shown)
+        clockLabel().show();
+    else if (m_text != nullptr)
+        m_text->hide();
     tick();
     if (shown && m_clock.phase() == PlayClock::Phase::Running)
         m_timer->start();

@@ -38,11 +38,14 @@ public:
     using StepRunner = std::function<void(const std::function<void()>&)>;
 
     // `runStep` runs a change of the position as one undo step, as the window does for a new
-    // game. The status bar is the window's, shared with the solver's count.
+    // game. The status bar is the window's, shared with the solver's count, and asked for only
+    // when the clock is first shown.
     ProblemPlay(QWidget& window, GameState& game, std::filesystem::path dataDirectory,
-                TilingService& service, QStatusBar& bar, StepRunner runStep);
+                TilingService& service, std::function<QStatusBar&()> bar, StepRunner runStep);
 
-    QMenu* menu() const { return m_menu; }
+    // The item of the Game menu that opens the problems' submenu, made when `game` first opens;
+    // called once, and the caller puts the item into `game`.
+    QAction* submenuIn(QMenu& game);
     QAction* clockOption() const { return m_clockOption; }
     QAction* keepOption() const { return m_keepOption; }
 
@@ -83,6 +86,8 @@ private:
     bool problemIntact() const;
     void restart();
     void showClock();
+    QLabel& clockLabel();
+    void nameMenu(QMenu& menu) const;
 
     QWidget& m_window;
     GameState& m_game;
@@ -108,11 +113,13 @@ private:
     };
     std::optional<Finished> m_finished;
 
-    QMenu* m_menu = nullptr;
-    // The menu's items, in it once it has opened.
+    QAction* m_item = nullptr;
+    // The submenu's items, in it once it has opened.
     std::vector<QAction*> m_items;
     QAction* m_clockOption = nullptr;
     QAction* m_keepOption = nullptr;
+    std::function<QStatusBar&()> m_bar;
+    // Made with the clock's first showing.
     QLabel* m_text = nullptr;
     QTimer* m_timer = nullptr;
 };

@@ -41,22 +41,12 @@ QString NoCompletionText()
 
 SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
                            TilingService& service)
-    : QObject(&window), m_game(game), m_registered(registered), m_service(service)
+    : QObject(&window), m_window(window), m_game(game), m_registered(registered), m_service(service)
 {
     m_action = NewOptionAction(this, "MenuSolutionCount", QString(), m_registered.files().directory,
                                kShownKey);
-
-    m_bar = new QStatusBar(&window);
-    m_bar->setObjectName(QStringLiteral("SolverStatusBar"));
-    // The window has a fixed size: nothing to grip.
-    m_bar->setSizeGripEnabled(false);
-    m_text = new QLabel(m_bar);
-    m_text->setObjectName(QStringLiteral("SolverStatusText"));
-    m_bar->addWidget(m_text, 1);
-    window.setStatusBar(m_bar);
-
     showBar();
-    OnLanguageChange(m_bar, [this] {
+    OnLanguageChange(&window, [this] {
         m_action->setText(tr("解の数を表示(&V)"));
         refresh();
     });
@@ -67,10 +57,30 @@ SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, Registere
     refresh();
 }
 
+QStatusBar& SolverStatus::bar()
+{
+    // Made when first shown: hidden, it would still take its share of the window's events
+    // before the first frame.
+    if (m_bar == nullptr) {
+        m_bar = new QStatusBar(&m_window);
+        m_bar->setObjectName(QStringLiteral("SolverStatusBar"));
+        // The window has a fixed size: nothing to grip.
+        m_bar->setSizeGripEnabled(false);
+        m_text = new QLabel(m_bar);
+        m_text->setObjectName(QStringLiteral("SolverStatusText"));
+        m_text->setVisible(m_action->isChecked());
+        m_bar->addWidget(m_text, 1);
+        m_bar->hide();
+        m_window.setStatusBar(m_bar);
+    }
+    return *m_bar;
+}
+
 void SolverStatus::refresh()
 {
     if (!m_action->isChecked())
         return;
+    (void)bar();
     std::optional<CompletionCount> count;
     const std::shared_ptr<const Tilings> tilings = TilingsOfBoard(m_service, m_game);
     if (const std::shared_ptr<const RegisteredTilings> registered = m_registered.current(tilings))
@@ -92,10 +102,12 @@ void SolverStatus::shareBar(QAction* option)
 void SolverStatus::showBar()
 {
     bool shown = m_action->isChecked();
-    m_text->setVisible(shown);
+    if (m_text != nullptr)
+        m_text->setVisible(shown);
     for (const QAction* option : m_sharers)
         shown = shown || option->isChecked();
-    m_bar->setVisible(shown);
+    if (shown || m_bar != nullptr)
+        bar().setVisible(shown);
 }
 
 void SolverStatus::onToggled(bool)

@@ -39,7 +39,8 @@ public:
                  TilingService& service);
 
     QAction* action() const { return m_action; }
-    QStatusBar* bar() const { return m_bar; }
+    // The window's status bar, made when first asked for.
+    QStatusBar& bar();
     // The bar also shows while this option of another status text is on.
     void shareBar(QAction* option);
     // Counts again for the position and history as they are now.
@@ -49,6 +50,7 @@ private:
     void onToggled(bool on);
     void showBar();
 
+    QMainWindow& m_window;
     const GameState& m_game;
     RegisteredWatch& m_registered;
     TilingService& m_service;

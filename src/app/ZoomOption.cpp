@@ -22,16 +22,16 @@ constexpr const char* kZoomKey = "Options/Zoom";
 
 } // namespace
 
-QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, QWidget* parent)
+QAction* NewZoomItem(BoardView& view, const std::filesystem::path& dataDirectory, QMenu& options,
+                     QWidget& window)
 {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(QStringLiteral("MenuZoom"));
     const int stored = SettingValue(dataDirectory, kZoomKey, QStringLiteral("1")).toInt();
-    auto* group = new QActionGroup(menu);
+    auto* choices = new QObject(&options);
+    auto* group = new QActionGroup(choices);
     group->setExclusive(true);
     std::vector<QAction*> zooms;
     for (int zoom = 1; zoom <= 3; ++zoom) {
-        auto* action = new QAction(menu);
+        auto* action = new QAction(choices);
         zooms.push_back(action);
         action->setObjectName(QStringLiteral("MenuZoom%1").arg(zoom));
         action->setCheckable(true);
@@ -44,16 +44,20 @@ QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, 
             StoreSettingValue(dataDirectory, kZoomKey, QString::number(zoom));
         });
     }
-    OnLanguageChange(parent, [menu, zooms] {
-        menu->setTitle(QCoreApplication::translate("ZoomOption", "表示倍率(&Z)"));
-        menu->setAccessibleName(QCoreApplication::translate("ZoomOption", "表示倍率"));
+    const auto name = [] { return QCoreApplication::translate("ZoomOption", "表示倍率"); };
+    auto* item = new QAction(&options);
+    SubmenuOnFirstShow(options, window, *item, "MenuZoom", zooms,
+                       [name](QMenu& menu) { menu.setAccessibleName(name()); });
+    OnLanguageChange(&window, [item, zooms, name] {
+        item->setText(QCoreApplication::translate("ZoomOption", "表示倍率(&Z)"));
+        if (QMenu* menu = item->menu())
+            menu->setAccessibleName(name());
         for (std::size_t i = 0; i < zooms.size(); ++i)
             zooms[i]->setText(QCoreApplication::translate("ZoomOption", "×%1").arg(i + 1));
     });
-    FillOnFirstShow(*menu, *parent, std::move(zooms));
     view.setZoom(stored);
     SetDialogZoom(view.zoom());
-    return menu;
+    return item;
 }
 
 } // namespace ostrivan

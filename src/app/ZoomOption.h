@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -10,7 +11,9 @@ namespace ostrivan {
 class BoardView;
 
 // The Options menu's zoom submenu: the view at one, two or three times its size, remembered in the
-// settings file; the view takes the stored choice at once.
-QMenu* NewZoomMenu(BoardView& view, const std::filesystem::path& dataDirectory, QWidget* parent);
+// settings file; the view takes the stored choice at once. Answers the item of `options` that
+// opens it, for the caller to put there; the submenu is made when `options` first opens.
+QAction* NewZoomItem(BoardView& view, const std::filesystem::path& dataDirectory, QMenu& options,
+                     QWidget& window);
 
 } // namespace ostrivan

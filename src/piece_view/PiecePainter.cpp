@@ -32,12 +32,20 @@ QImage PieceImage(const PieceLook& look, char letter)
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        for (const FilledRect& part : PieceDrawing(look)) {
-            const PixelRect& r = part.rect;
-            painter.fillRect(QRect(r.x, r.y, r.width, r.height),
-                             QColor::fromRgb(ColourToArgb(part.colour)));
+    // Every part is opaque, so its premultiplied pixel is the colour itself: written straight
+    // into the rows, the pixels QPainter's fillRect would give, without a painter for each of
+    // the twelve pictures a window's first frame draws.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const FilledRect& part : PieceDrawing(look)) {
+        const PixelRect& r = part.rect;
+        const QRect area = QRect(r.x, r.y, r.width, r.height) & image.rect();
+        if (area.isEmpty())
+            continue;
+        const QRgb pixel = ColourToArgb(part.colour);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
+            std::fill_n(row, area.width(), pixel);
         }
     }
     if (letter != 0) {

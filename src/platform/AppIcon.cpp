@@ -1,5 +1,6 @@
 #include "platform/AppIcon.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include <array>
@@ -78,7 +79,17 @@ QImage AppIconImage()
 
 QIcon AppIcon()
 {
-    return QIcon(QPixmap::fromImage(AppIconImage()));
+    // Drawn once a process: every window and dialog sets it, the main window before its first
+    // frame. Let go with the application, while pixmaps can still be freed.
+    static QIcon* icon = nullptr;
+    if (icon == nullptr) {
+        icon = new QIcon(QPixmap::fromImage(AppIconImage()));
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 } // namespace ostrivan

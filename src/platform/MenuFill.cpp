@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace ostrivan {
 
 void FillOnFirstShow(QMenu& menu, QWidget& window, std::vector<QAction*> items)
@@ -28,6 +30,31 @@ void FillOnFirstShow(QMenu& menu, QWidget& window, std::vector<QAction*> items)
                 if (item)
                     menu.addAction(item);
             }
+        },
+        Qt::SingleShotConnection);
+}
+
+void SubmenuOnFirstShow(QMenu& parent, QWidget& window, QAction& item, const char* objectName,
+                        std::vector<QAction*> items, std::function<void(QMenu&)> made)
+{
+    // Their keys work from the start, as in any menu.
+    for (QAction* action : items) {
+        if (action != nullptr && !action->shortcuts().isEmpty())
+            window.addAction(action);
+    }
+    QObject::connect(
+        &parent, &QMenu::aboutToShow, &item,
+        [&parent, &window, &item, name = QString::fromLatin1(objectName), items = std::move(items),
+         made = std::move(made)] {
+            auto* menu = new QMenu(&parent);
+            menu->setObjectName(name);
+            menu->setTitle(item.text());
+            QObject::connect(&item, &QAction::changed, menu,
+                             [&item, menu] { menu->setTitle(item.text()); });
+            FillOnFirstShow(*menu, window, items);
+            item.setMenu(menu);
+            if (made)
+                made(*menu);
         },
         Qt::SingleShotConnection);
 }

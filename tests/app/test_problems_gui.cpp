@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -155,7 +156,12 @@ TEST_F(ProblemWindow, TheSubmenuComesAfterTheGameMenusItemsWithItsFourProblems)
     const auto at = [&](const char* name) {
         return items.indexOf(m_window->findChild<QAction*>(QLatin1String(name)));
     };
-    const auto menuAt = items.indexOf(problems->menuAction());
+    // The item that opens the submenu.
+    const auto menuAt =
+        std::find_if(items.begin(), items.end(),
+                     [problems](QAction* item) { return item->menu() == problems; }) -
+        items.begin();
+    ASSERT_LT(menuAt, items.size());
     EXPECT_GT(menuAt, at("GameNew"));
     EXPECT_GT(menuAt, at("MenuTidy"));
     QStringList captions;
@@ -270,6 +276,7 @@ TEST_F(ProblemWindow, TheFinishedWordsAndTheItemsFollowTheLanguage)
     };
     ASSERT_EQ(play(58'000), QStringLiteral("完成 0:58 新記録"));
     ASSERT_EQ(play(83'000), QStringLiteral("完成 1:23 (最速 0:58)"));
+    OpenEachMenu(m_window.get());
     auto* problems = m_window->findChild<QMenu*>(QStringLiteral("MenuProblem"));
     ASSERT_NE(problems, nullptr);
     m_now += 5'000;

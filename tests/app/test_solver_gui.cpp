@@ -85,7 +85,8 @@ TEST_F(SolverWindow, TheOptionIsOffByDefaultAndItsBarOnlyAddsToTheWindow)
     QAction* option = action("MenuSolutionCount");
     ASSERT_TRUE(option->isCheckable());
     EXPECT_FALSE(option->isChecked());
-    EXPECT_FALSE(statusBar()->isVisible());
+    // Not shown; nor made, until it is.
+    EXPECT_TRUE(statusBar() == nullptr || !statusBar()->isVisible());
     const QSize before = m_window->size();
     const QRect client = surface()->geometry();
     const QImage pixels = grabSurface();

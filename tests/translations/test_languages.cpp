@@ -614,10 +614,9 @@ TEST_F(LanguageWindow, SwitchesLiveWithAHalfLaidBoardAndTheHistoryOpen)
         EXPECT_EQ(history.windowTitle(), QStringLiteral("History"));
         EXPECT_EQ(close->text(), QStringLiteral("Close"));
         EXPECT_EQ(menu->text(), QStringLiteral("&Game"));
-        EXPECT_EQ(m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"))
-                      ->text()
-                      .contains(u'通'),
-                  false);
+        // The status line, if it was ever shown.
+        const auto* status = m_window->findChild<QLabel*>(QStringLiteral("SolverStatusText"));
+        EXPECT_TRUE(status == nullptr || !status->text().contains(u'通'));
         EXPECT_EQ(count->text(), shownCount);
         EXPECT_TRUE(Misfits(&history).isEmpty()) << Misfits(&history).join(u'\n').toStdString();
         EXPECT_TRUE(action("MenuLanguageEnglish")->isChecked());
