@@ -48,11 +48,10 @@ void SubmenuOnFirstShow(QMenu& parent, QWidget& window, QAction& item, const cha
          made = std::move(made)] {
             auto* menu = new QMenu(&parent);
             menu->setObjectName(name);
-            menu->setTitle(item.text());
-            QObject::connect(&item, &QAction::changed, menu,
-                             [&item, menu] { menu->setTitle(item.text()); });
-            FillOnFirstShow(*menu, window, items);
+            // The item becomes the menu's own action: its title is the item's text, worded
+            // with it.
             item.setMenu(menu);
+            FillOnFirstShow(*menu, window, items);
             if (made)
                 made(*menu);
         },
