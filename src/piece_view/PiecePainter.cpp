@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ostrivan {
 
@@ -42,11 +43,13 @@ QImage PieceImage(const PieceLook& look, char letter)
         const QRect area = QRect(r.x, r.y, r.width, r.height) & image.rect();
         if (area.isEmpty())
             continue;
-        const QRgb pixel = ColourToArgb(part.colour);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
-            std::fill_n(row, area.width(), pixel);
-        }
+        const qsizetype left = area.left() * qsizetype{sizeof(QRgb)};
+        uchar* const first = bits + area.top() * stride + left;
+        std::fill_n(reinterpret_cast<QRgb*>(first), area.width(), ColourToArgb(part.colour));
+        // The other rows copied from the first: a copy of a row is many pixels at a time.
+        const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+        for (int y = area.top() + 1; y <= area.bottom(); ++y)
+            std::memcpy(bits + y * stride + left, first, rowBytes);
     }
     if (letter != 0) {
         const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
