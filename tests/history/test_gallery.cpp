@@ -169,15 +169,19 @@ TEST_F(GalleryTest, EachPictureShowsItsRecordCellByCell)
     for (const auto& board : ostrivan::testing::AllBoardSolutions()) {
         SCOPED_TRACE(board.name);
         m_files.board = board.shape;
+        Pattern damaged = board.second;
+        damaged[0] = 13;
         const std::vector<Pattern> records = {board.first, board.second,
-                                              PatternRotate180(board.first)};
-        WriteHistory(m_files, records, {Date(2020, 1, 1), Date(2021, 1, 1), Date(2022, 1, 1)});
+                                              PatternRotate180(board.first), damaged};
+        WriteHistory(m_files, records,
+                     {Date(2020, 1, 1), Date(2021, 1, 1), Date(2022, 1, 1), Date(2023, 1, 1)});
         open();
         const auto cells = shown(board.shape);
         ASSERT_EQ(cells.size(), records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             ASSERT_TRUE(cells[i].has_value()) << "no picture for record " << i + 1;
-            EXPECT_EQ(*cells[i], records[i]) << "record " << i + 1;
+            // A damaged record shows as its board, empty.
+            EXPECT_EQ(*cells[i], i < 3 ? records[i] : Pattern(board.shape)) << "record " << i + 1;
         }
         // Captioned as the history list words its lines.
         EXPECT_EQ(list()->model()->index(1, 0).data().toString(),
