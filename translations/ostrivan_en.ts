@@ -60,6 +60,10 @@
         <source>完成です。ﾊﾟﾀｰﾝを登録しますか？</source>
         <translation>Complete! Register this solution?</translation>
     </message>
+    <message>
+        <source>この盤のパターンではないので登録できません</source>
+        <translation>This solution is of another board and cannot be registered.</translation>
+    </message>
 </context>
 <context>
     <name>HowToPlay</name>
@@ -156,7 +160,23 @@
 
 &#x3000;３．続きから
 &#x3000;&#x3000;&#x3000;メニューバーのｵﾌﾟｼｮﾝから終了時の配置を次回に復元するを選択すると､
-&#x3000;&#x3000;終了した時の配置が､次に始めた時にそのまま戻ります｡</source>
+&#x3000;&#x3000;終了した時の配置が､次に始めた時にそのまま戻ります｡
+
+
+＜盤の形＞
+&#x3000;１．盤を選ぶ
+&#x3000;&#x3000;&#x3000;メニューバーのｵﾌﾟｼｮﾝから盤の形を選ぶと､6×10 (標準)のほかに5×12､
+&#x3000;&#x3000;4×15､3×20､8×8 (中央に穴)の盤でも遊べます｡8×8は中央の２×２マス
+&#x3000;&#x3000;が穴になっていて､ピースは置けません｡盤を変えると新しいゲームになり､
+&#x3000;&#x3000;元に戻す(Ctrl+Z)で前の盤と配置に戻ります｡選んだ盤は次に始めた時も
+&#x3000;&#x3000;そのままです｡
+
+&#x3000;２．盤ごとの記録
+&#x3000;&#x3000;&#x3000;完全制覇となるパターンの数は､6×10で２３３９､5×12で１０１０､
+&#x3000;&#x3000;4×15で３６８､3×20で２､8×8で６５通りです｡8×8は正方形なので､90度
+&#x3000;&#x3000;回転や斜めの反転も含めた８パターンが１パターンで代表されます｡履歴
+&#x3000;&#x3000;の90のボタンで盤面のパターンを左に90度回転できます｡登録した記録､
+&#x3000;&#x3000;解の数､ヒント､問題と最速の記録は､盤ごとに別々です｡</source>
         <translation>
   The Ostrivan pieces are the twelve shapes made by joining
 five squares edge to edge. In Ostrivan Packing you pack all
@@ -259,7 +279,27 @@ fewer than 9356 ways to fill the board.
  3. Carrying on
     Restore the Board at the Next Start in the Options menu
   keeps the board as it is when you quit, and shows it
-  again the next time the game starts.</translation>
+  again the next time the game starts.
+
+
+&lt;Boards&gt;
+ 1. Choosing a board
+    Board in the Options menu offers, besides 6×10
+  (standard), the boards 5×12, 4×15, 3×20 and 8×8 (hole in
+  the middle), whose middle 2 x 2 squares are a hole no
+  piece can cover. Another board starts a new game; Undo
+  (Ctrl+Z) brings back the board and the pieces before it.
+  The board chosen stays for the next start.
+
+ 2. Each board&apos;s records
+    The whole collection is 2339 solutions on 6×10, 1010 on
+  5×12, 368 on 4×15, 2 on 3×20 and 65 on 8×8. The 8×8 board
+  is square, so quarter turns and diagonal mirrors count as
+  the same solution too: eight forms are registered as one.
+  The 90 button of the history turns the board&apos;s solution
+  90 degrees to the left. Registered solutions, the
+  completion count, hints, puzzles and best times are kept
+  for each board apart.</translation>
     </message>
 </context>
 <context>
@@ -544,6 +584,14 @@ fewer than 9356 ways to fill the board.
     <message>
         <source>180度回転</source>
         <translation>Half turn</translation>
+    </message>
+    <message>
+        <source>左90度回転</source>
+        <translation>Quarter turn left</translation>
+    </message>
+    <message>
+        <source>盤面のパターンを左に90度回転します</source>
+        <translation>Turns the solution on the board 90 degrees to the left</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,9 @@ std::shared_ptr<const Tilings> TilingService::tilings() const
 
 std::shared_ptr<const Tilings> TilingService::tilings(const BoardShape& shape)
 {
-    (void)board(shape);
+    const Board& asked = board(shape);
     startDue();
-    // Looked up again: starting may have added the board in use, moving the others.
-    return board(shape).tilings;
+    return asked.tilings;
 }
 
 TilingService::Board& TilingService::board(const BoardShape& shape)

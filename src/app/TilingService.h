@@ -5,8 +5,8 @@
 
 #include <QObject>
 
+#include <deque>
 #include <memory>
-#include <vector>
 
 class QWidget;
 
@@ -76,7 +76,8 @@ private:
     BoardShape m_board = kStandardBoard;
     bool m_started = false;
     // One for each board asked for, in the order asked; never removed while the service lives.
-    std::vector<Board> m_boards;
+    // A deque, so a board's entry stays where it is while another is added behind it.
+    std::deque<Board> m_boards;
 };
 
 } // namespace ostrivan

@@ -32,9 +32,6 @@ enum class BoardSymmetry
     MirrorAntiDiagonal
 };
 inline constexpr std::size_t kSymmetryKinds = 7;
-// The three of a rectangle, as the history compares records.
-inline constexpr BoardSymmetry kBoardSymmetries[] = {
-    BoardSymmetry::MirrorLR, BoardSymmetry::Rotate180, BoardSymmetry::MirrorUD};
 
 // Up to seven symmetries, as a value.
 struct SymmetryList
@@ -106,6 +103,13 @@ private:
     int m_rows;
     ShapeMask m_blocked;
 };
+
+// How many forms each packing of the board has: itself and one image per symmetry, 4 on a
+// rectangle, 8 on the square.
+inline int FormCount(const BoardShape& board)
+{
+    return static_cast<int>(board.symmetries().size()) + 1;
+}
 
 // The standard board, 10 columns by 6 rows, and the other classic boards of the twelve pieces.
 inline constexpr BoardShape kStandardBoard{10, 6};

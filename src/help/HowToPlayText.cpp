@@ -9,9 +9,9 @@ namespace {
 // One message, so that a translation words the text in as many lines as it needs. Leading
 // blanks are full-width spaces; the figures rely on a fixed-pitch font in which a full-width
 // character is as wide as two half-width ones. The sections on the keys and the later menu
-// items and on the problems, the clock and the kept game follow the same layout: wrapped by
-// hand to the box's width, a heading in angle brackets, numbered items whose first line is
-// indented one step further.
+// items, on the problems, the clock and the kept game, and on the boards follow the same
+// layout: wrapped by hand to the box's width, a heading in angle brackets, numbered items whose
+// first line is indented one step further.
 // clang-format off
 constexpr const char* s_text = QT_TRANSLATE_NOOP("HowToPlay",
     "\n"
@@ -106,7 +106,23 @@ constexpr const char* s_text = QT_TRANSLATE_NOOP("HowToPlay",
     "\n"
     "　３．続きから\n"
     "　　　メニューバーのｵﾌﾟｼｮﾝから終了時の配置を次回に復元するを選択すると､\n"
-    "　　終了した時の配置が､次に始めた時にそのまま戻ります｡");
+    "　　終了した時の配置が､次に始めた時にそのまま戻ります｡\n"
+    "\n"
+    "\n"
+    "＜盤の形＞\n"
+    "　１．盤を選ぶ\n"
+    "　　　メニューバーのｵﾌﾟｼｮﾝから盤の形を選ぶと､6×10 (標準)のほかに5×12､\n"
+    "　　4×15､3×20､8×8 (中央に穴)の盤でも遊べます｡8×8は中央の２×２マス\n"
+    "　　が穴になっていて､ピースは置けません｡盤を変えると新しいゲームになり､\n"
+    "　　元に戻す(Ctrl+Z)で前の盤と配置に戻ります｡選んだ盤は次に始めた時も\n"
+    "　　そのままです｡\n"
+    "\n"
+    "　２．盤ごとの記録\n"
+    "　　　完全制覇となるパターンの数は､6×10で２３３９､5×12で１０１０､\n"
+    "　　4×15で３６８､3×20で２､8×8で６５通りです｡8×8は正方形なので､90度\n"
+    "　　回転や斜めの反転も含めた８パターンが１パターンで代表されます｡履歴\n"
+    "　　の90のボタンで盤面のパターンを左に90度回転できます｡登録した記録､\n"
+    "　　解の数､ヒント､問題と最速の記録は､盤ごとに別々です｡");
 // clang-format on
 
 } // namespace

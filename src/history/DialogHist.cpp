@@ -44,6 +44,13 @@ constexpr std::array<ControlPlace, 3> kCommands = {{
 }};
 constexpr ControlPlace kCancel{
     "CancelButton", QT_TRANSLATE_NOOP("ostrivan::DialogHist", "閉じる"), {128, 344, 65, 25}};
+// On the square the three buttons reach only four of a pattern's eight forms; a quarter turn
+// with them reaches all eight. It stands after the other three, the close button made narrower.
+constexpr ControlPlace kQuarterTurn{"Command1_3", "90", {112, 344, 25, 25}};
+constexpr QRect kCancelBesideQuarterTurn{144, 344, 49, 25};
+constexpr const char* kQuarterTurnName = QT_TRANSLATE_NOOP("ostrivan::DialogHist", "左90度回転");
+constexpr const char* kQuarterTurnDescription =
+    QT_TRANSLATE_NOOP("ostrivan::DialogHist", "盤面のパターンを左に90度回転します");
 // What a screen reader says for the three buttons: the sign each shows and what it does (the
 // upright arrow is a picture, so its button has no caption of its own; its name carries the
 // up-down arrow it looks like).
@@ -85,10 +92,13 @@ QIcon UprightArrow(const QFont& font, const QColor& colour)
 
 } // namespace
 
-void PatternPutOnBoard(GameState& game, const Pattern& pattern)
+bool PatternPutOnBoard(GameState& game, const Pattern& pattern)
 {
-    BoardShow(game.board, pattern);
+    // Laid out from a board that stayed as it was, the pieces would jump for nothing.
+    if (!BoardShow(game.board, pattern))
+        return false;
     PieceLayoutFromBoard(game);
+    return true;
 }
 
 DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
@@ -131,6 +141,11 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     upright->setIconSize(arrow.availableSizes().value(0));
 
     m_cancel = MakeButton(this, kCancel, "ostrivan::DialogHist");
+    if (m_files.board.has(BoardSymmetry::Rotate90)) {
+        m_quarterTurn = MakeButton(this, kQuarterTurn, "ostrivan::DialogHist");
+        connect(m_quarterTurn, &QPushButton::clicked, this, [this] { onQuarterTurn(); });
+        m_cancel->setGeometry(kCancelBesideQuarterTurn);
+    }
     OnLanguageChange(this, [this] { retranslate(); });
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -138,6 +153,8 @@ DialogHist::DialogHist(GameState& game, HistoryFiles files, QWidget* parent)
     setTabOrder(m_list, m_commands[0]);
     setTabOrder(m_commands[0], m_commands[1]);
     setTabOrder(m_commands[1], m_commands[2]);
+    if (m_quarterTurn != nullptr)
+        setTabOrder(m_commands[2], m_quarterTurn);
     m_cancel->setFocus();
 }
 
@@ -159,6 +176,11 @@ void DialogHist::retranslate()
         m_commands[i]->setAccessibleName(tr(kCommandNames[i]));
         m_commands[i]->setAccessibleDescription(tr(kCommandDescriptions[i]));
         m_commands[i]->setToolTip(tr(kCommandTips[i]));
+    }
+    if (m_quarterTurn != nullptr) {
+        m_quarterTurn->setAccessibleName(tr(kQuarterTurnName));
+        m_quarterTurn->setAccessibleDescription(tr(kQuarterTurnDescription));
+        m_quarterTurn->setToolTip(tr(kQuarterTurnName));
     }
 }
 
@@ -221,6 +243,13 @@ void DialogHist::onCommand(int index)
                            : index == 1 ? PatternMirrorUD(shown)
                                         : PatternRotate180(shown);
     putOnBoard(turned);
+}
+
+void DialogHist::onQuarterTurn()
+{
+    if (!hasSelection())
+        return;
+    putOnBoard(PatternTransformed(BoardGet(m_game.board), BoardSymmetry::Rotate90));
 }
 
 void PatternPutOnBoardAsStep(GameState& game, const Pattern& pattern,

@@ -17,14 +17,15 @@ namespace ostrivan {
 class HistoryListModel;
 
 // Puts a stored pattern on the board and lays the pieces out on it, as choosing it in the history
-// does.
-void PatternPutOnBoard(GameState& game, const Pattern& pattern);
+// does; false, and nothing changed, for a pattern of another board than the game's.
+bool PatternPutOnBoard(GameState& game, const Pattern& pattern);
 // The same as one undo step, through the window's step runner when there is one.
 void PatternPutOnBoardAsStep(GameState& game, const Pattern& pattern,
                              const std::function<void(const std::function<void()>&)>& runStep);
 
 // The history dialog: lists the registered patterns, puts the chosen one on the board and
-// mirrors or turns what the board shows. Modal; "閉じる" hides it and leaves the pattern shown.
+// mirrors or turns what the board shows (on the square also by a quarter turn). Modal; "閉じる"
+// hides it and leaves the pattern shown.
 class DialogHist : public QDialog
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ private:
     bool hasSelection() const;
     void showRecord(int row);
     void onCommand(int index);
+    void onQuarterTurn();
     void putOnBoard(const Pattern& pattern);
 
     GameState& m_game;
@@ -63,6 +65,8 @@ private:
     HistoryListModel* m_model = nullptr;
     QListView* m_list = nullptr;
     std::array<QPushButton*, 3> m_commands{};
+    // Only on a board with quarter turns among its symmetries.
+    QPushButton* m_quarterTurn = nullptr;
     QPushButton* m_cancel = nullptr;
 };
 

@@ -70,6 +70,9 @@ QString RegistrationMessage(const Registration& registration)
             "ほかのプログラムが登録中です。しばらくしてからもう一度登録してください");
     case Registration::Outcome::Failed:
         return FileCantOpenMessage(registration.file);
+    case Registration::Outcome::OtherBoard:
+        return QCoreApplication::translate("HistoryMessages",
+                                           "この盤のパターンではないので登録できません");
     }
     return FileCantOpenMessage(registration.file);
 }

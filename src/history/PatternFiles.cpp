@@ -93,7 +93,7 @@ std::int64_t DistinctPackingCount(const BoardShape& board)
 
 std::int64_t ArrangementCount(const BoardShape& board)
 {
-    return DistinctPackingCount(board) * static_cast<std::int64_t>(board.symmetries().size() + 1);
+    return DistinctPackingCount(board) * FormCount(board);
 }
 
 Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double now)
@@ -103,7 +103,7 @@ Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double 
     const std::filesystem::path listPath = files.listFile();
     const std::int64_t recordSize = files.recordSize();
     if (pattern.shape() != files.board) {
-        return Registration::Failed(recordPath);
+        return Registration::OtherBoard();
     }
 
     const std::unique_ptr<File> records =
@@ -291,7 +291,7 @@ std::string CountText(std::int64_t entries)
 std::string CoverageText(std::int64_t entries, const BoardShape& board)
 {
     const std::int64_t arrangements = ArrangementCount(board);
-    const auto forms = static_cast<std::int64_t>(board.symmetries().size() + 1);
+    const std::int64_t forms = FormCount(board);
     // A list file of another origin may claim any number of entries.
     const std::int64_t found = entries > arrangements / forms ? arrangements : forms * entries;
     return "(" + NumberText(std::max<std::int64_t>(found, 0)) + "/" + NumberText(arrangements) +

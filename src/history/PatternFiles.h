@@ -64,7 +64,8 @@ struct Registration
         New,       // stored as record `number`
         Duplicate, // record `number` holds the pattern in its `form`; nothing written
         Busy,      // another copy of the game kept the files locked for the whole patience
-        Failed     // `file` could not be opened, read or written; both files as they were
+        Failed,    // `file` could not be opened, read or written; both files as they were
+        OtherBoard // the pattern is of another board than the files'; nothing opened
     };
     Outcome outcome = Outcome::Failed;
     std::int64_t number = 0;
@@ -81,11 +82,12 @@ struct Registration
     {
         return {Outcome::Failed, 0, PatternForm::Same, std::move(f)};
     }
+    static Registration OtherBoard() { return {Outcome::OtherBoard, 0, PatternForm::Same, {}}; }
     friend bool operator==(const Registration&, const Registration&) = default;
 };
 
 // Registers the pattern at the given OLE date, or names the stored pattern it duplicates. A
-// pattern of another board than the files' is refused as Failed on the record file, unwritten.
+// pattern of another board than the files' is refused as OtherBoard, the files untouched.
 Registration FileSave(const HistoryFiles& files, const Pattern& pattern, double now);
 
 // Reads record n (1-based); false when the file cannot be opened, does not hold the record, or

@@ -245,7 +245,7 @@ TEST_P(BoardSolver, CountsHintsAndSetsProblemsOnTheBoardInUse)
     const Pattern solution = SolutionsOf(kind->shape).first;
     ASSERT_EQ(FileSave(m_window->historyFiles().forBoard(kind->shape), solution, kFixedNow),
               Registration::New(1));
-    const std::int64_t forms = static_cast<std::int64_t>(kind->shape.symmetries().size() + 1);
+    const std::int64_t forms = kind->shape.isSquare() ? 8 : 4;
 
     choose(GetParam());
     QAction* counts = item("MenuSolutionCount");

@@ -56,11 +56,11 @@ TEST_F(DialogAboutTest, HoldsTheTextWithItsLineBreaks)
     EXPECT_EQ(text, HowToPlayText());
     EXPECT_TRUE(text.startsWith(QStringLiteral("\r\n")));
     EXPECT_FALSE(text.endsWith(QStringLiteral("\r\n")));
-    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 92);
-    EXPECT_EQ(text.count(QLatin1Char('\r')), 92);
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 92);
-    // The box shows the same 93 lines.
-    EXPECT_EQ(box()->document()->blockCount(), 93);
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 108);
+    EXPECT_EQ(text.count(QLatin1Char('\r')), 108);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 108);
+    // The box shows the same 109 lines.
+    EXPECT_EQ(box()->document()->blockCount(), 109);
     EXPECT_EQ(box()->toPlainText(),
               QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
@@ -91,7 +91,7 @@ TEST_F(DialogAboutTest, TextCanBeSelectedAndScrolledButNotChanged)
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(text->verticalScrollBar()->isVisible());
-    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "93 lines do not fit the box";
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "109 lines do not fit the box";
     // Long lines wrap at the right edge instead of scrolling sideways.
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);

@@ -57,7 +57,7 @@ std::u32string codePoints(const std::string& s)
     return out;
 }
 
-TEST(HowToPlayText, NinetyThreeLinesJoinedByCrLf)
+TEST(HowToPlayText, AHundredAndNineLinesJoinedByCrLf)
 {
     const std::string text = JapaneseText();
     std::size_t crlf = 0;
@@ -65,7 +65,7 @@ TEST(HowToPlayText, NinetyThreeLinesJoinedByCrLf)
          at = text.find("\r\n", at + 2)) {
         ++crlf;
     }
-    EXPECT_EQ(crlf, 92u);
+    EXPECT_EQ(crlf, 108u);
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(0, 2), "\r\n");
     EXPECT_NE(text.back(), '\n');
@@ -75,20 +75,21 @@ TEST(HowToPlayText, NinetyThreeLinesJoinedByCrLf)
     for (const char c : text) {
         lf += c == '\n' ? 1u : 0u;
     }
-    EXPECT_EQ(lf, 92u);
+    EXPECT_EQ(lf, 108u);
 
     const std::vector<std::string> lines = splitCrLf(text);
-    // The text as it was first written, then the section on the problems, the clock and the
-    // kept game after two blank lines, as the sections before it.
-    ASSERT_EQ(lines.size(), 93u);
+    // The text as it was first written, then the sections on the problems, the clock and the
+    // kept game, and on the boards, each after two blank lines, as the sections before them.
+    ASSERT_EQ(lines.size(), 109u);
     for (const int empty :
-         {1, 7, 12, 16, 21, 31, 35, 36, 46, 52, 53, 60, 64, 68, 72, 76, 77, 85, 90}) {
+         {1, 7, 12, 16, 21, 31, 35, 36, 46, 52, 53, 60, 64, 68, 72, 76, 77, 85, 90, 94, 95, 103}) {
         EXPECT_TRUE(lines[static_cast<std::size_t>(empty - 1)].empty()) << "line " << empty;
     }
     EXPECT_EQ(lines[7], "＜ゲームの進め方＞");
     EXPECT_EQ(lines[36], "＜完全制覇へのヒント＞");
     EXPECT_EQ(lines[53], "＜便利な機能＞");
     EXPECT_EQ(lines[77], "＜問題と経過時間＞");
+    EXPECT_EQ(lines[95], "＜盤の形＞");
 }
 
 struct LineCase
@@ -104,7 +105,7 @@ class HowToPlayLine : public ::testing::TestWithParam<LineCase>
 TEST_P(HowToPlayLine, MatchesCharacterByCharacter)
 {
     const std::vector<std::string> lines = splitCrLf(JapaneseText());
-    ASSERT_EQ(lines.size(), 93u);
+    ASSERT_EQ(lines.size(), 109u);
     const std::u32string actual = codePoints(lines[static_cast<std::size_t>(GetParam().line - 1)]);
     const std::u32string& expected = GetParam().expected;
     ASSERT_EQ(actual.size(), expected.size());
@@ -172,6 +173,21 @@ TEST(HowToPlayText, NamesTheProblemsTheClockAndTheKeptGameAsTheMenusDo)
                               "メニューバーのｵﾌﾟｼｮﾝから経過時間を表示を選択すると",
                               "メニューバーのｵﾌﾟｼｮﾝから終了時の配置を次回に復元するを選択すると",
                               "かんたんで４個", "ふつうで６個", "むずかしいで８個", "今日の問題"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words;
+    }
+}
+
+// The board choice by the menu's own words, the boards by their items' captions, and what each
+// board keeps apart.
+TEST(HowToPlayText, NamesTheBoardChoiceAndTheBoardsAsTheMenuDoes)
+{
+    const std::string text = runningText();
+    for (const char* words :
+         {"メニューバーのｵﾌﾟｼｮﾝから盤の形を選ぶと", "6×10 (標準)", "5×12", "4×15", "3×20",
+          "8×8 (中央に穴)", "元に戻す(Ctrl+Z)で前の盤と配置に戻ります", "6×10で２３３９",
+          "5×12で１０１０", "4×15で３６８", "3×20で２", "8×8で６５通り",
+          "８パターンが１パターンで代表",
+          "登録した記録､解の数､ヒント､問題と最速の記録は､盤ごとに別々です"}) {
         EXPECT_NE(text.find(words), std::string::npos) << words;
     }
 }

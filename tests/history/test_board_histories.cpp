@@ -119,8 +119,7 @@ TEST_P(BoardHistory, RefusesAPackingOfAnotherBoard)
     for (const BoardSolutions& other : AllBoardSolutions()) {
         if (other.shape == board.shape)
             continue;
-        EXPECT_EQ(FileSave(m_files, other.first, kDate), Registration::Failed(m_files.recordFile()))
-            << other.name;
+        EXPECT_EQ(FileSave(m_files, other.first, kDate), Registration::OtherBoard()) << other.name;
     }
     EXPECT_FALSE(std::filesystem::exists(m_files.recordFile()));
     EXPECT_FALSE(std::filesystem::exists(m_files.listFile()));

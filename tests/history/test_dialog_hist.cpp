@@ -3,6 +3,7 @@
 #include "history/OleDate.h"
 #include "history/Pattern.h"
 #include "history/PatternFiles.h"
+#include "pieces/BoardSolutions.h"
 #include "pieces/GameFixture.h"
 #include "pieces/MoreSolutions.h"
 #include "pieces/Pieces.h"
@@ -27,6 +28,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace ostrivan {
 namespace {
@@ -313,6 +315,80 @@ TEST_F(DialogHistTest, HasItsCaptionSizePlaceAndControls)
     EXPECT_LE(coverage->geometry().right(), m_dialog->width() - 1);
     EXPECT_EQ(QString::fromUtf8("Ζ"), QString(QChar(0x0396)));
     EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+    // The quarter turn is the square's alone.
+    EXPECT_EQ(m_dialog->findChild<QPushButton*>(QStringLiteral("Command1_3")), nullptr);
+}
+
+// On the square the two mirrors and the half turn reach only four of a pattern's eight forms;
+// the quarter turn beside them reaches the other four, each with the pieces laid on it.
+TEST_F(DialogHistTest, OnTheSquareEveryFormOfARecordCanBeShown)
+{
+    const testing::BoardSolutions& square = testing::AllBoardSolutions()[4];
+    ASSERT_EQ(square.shape, kBoard8x8Holed);
+    BoardSetShape(m_game, square.shape);
+    GameReset(m_game);
+    const HistoryFiles files = m_files.forBoard(square.shape);
+    ASSERT_EQ(FileSave(files, square.first, OleDateFromParts(kDates[0])), Registration::New(1));
+    DialogHist dialog(m_game, files, &m_parent);
+    dialog.FileLst();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* quarter = Child<QPushButton>(dialog, "Command1_3");
+    ASSERT_NE(quarter, nullptr);
+    EXPECT_EQ(quarter->geometry(), QRect(112, 344, 25, 25));
+    EXPECT_EQ(Child<QPushButton>(dialog, "CancelButton")->geometry(), QRect(144, 344, 49, 25));
+    EXPECT_EQ(quarter->text(), QStringLiteral("90"));
+    EXPECT_EQ(quarter->accessibleName(), QString::fromUtf8("左90度回転"));
+    EXPECT_EQ(quarter->toolTip(), QString::fromUtf8("左90度回転"));
+    // After the other three in the keyboard order.
+    EXPECT_EQ(Child<QPushButton>(dialog, "Command1_2")->nextInFocusChain(), quarter);
+
+    auto* lines = Child<QListView>(dialog, "ListHist");
+    const QRect first = lines->visualRect(lines->model()->index(0, 0));
+    std::set<Pattern> reached;
+    const std::vector<std::vector<int>> presses = {{},     {0},    {1},    {2},    {3},      {3, 0},
+                                                   {3, 1}, {3, 2}, {0, 3}, {3, 3}, {3, 3, 3}};
+    for (const std::vector<int>& sequence : presses) {
+        QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+        for (const int index : sequence) {
+            QTest::mouseClick(
+                index == 3 ? quarter
+                           : Child<QPushButton>(
+                                 dialog, QStringLiteral("Command1_%1").arg(index).toLatin1()),
+                Qt::LeftButton);
+        }
+        expectShown(m_game.board.cells);
+        EXPECT_TRUE(PatternHoldsThePieces(m_game.board.cells));
+        reached.insert(m_game.board.cells);
+    }
+    // One quarter turn to the left, as a piece turns.
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    QTest::mouseClick(quarter, Qt::LeftButton);
+    expectShown(PatternTransformed(square.first, BoardSymmetry::Rotate90));
+
+    std::set<Pattern> forms;
+    for (const PatternForms::Item& form : PatternFormsOf(square.first))
+        forms.insert(form.pattern);
+    ASSERT_EQ(forms.size(), 8u);
+    EXPECT_EQ(reached, forms);
+}
+
+// A pattern of another board would spill over the wrong cells: the board and every piece stay
+// as they were, a loose piece off its tray place and the selection included.
+TEST_F(DialogHistTest, APatternOfAnotherBoardChangesNothing)
+{
+    PiecePlace(m_game, 4, 300.0f, 200.0f);
+    PieceSelect(m_game, 4);
+    const CellArray cells = m_game.board.cells;
+    const auto pieces = m_game.pieces;
+    const int selected = m_game.SelPiece;
+    EXPECT_FALSE(PatternPutOnBoard(m_game, testing::AllBoardSolutions()[1].first));
+    EXPECT_EQ(m_game.board.cells, cells);
+    EXPECT_EQ(m_game.pieces, pieces);
+    EXPECT_EQ(m_game.SelPiece, selected);
+    EXPECT_TRUE(PatternPutOnBoard(m_game, kSolution1));
+    expectShown(kSolution1);
 }
 
 // Writes a list file of `entries` dates, all the same, straight as registration would have.

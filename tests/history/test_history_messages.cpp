@@ -37,6 +37,7 @@ TEST(RegistrationMessage, WordsEachResult)
          "ほかのプログラムが登録中です。しばらくしてからもう一度登録してください"},
         {Registration::Failed("/home/p/.local/share/ostrivan/Ostrivan.lst"),
          "File Can't Open :/home/p/.local/share/ostrivan/Ostrivan.lst"},
+        {Registration::OtherBoard(), "この盤のパターンではないので登録できません"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegistrationMessage(c.result), QString::fromUtf8(c.text)) << c.text;

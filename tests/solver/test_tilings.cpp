@@ -340,7 +340,7 @@ TEST(PlacementTable, ImagesAreTheBoardsSymmetries)
     EXPECT_EQ(table[table.image(id, BoardSymmetry::MirrorLR)].cells, topRight);
     EXPECT_EQ(table[table.image(id, BoardSymmetry::MirrorUD)].cells, bottom);
     for (PlacementId p = 0; p < table.size(); ++p) {
-        for (const BoardSymmetry s : kBoardSymmetries)
+        for (const BoardSymmetry s : kStandardBoard.symmetries())
             ASSERT_EQ(table.image(table.image(p, s), s), p);
         ASSERT_EQ(table.image(table.image(p, BoardSymmetry::MirrorLR), BoardSymmetry::MirrorUD),
                   table.image(p, BoardSymmetry::Rotate180));

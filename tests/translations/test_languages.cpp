@@ -138,6 +138,7 @@ TEST(Translations, RegistrationResultsReadInEnglish)
          "Another copy of the game is registering a solution. Please try again in a moment."},
         {Registration::Failed("/home/p/.local/share/ostrivan/Ostrivan.lst"),
          "Cannot open the file /home/p/.local/share/ostrivan/Ostrivan.lst"},
+        {Registration::OtherBoard(), "This solution is of another board and cannot be registered."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RegistrationMessage(c.result), QString::fromUtf8(c.text)) << c.text;
@@ -371,6 +372,7 @@ QStringList GameMessages(const std::filesystem::path& dir)
         RegistrationMessage(Registration::New(2339)),
         RegistrationMessage(Registration::Busy()),
         RegistrationMessage(Registration::Failed(list.string())),
+        RegistrationMessage(Registration::OtherBoard()),
         FileCantOpenMessage(dir / "Ostrivan.ini"),
         RecordGetErrorMessage(),
         IncompleteMessage(),
@@ -536,6 +538,25 @@ TEST_F(LanguageWindow, EnglishLeavesNoJapaneseAndEveryTextFits)
     EXPECT_TRUE(texts.contains(QStringLiteral("Piece Colours")));
     EXPECT_TRUE(texts.contains(QStringLiteral("The board is not complete yet.")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Time 0:00")));
+}
+
+// The square's history dialog has a quarter turn more and a narrower close button: their words
+// fit in both languages, and the English dialog holds no Japanese.
+TEST_F(LanguageWindow, TheSquaresHistoryFitsInBothLanguages)
+{
+    choose("MenuBoard8x8");
+    for (const char* language : {"MenuLanguageJapanese", "MenuLanguageEnglish"}) {
+        choose(language);
+        whileOpen("MenuPatternRef", [&](QDialog& history) {
+            EXPECT_NE(history.findChild<QPushButton*>(QStringLiteral("Command1_3")), nullptr);
+            EXPECT_TRUE(Misfits(&history).isEmpty())
+                << language << Misfits(&history).join(u'\n').toStdString();
+            if (qstrcmp(language, "MenuLanguageEnglish") == 0) {
+                for (const QString& text : WindowTexts(&history))
+                    EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+            }
+        });
+    }
 }
 
 TEST_F(LanguageWindow, JapaneseShowsNoNewEnglishAndEveryTextFits)
@@ -768,6 +789,13 @@ TEST_F(LanguageWindow, TheEnglishHowToPlayNamesTheMenusAsTheyAre)
         EXPECT_TRUE(Shown(action(l.item)->text()).startsWith(QLatin1String(l.name))) << l.item;
         EXPECT_TRUE(text.contains(QLatin1String(l.words))) << l.words;
     }
+    // The board's submenu in the Options menu, and every board by its item's caption.
+    auto* boards = m_window->findChild<QMenu*>(QStringLiteral("MenuBoard"));
+    ASSERT_NE(boards, nullptr);
+    EXPECT_TRUE(text.contains(Shown(boards->title()) + QLatin1String(" in the Options menu")));
+    ASSERT_EQ(boards->actions().size(), 5);
+    for (QAction* board : boards->actions())
+        EXPECT_TRUE(text.contains(Shown(board->text()))) << Shown(board->text()).toStdString();
 }
 
 } // namespace
