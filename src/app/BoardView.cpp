@@ -1,8 +1,8 @@
 #include "app/BoardView.h"
 
+#include "app/MouseCodes.h"
 #include "board/BoardDrawing.h"
 #include "board/BoardReading.h"
-#include "piece_view/MouseCodes.h"
 #include "piece_view/PositionPainter.h"
 #include "platform/PixelZoom.h"
 
@@ -106,6 +106,38 @@ QRect ToQRect(const PixelRect& r)
     return {r.x, r.y, r.width, r.height};
 }
 
+long long Area(const QRect& r)
+{
+    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+// The rectangles to repaint for a report. Two that overlap so much that the box around both adds
+// at most an eighth of it to their union are repainted as that box: a drag step's old and new
+// place differ by a few pixels, and one rectangle to clip to, fill and copy each piece into
+// costs far less than the three bands Qt cuts their union into. The pixels are the same either
+// way; only more of them may be painted again.
+std::vector<QRect> RepaintRects(const std::vector<PixelRect>& rects)
+{
+    std::vector<QRect> out;
+    for (const PixelRect& p : rects) {
+        QRect r = ToQRect(p);
+        if (r.isEmpty())
+            continue;
+        for (auto it = out.begin(); it != out.end();) {
+            const QRect box = *it | r;
+            const long long joined = Area(*it) + Area(r) - Area(*it & r);
+            if (8 * (Area(box) - joined) <= Area(box)) {
+                r = box;
+                it = out.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
 } // namespace
 
 BoardView::BoardView(GameState& game, QWidget* parent) : QWidget(parent), m_game(game)
@@ -155,8 +187,8 @@ void BoardView::setLettersShown(bool shown)
 
 void BoardView::show(const GameChanges& changes)
 {
-    for (const PixelRect& r : changes.rects)
-        update(toView(ToQRect(r)));
+    for (const QRect& r : RepaintRects(changes.rects))
+        update(toView(r));
     std::vector<QRect> cells = dropCells();
     if (cells != m_dropCells) {
         for (const QRect& r : m_dropCells)
@@ -267,13 +299,11 @@ void BoardView::mousePressEvent(QMouseEvent* event)
 {
     const Input in = InputOf(*event, m_zoom);
     // Before the router decides where the press goes: a move by keys is let go first.
-    Played letGo = m_steps.MouseDown(in.held == in.button);
-    const MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
-    letGo.changes += out.changes;
-    show(letGo.changes);
+    GameChanges changes = m_steps.MouseDown(in.held == in.button);
+    MouseOutcome out = m_router.Press(m_game, in.button, in.held, in.shift, in.x, in.y);
+    changes += std::move(out.changes);
+    show(changes);
     emit stepsChanged();
-    if (letGo.completionDue)
-        emit completionDue();
     if (out.piece != 0)
         emit pieceMouseDown(out.piece, in.button, in.shift, out.x, out.y);
     else
@@ -311,8 +341,6 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event)
     } else {
         emit mouseUp(in.button, in.shift, out.x, out.y);
     }
-    if (out.completionDue)
-        emit completionDue();
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -324,11 +352,8 @@ void BoardView::keyPressEvent(QKeyEvent* event)
         return;
     }
     const bool held = QGuiApplication::mouseButtons() != Qt::NoButton;
-    const Played played = m_steps.Key(*action, held);
-    show(played.changes);
+    show(m_steps.Key(*action, held));
     emit stepsChanged();
-    if (played.completionDue)
-        emit completionDue();
 }
 
 bool BoardView::pressUnderWay() const

@@ -66,11 +66,10 @@ signals:
     void pieceMouseMove(int n, int buttons, int shift, float x, float y);
     void pieceMouseUp(int n, int button, int shift, float x, float y);
     void pieceClick(int n);
-    // A release placed the last loose piece.
-    void completionDue();
     // An event of this view may have opened, closed or dropped undo steps.
     void stepsChanged();
-    // After every show(): whatever tells the player of the game reacts to the report.
+    // After every show(): whatever tells the player of the game reacts to the report (a drop that
+    // placed the last loose piece asks the completion question).
     void changesShown(const GameChanges& changes);
 
 protected:

@@ -9,8 +9,8 @@ using DirectoryProbe = std::function<bool(const std::filesystem::path&)>;
 
 // Where the game keeps its files. A copy whose own folder takes new files is portable and keeps
 // them beside itself; an installed copy, in a folder the player cannot write or anywhere under
-// /usr, keeps them in the player's data directory instead, which need not exist yet (the first file written there makes
-// it). Without a data directory the program's folder is all there is.
+// /usr, keeps them in the player's data directory instead, which need not exist yet (the first file
+// written there makes it). Without a data directory the program's folder is all there is.
 std::filesystem::path ChooseDataDirectory(const std::filesystem::path& programDirectory,
                                           const DirectoryProbe& acceptsNewFiles,
                                           const std::filesystem::path& userDataDirectory);

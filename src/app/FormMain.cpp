@@ -67,9 +67,6 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
     m_view->setObjectName(QStringLiteral("ShapeBoardSurface"));
     setCentralWidget(m_view);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The question is modal: let the release finish first.
-    connect(m_view, &BoardView::completionDue, this, &FormMain::askCompletion,
-            Qt::QueuedConnection);
     // Every press, release and key of the view may have opened or closed a step.
     connect(m_view, &BoardView::stepsChanged, this, &FormMain::updatePlayItems);
 
@@ -238,13 +235,15 @@ void FormMain::updatePlayItems()
 
 void FormMain::recordStep(const std::function<void()>& action)
 {
-    const Played played = m_view->steps().Command(action, m_view->pressUnderWay());
+    showStep(m_view->steps().Command(action, m_view->pressUnderWay()));
+}
+
+void FormMain::showStep(const GameChanges& changes)
+{
     followBoard();
-    m_view->show(played.changes);
-    menuCommandDone(played.changes);
+    m_view->show(changes);
+    menuCommandDone(changes);
     updatePlayItems();
-    if (played.completionDue)
-        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
 }
 
 void FormMain::startUp()
@@ -443,16 +442,18 @@ void FormMain::onTidy()
 void FormMain::onHint()
 {
     HintAction::Outcome outcome = HintAction::Outcome::NotAvailable;
-    recordStep([this, &outcome] {
-        outcome = m_hint->lay(m_view->pressUnderWay(), m_problems->fixedPieces());
-        if (outcome == HintAction::Outcome::Laid || outcome == HintAction::Outcome::Completed ||
-            outcome == HintAction::Outcome::Removed)
-            m_problems->markHinted();
-    });
-    if (outcome == HintAction::Outcome::Completed) {
-        // As after the drop of the last piece: the question follows once this has finished.
-        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
-    }
+    GameChanges changes = m_view->steps().Command(
+        [this, &outcome] {
+            outcome = m_hint->lay(m_view->pressUnderWay(), m_problems->fixedPieces());
+            if (outcome == HintAction::Outcome::Laid || outcome == HintAction::Outcome::Completed ||
+                outcome == HintAction::Outcome::Removed)
+                m_problems->markHinted();
+        },
+        m_view->pressUnderWay());
+    // The hint's piece is dropped as a release drops it: the last one asks the question.
+    if (outcome == HintAction::Outcome::Completed)
+        changes.completionQuestion = true;
+    showStep(changes);
 }
 
 void FormMain::showLetters(bool shown)
@@ -466,6 +467,9 @@ void FormMain::showLetters(bool shown)
 
 void FormMain::changed(const GameChanges& changes)
 {
+    // The question is modal: let the event or command that asks it finish first.
+    if (changes.completionQuestion)
+        QMetaObject::invokeMethod(this, &FormMain::askCompletion, Qt::QueuedConnection);
     if (changes.cells) {
         m_solverStatus->refresh();
         m_hint->refresh();

@@ -65,6 +65,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Shows a step's report, then brings the board's menu and the undo items up to date.
+    void showStep(const GameChanges& changes);
     void createMenus();
     // Words the menus and the window in the language in use.
     void retranslate();

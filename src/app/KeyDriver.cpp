@@ -43,10 +43,10 @@ int KeyDriver::TabOrder(const GameState& game, std::array<int, kPieceCount>& ord
     return count;
 }
 
-bool KeyDriver::Act(GameState& game, MouseRouter& router, KeyAction action, bool mouseHeld)
+GameChanges KeyDriver::Act(GameState& game, MouseRouter& router, KeyAction action, bool mouseHeld)
 {
     if (mouseHeld)
-        return false;
+        return {};
     const auto cell = static_cast<float>(BoardGeometry(game.board).pitch());
     switch (action) {
     case KeyAction::Next:
@@ -78,18 +78,18 @@ bool KeyDriver::Act(GameState& game, MouseRouter& router, KeyAction action, bool
     case KeyAction::Deselect:
         return deselect(game, router);
     }
-    return false;
+    return {};
 }
 
-bool KeyDriver::LetGo(GameState& game, MouseRouter& router)
+GameChanges KeyDriver::LetGo(GameState& game, MouseRouter& router)
 {
     if (m_holding)
         return drop(game, router);
     // A placed piece chosen by key is no selection the mouse knows: a press on it lifts it as
     // a press on any placed piece does.
     if (game.SelPiece != 0 && game.piece(game.SelPiece).OnBoard)
-        PieceRelease(game);
-    return false;
+        return PieceRelease(game);
+    return {};
 }
 
 std::optional<BoardFit> KeyDriver::dropTarget(const GameState& game) const
@@ -99,15 +99,19 @@ std::optional<BoardFit> KeyDriver::dropTarget(const GameState& game) const
     return PieceDropTarget(game);
 }
 
-bool KeyDriver::choose(GameState& game, MouseRouter& router, int step)
+GameChanges KeyDriver::choose(GameState& game, MouseRouter& router, int step)
 {
     // A piece still moved by keys is let go first.
-    if (m_holding && drop(game, router))
-        return true;
+    GameChanges changes;
+    if (m_holding) {
+        changes = drop(game, router);
+        if (changes.completionQuestion)
+            return changes;
+    }
     std::array<int, kPieceCount> order{};
     const int count = TabOrder(game, order);
     if (count == 0)
-        return false;
+        return changes;
     const int* begin = order.data();
     const int* end = begin + count;
     int index = step > 0 ? 0 : count - 1;
@@ -131,61 +135,65 @@ bool KeyDriver::choose(GameState& game, MouseRouter& router, int step)
     }
     const int n = order[static_cast<std::size_t>(index)];
     m_last = n;
-    PieceChoose(game, n);
-    return false;
+    changes += PieceChoose(game, n);
+    return changes;
 }
 
-bool KeyDriver::step(GameState& game, MouseRouter& /*router*/, float dx, float dy)
+GameChanges KeyDriver::step(GameState& game, MouseRouter& /*router*/, float dx, float dy)
 {
     if (game.SelPiece == 0)
-        return false;
-    PieceStep(game, dx, dy);
+        return {};
     m_holding = true;
-    return false;
+    return PieceStep(game, dx, dy);
 }
 
-bool KeyDriver::drop(GameState& game, MouseRouter& router)
+GameChanges KeyDriver::drop(GameState& game, MouseRouter& router)
 {
     m_holding = false;
     const int n = game.SelPiece;
     if (n == 0 || game.piece(n).OnBoard)
-        return false;
+        return {};
     const PieceInfo& piece = game.piece(n);
     const float reach = BoardGeometry(game.board).snapReach();
-    if (PieceOverBoard(game) && PieceDrop(game, piece.Left + reach, piece.Top + reach)) {
-        PieceRelease(game);
-        return PieceCountLoose(game) == 0;
+    if (PieceOverBoard(game)) {
+        if (std::optional<GameChanges> dropped =
+                PieceDrop(game, piece.Left + reach, piece.Top + reach)) {
+            GameChanges changes = std::move(*dropped);
+            changes += PieceRelease(game);
+            // Let go by Enter as by a left release: the last piece asks the question.
+            changes.completionQuestion = PieceCountLoose(game) == 0;
+            return changes;
+        }
     }
     // Refused, or let go off the board: it stays selected where it lies.
     if (router.keepWhollyInside())
-        PieceKeepInside(game, n);
-    return false;
+        return PieceKeepInside(game, n);
+    return {};
 }
 
-bool KeyDriver::turn(GameState& game, MouseRouter& router, bool mirror)
+GameChanges KeyDriver::turn(GameState& game, MouseRouter& router, bool mirror)
 {
     const int n = game.SelPiece;
     if (n == 0)
-        return false;
+        return {};
     const PointF pivot = Pivot(game, n);
-    if (mirror)
-        PieceMirror(game, n, pivot.x, pivot.y);
-    else
-        PieceRotate(game, n, pivot.x, pivot.y);
+    GameChanges changes =
+        mirror ? PieceMirror(game, n, pivot.x, pivot.y) : PieceRotate(game, n, pivot.x, pivot.y);
     if (router.keepWhollyInside())
-        PieceKeepInside(game, n);
-    return false;
+        changes += PieceKeepInside(game, n);
+    return changes;
 }
 
-bool KeyDriver::deselect(GameState& game, MouseRouter& router)
+GameChanges KeyDriver::deselect(GameState& game, MouseRouter& router)
 {
     m_holding = false;
     const int n = game.SelPiece;
-    // As a press on the window: the piece goes down where it lies when it fits there.
-    PieceRelease(game);
+    // As a press on the window: the piece goes down where it lies when it fits there, and asks
+    // nothing.
+    GameChanges changes = PieceRelease(game);
     if (router.keepWhollyInside())
-        PieceKeepInside(game, n);
-    return false;
+        changes += PieceKeepInside(game, n);
+    return changes;
 }
 
 } // namespace ostrivan

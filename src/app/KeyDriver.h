@@ -35,13 +35,13 @@ enum class KeyAction : std::uint8_t
 class KeyDriver
 {
 public:
-    // Acts on one key; true when the key placed the last loose piece, so the completion question
-    // is due. Nothing happens while a real mouse button is held. The router gives the option
-    // that keeps every loose piece wholly inside.
-    bool Act(GameState& game, MouseRouter& router, KeyAction action, bool mouseHeld = false);
+    // Acts on one key and answers what it changed; a key that placed the last loose piece asks
+    // the completion question. Nothing happens while a real mouse button is held. The router
+    // gives the option that keeps every loose piece wholly inside.
+    GameChanges Act(GameState& game, MouseRouter& router, KeyAction action, bool mouseHeld = false);
     // Ends a move by keys as Enter does, and lets go of a placed piece chosen by key: before the
-    // mouse or a command takes over. True as for Act.
-    bool LetGo(GameState& game, MouseRouter& router);
+    // mouse or a command takes over. Answers as Act does.
+    GameChanges LetGo(GameState& game, MouseRouter& router);
     // Forgets the move without letting go: the position is about to be restored.
     void Cancel() { m_holding = false; }
 
@@ -56,11 +56,11 @@ public:
     static int TabOrder(const GameState& game, std::array<int, kPieceCount>& order);
 
 private:
-    bool choose(GameState& game, MouseRouter& router, int step);
-    bool step(GameState& game, MouseRouter& router, float dx, float dy);
-    bool drop(GameState& game, MouseRouter& router);
-    bool turn(GameState& game, MouseRouter& router, bool mirror);
-    bool deselect(GameState& game, MouseRouter& router);
+    GameChanges choose(GameState& game, MouseRouter& router, int step);
+    GameChanges step(GameState& game, MouseRouter& router, float dx, float dy);
+    GameChanges drop(GameState& game, MouseRouter& router);
+    GameChanges turn(GameState& game, MouseRouter& router, bool mirror);
+    GameChanges deselect(GameState& game, MouseRouter& router);
 
     bool m_holding = false;
     // The piece the keys chose last; Tab goes on from it once it is no longer selected.

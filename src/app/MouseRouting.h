@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/MouseCodes.h"
 #include "app/PointerRoute.h"
-#include "piece_view/MouseCodes.h"
 #include "pieces/GameChanges.h"
 #include "pieces/GameState.h"
 
@@ -16,9 +16,8 @@ struct MouseOutcome
     float y = 0;
     // A left press and release on the same enabled piece, which raises Click after MouseUp.
     bool click = false;
-    // The release placed the last loose piece: the completion question is due.
-    bool completionDue = false;
-    // What the event did to the game.
+    // What the event did to the game; a release that placed the last loose piece asks the
+    // completion question (`GameChanges::completionQuestion`).
     GameChanges changes;
 };
 
@@ -26,8 +25,8 @@ struct MouseOutcome
 // take the events as the window system delivers them to the one view (window coordinates,
 // `held` the buttons held after the event), let PointerRoute decide whether a piece or the
 // window raises each, and run the game's reaction. The Piece... and Window... handlers are the
-// game's reactions to the events so raised. Button is the button that went down or up (for a move,
-// the set held); shift the modifier bits.
+// game's reactions to the events so raised; each answers what it changed. Button is the button that
+// went down or up (for a move, the set held); shift the modifier bits.
 class MouseRouter
 {
 public:
@@ -35,12 +34,12 @@ public:
     MouseOutcome Move(GameState& game, int held, int shift, float x, float y);
     MouseOutcome Release(GameState& game, int button, int held, int shift, float x, float y);
 
-    void PieceMouseDown(GameState& game, int n, int button, int shift, float x, float y);
-    void PieceMouseUp(GameState& game, int n, int button, int shift, float x, float y);
-    void WindowMouseDown(GameState& game, int button, int shift, float x, float y);
-    void WindowMouseMove(GameState& game, int buttons, int shift, float x, float y);
-    // True when the release placed the last loose piece: the completion question is due.
-    bool WindowMouseUp(GameState& game, int button, int shift, float x, float y);
+    GameChanges PieceMouseDown(GameState& game, int n, int button, int shift, float x, float y);
+    GameChanges PieceMouseUp(GameState& game, int n, int button, int shift, float x, float y);
+    GameChanges WindowMouseDown(GameState& game, int button, int shift, float x, float y);
+    GameChanges WindowMouseMove(GameState& game, int buttons, int shift, float x, float y);
+    // A release that placed the last loose piece asks the completion question.
+    GameChanges WindowMouseUp(GameState& game, int button, int shift, float x, float y);
 
     // Off: a loose piece is moved only when it was let go with the pointer outside the client
     // area, where it could end out of reach. On: also whenever a release, a turn or a mirror
@@ -49,10 +48,10 @@ public:
     bool keepWhollyInside() const { return m_keepWhollyInside; }
 
 private:
-    bool ReleaseSequence(GameState& game, float x, float y);
+    GameChanges ReleaseSequence(GameState& game, float x, float y);
     // Brings loose piece n wholly inside the client area when it was let go with the pointer
     // outside it, or always when the player asked for that.
-    void keepInside(GameState& game, int n, bool letGoOutside) const;
+    GameChanges keepInside(GameState& game, int n, bool letGoOutside) const;
 
     bool m_keepWhollyInside = false;
 

@@ -27,6 +27,14 @@ void PieceAccessNotifier::sync(const GameChanges& changes)
 {
     if (!changes.any() || !m_view)
         return;
+    // Qt hands the events on only while a bridge to assistive technology is active; without one
+    // nobody hears them, and wording the descriptions would cost a drag step more than its paint.
+    // The first report once a bridge is there words them all again.
+    if (!QAccessible::isActive()) {
+        m_stale = true;
+        m_selected = m_game.SelPiece;
+        return;
+    }
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(m_view.data());
     if (board == nullptr)
         return;
@@ -36,8 +44,13 @@ void PieceAccessNotifier::sync(const GameChanges& changes)
     };
 
     // A piece's description says whether it is selected and where it lies; the free cells say
-    // where every other piece may go.
+    // where every other piece may go. It changes only with the piece's own record (the report's
+    // bit), the selection or the cells, so a drag step words the held piece alone.
+    const bool all = changes.cells || changes.selection || m_stale;
+    m_stale = false;
     for (int n = 1; n <= kPieceCount; ++n) {
+        if (!all && (changes.pieces & (1u << (n - 1))) == 0)
+            continue;
         QString text = PieceAccessibleDescription(m_game, n);
         QString& told = m_pieceTexts[static_cast<std::size_t>(n - 1)];
         if (text != told) {

@@ -37,6 +37,8 @@ private:
     const GameState& m_game;
     QPointer<QWidget> m_view;
     int m_selected = 0;
+    // Play went on while no bridge listened: the descriptions told may be out of date.
+    bool m_stale = false;
 };
 
 } // namespace ostrivan

@@ -9,18 +9,16 @@ PositionSnapshot PlaySteps::now() const
     return PositionCapture(m_game);
 }
 
-Played PlaySteps::MouseDown(bool firstButton)
+GameChanges PlaySteps::MouseDown(bool firstButton)
 {
     if (!firstButton)
         return {};
     m_gesture = true;
     m_history.End(now());
-    Played played;
-    played.changes =
-        Tracked(m_game, [&] { played.completionDue = m_keys.LetGo(m_game, m_router); });
+    GameChanges changes = m_keys.LetGo(m_game, m_router);
     m_history.End(now());
     m_history.Begin(now());
-    return played;
+    return changes;
 }
 
 void PlaySteps::MouseUp(bool lastButton)
@@ -31,34 +29,31 @@ void PlaySteps::MouseUp(bool lastButton)
     m_history.End(now());
 }
 
-Played PlaySteps::Key(KeyAction action, bool mouseHeld)
+GameChanges PlaySteps::Key(KeyAction action, bool mouseHeld)
 {
     if (mouseHeld)
         return {};
     m_history.Begin(now());
-    Played played;
-    played.changes =
-        Tracked(m_game, [&] { played.completionDue = m_keys.Act(m_game, m_router, action); });
+    GameChanges changes = m_keys.Act(m_game, m_router, action);
     if (!m_keys.holding())
         m_history.End(now());
-    return played;
+    return changes;
 }
 
-Played PlaySteps::Command(const std::function<void()>& action, bool mouseHeld)
+GameChanges PlaySteps::Command(const std::function<void()>& action, bool mouseHeld)
 {
-    Played played;
-    if (mouseHeld) {
-        played.changes = Tracked(m_game, action);
-        return played;
-    }
+    // A command of the menu or a dialog (new game, tidying, a pattern shown, a problem set, a
+    // hint) may rewrite any part of the game, once per choice: comparing what the player saw
+    // before and after is the simplest correct report for all of them.
+    if (mouseHeld)
+        return Tracked(m_game, action);
     m_history.End(now());
-    played.changes =
-        Tracked(m_game, [&] { played.completionDue = m_keys.LetGo(m_game, m_router); });
+    GameChanges changes = m_keys.LetGo(m_game, m_router);
     m_history.End(now());
     m_history.Begin(now());
-    played.changes += Tracked(m_game, action);
+    changes += Tracked(m_game, action);
     m_history.End(now());
-    return played;
+    return changes;
 }
 
 bool PlaySteps::CanUndo() const
@@ -79,6 +74,7 @@ std::optional<GameChanges> PlaySteps::Undo()
     const std::optional<PositionSnapshot> back = m_history.Undo(now());
     if (!back)
         return std::nullopt;
+    // A whole position comes back: the comparison is the simplest correct report.
     return Tracked(m_game, [&] { PositionRestore(m_game, *back); });
 }
 

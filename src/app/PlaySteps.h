@@ -11,15 +11,6 @@
 
 namespace ostrivan {
 
-// What an input or a command did to the game, and whether the completion question is due (as
-// the router's release says it).
-struct Played
-{
-    GameChanges changes;
-    bool completionDue = false;
-    explicit operator bool() const { return completionDue; }
-};
-
 // Cuts play into the steps of the undo history: a mouse gesture from its first press to its
 // last release, one key (an arrow drag up to Enter), one command. The main window hands every
 // input through here; the router and the key driver do the moves themselves. Each answer
@@ -31,15 +22,15 @@ public:
 
     // firstButton: no other button was held before this press. Such a press closes whatever
     // gesture is still open (its release went elsewhere) and lets a keyboard drag go.
-    Played MouseDown(bool firstButton);
+    GameChanges MouseDown(bool firstButton);
     // lastButton: no button is held any more.
     void MouseUp(bool lastButton);
 
-    Played Key(KeyAction action, bool mouseHeld);
+    GameChanges Key(KeyAction action, bool mouseHeld);
     // A command that changes the position (new game, tidying, a pattern shown, a hint) as one
     // step of its own. A keyboard drag is let go first. While a mouse button is held the command
     // belongs to that gesture's step, which stays open.
-    Played Command(const std::function<void()>& action, bool mouseHeld = false);
+    GameChanges Command(const std::function<void()>& action, bool mouseHeld = false);
 
     // A mouse gesture of this view is open: its first press came, its last release not yet.
     bool gestureOpen() const { return m_gesture; }

@@ -1,6 +1,6 @@
 #include "app/PointerRoute.h"
 
-#include "piece_view/MouseCodes.h"
+#include "app/MouseCodes.h"
 
 namespace ostrivan {
 
@@ -23,8 +23,8 @@ int PointerRoute::target(const GameState& game, int held)
     return m_passingOn || !takes ? 0 : m_grab;
 }
 
-PointerRoute::Raised PointerRoute::press(const GameState& game, int button, int held,
-                                         float x, float y)
+PointerRoute::Raised PointerRoute::press(const GameState& game, int button, int held, float x,
+                                         float y)
 {
     if (!m_pressing || (held & ~button) == 0) {
         m_pressing = true;
@@ -42,8 +42,8 @@ PointerRoute::Raised PointerRoute::move(const GameState& game, int held, float x
     return At(game, m_pressing ? target(game, held) : game.pieceAt(x, y), x, y);
 }
 
-PointerRoute::Raised PointerRoute::release(const GameState& game, int button, int held,
-                                           float x, float y)
+PointerRoute::Raised PointerRoute::release(const GameState& game, int button, int held, float x,
+                                           float y)
 {
     const int n = m_pressing ? target(game, held) : game.pieceAt(x, y);
     Raised out = At(game, n, x, y);

@@ -2,8 +2,8 @@
 
 #include "board/Colour.h"
 #include "colours/ColourStore.h"
-#include "piece_view/PieceLook.h"
 #include "pieces/GameState.h"
+#include "pieces/PieceLook.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "piece_view/PieceLook.h"
+#include "pieces/PieceLook.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "piece_view/PieceLook.h"
 #include "piece_view/PiecePainter.h"
+#include "pieces/PieceLook.h"
 
 #include <QWidget>
 

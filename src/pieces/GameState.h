@@ -2,9 +2,9 @@
 
 #include "board/Board.h"
 #include "board/PixelRect.h"
-#include "piece_view/PieceLook.h"
 #include "pieces/BoardLayout.h"
 #include "pieces/PieceInfo.h"
+#include "pieces/PieceLook.h"
 
 #include <array>
 #include <cstdint>

@@ -8,21 +8,40 @@ namespace ostrivan {
 namespace {
 
 // Puts the selected piece down where it lies, when it lies over the board and fits.
-void DropWhereItLies(GameState& game)
+GameChanges DropWhereItLies(GameState& game)
 {
     if (!PieceOverBoard(game))
-        return;
+        return {};
     const PieceInfo& piece = game.piece(game.SelPiece);
     const float reach = BoardGeometry(game.board).snapReach();
-    PieceDrop(game, piece.Left + reach, piece.Top + reach);
+    return PieceDrop(game, piece.Left + reach, piece.Top + reach).value_or(GameChanges{});
+}
+
+GameChanges SelectionSet(GameState& game, int n)
+{
+    GameChanges changes;
+    changes.selection = game.SelPiece != n;
+    game.SelPiece = static_cast<std::int16_t>(n);
+    return changes;
+}
+
+// The piece selected before is put down where it lies, as a press on another piece does.
+GameChanges PutDownSelected(GameState& game)
+{
+    GameChanges changes;
+    if (game.SelPiece > 0) {
+        changes += DropWhereItLies(game);
+        changes += PieceShadowSet(game, game.SelPiece, false);
+    }
+    return changes;
 }
 
 } // namespace
 
-void PieceSelect(GameState& game, int n)
+GameChanges PieceSelect(GameState& game, int n)
 {
     if (!IsPieceNumber(n) || game.piece(n).Fixed)
-        return;
+        return {};
     game.Lifted = false;
     game.PressTop = game.piece(n).Top;
     game.PressLeft = game.piece(n).Left;
@@ -31,30 +50,28 @@ void PieceSelect(GameState& game, int n)
     game.Dragging = true;
 
     if (n == game.SelPiece)
-        return;
+        return {};
 
-    PieceToFront(game, n);
-    if (game.SelPiece > 0) {
-        DropWhereItLies(game);
-        PieceShadowSet(game, game.SelPiece, false);
-    }
-    game.SelPiece = static_cast<std::int16_t>(n);
+    GameChanges changes = PieceToFront(game, n);
+    changes += PutDownSelected(game);
+    changes += SelectionSet(game, n);
     if (game.piece(n).OnBoard) {
-        PieceLift(game);
+        changes += PieceLift(game).value_or(GameChanges{});
         // The piece moved by the lift shift; the grip follows so it keeps its place under the
         // pointer.
         game.GripX += kLiftShift;
         game.GripY += kLiftShift;
         game.Lifted = true;
     }
-    PieceShadowSet(game, n, true);
+    changes += PieceShadowSet(game, n, true);
+    return changes;
 }
 
-void PieceDrag(GameState& game, float x, float y)
+GameChanges PieceDrag(GameState& game, float x, float y)
 {
     if (game.SelPiece == 0)
-        return;
-    PiecePlace(game, game.SelPiece, x, y);
+        return {};
+    return PiecePlace(game, game.SelPiece, x, y);
 }
 
 void PieceDragEnd(GameState& game)
@@ -83,72 +100,80 @@ bool PieceOverBoard(const GameState& game)
     return BoardHit(game.board, piece.Left, piece.Top, box.width, box.height);
 }
 
-bool PieceDrop(GameState& game, float x, float y)
+std::optional<GameChanges> PieceDrop(GameState& game, float x, float y)
 {
     if (game.SelPiece == 0)
-        return false;
+        return std::nullopt;
     const int n = game.SelPiece;
+    const PieceInfo was = game.piece(n);
+    const CellArray cellsWas = game.board.cells;
     const std::optional<PointF> snap = BoardPut(game.board, n, x, y, game.piece(n).Shape.cells);
     if (!snap)
-        return false;
+        return std::nullopt;
     PiecePlace(game, n, snap->x, snap->y);
     // Placed pieces lie behind the loose ones, so a piece dragged over the board passes over them.
-    PieceToBack(game, n);
+    // Where it overlapped those it passed lies inside its new place, which is reported whole.
+    GameChanges changes = PieceToBack(game, n);
     PieceRaisedSet(game, n, false);
     game.piece(n).OnBoard = true;
-    return true;
+    changes += PieceChanged(game, n, was);
+    changes += CellsChanged(game, cellsWas);
+    return changes;
 }
 
-bool PieceLift(GameState& game)
+std::optional<GameChanges> PieceLift(GameState& game)
 {
     if (game.SelPiece == 0 || game.piece(game.SelPiece).Fixed)
-        return false;
+        return std::nullopt;
     const int n = game.SelPiece;
+    const PieceInfo was = game.piece(n);
+    const CellArray cellsWas = game.board.cells;
     if (!BoardRemove(game.board, n))
-        return false;
+        return std::nullopt;
     PieceRaisedSet(game, n, true);
     const PieceInfo& piece = game.piece(n);
     PiecePlace(game, n, piece.Left - kLiftShift, piece.Top - kLiftShift);
     game.piece(n).OnBoard = false;
-    return true;
+    GameChanges changes = PieceChanged(game, n, was);
+    changes += CellsChanged(game, cellsWas);
+    return changes;
 }
 
-void PieceRelease(GameState& game)
+GameChanges PieceRelease(GameState& game)
 {
-    if (game.SelPiece > 0) {
-        DropWhereItLies(game);
-        PieceShadowSet(game, game.SelPiece, false);
-    }
-    game.SelPiece = 0;
+    GameChanges changes = PutDownSelected(game);
+    changes += SelectionSet(game, 0);
     game.Dragging = false;
+    return changes;
 }
 
-void PieceChoose(GameState& game, int n)
+GameChanges PieceChoose(GameState& game, int n)
 {
     if (!IsPieceNumber(n) || game.piece(n).Fixed || n == game.SelPiece)
-        return;
-    if (game.SelPiece > 0) {
-        DropWhereItLies(game);
-        PieceShadowSet(game, game.SelPiece, false);
-    }
-    game.SelPiece = static_cast<std::int16_t>(n);
+        return {};
+    GameChanges changes = PutDownSelected(game);
+    changes += SelectionSet(game, n);
     game.Lifted = false;
     game.Dragging = false;
     // Placed pieces stay behind the loose ones.
     if (!game.piece(n).OnBoard)
-        PieceToFront(game, n);
-    PieceShadowSet(game, n, true);
+        changes += PieceToFront(game, n);
+    changes += PieceShadowSet(game, n, true);
+    return changes;
 }
 
-void PieceStep(GameState& game, float dx, float dy)
+GameChanges PieceStep(GameState& game, float dx, float dy)
 {
     const int n = game.SelPiece;
     if (n == 0 || game.piece(n).Fixed)
-        return;
+        return {};
+    GameChanges changes;
     if (game.piece(n).OnBoard) {
-        if (!PieceLift(game))
-            return;
-        PieceToFront(game, n);
+        std::optional<GameChanges> lifted = PieceLift(game);
+        if (!lifted)
+            return {};
+        changes += std::move(*lifted);
+        changes += PieceToFront(game, n);
     }
     const PieceInfo& piece = game.piece(n);
     const PixelRect box = game.pieceRect(n);
@@ -161,8 +186,9 @@ void PieceStep(GameState& game, float dx, float dy)
             return std::min(at, std::max(to, 0.0f));
         return at;
     };
-    PiecePlace(game, n, step(piece.Left, dx, box.width, game.layout.clientWidth),
-               step(piece.Top, dy, box.height, game.layout.clientHeight));
+    changes += PiecePlace(game, n, step(piece.Left, dx, box.width, game.layout.clientWidth),
+                          step(piece.Top, dy, box.height, game.layout.clientHeight));
+    return changes;
 }
 
 std::optional<BoardFit> PieceDropTarget(const GameState& game)

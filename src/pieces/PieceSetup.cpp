@@ -24,65 +24,84 @@ void BoardSetShape(GameState& game, const BoardShape& shape)
     BoardClear(game.board);
 }
 
-void GameReset(GameState& game)
+GameChanges GameReset(GameState& game)
 {
-    game.SelPiece = 0;
-    BoardClear(game.board);
-    for (PieceInfo& piece : game.pieces)
-        piece.Fixed = false;
-    PieceReset(game);
-    // A drag whose release never reached the window is over: a new game starts with nothing
-    // selected, and then every piece takes the mouse again.
-    game.Dragging = false;
+    // A new game rewrites every piece: comparing before and after is the simplest whole report.
+    return Tracked(game, [&game] {
+        game.SelPiece = 0;
+        BoardClear(game.board);
+        for (PieceInfo& piece : game.pieces)
+            piece.Fixed = false;
+        PieceReset(game);
+        // A drag whose release never reached the window is over: a new game starts with nothing
+        // selected, and then every piece takes the mouse again.
+        game.Dragging = false;
+    });
 }
 
-void PieceReset(GameState& game)
+GameChanges PieceReset(GameState& game)
 {
+    GameChanges changes;
     for (int n = 1; n <= kPieceCount; ++n)
-        PieceToTray(game, n);
+        changes += PieceToTray(game, n);
+    return changes;
 }
 
-void PieceToTray(GameState& game, int n)
+GameChanges PieceToTray(GameState& game, int n)
 {
+    const PieceInfo was = game.piece(n);
     game.piece(n).OnBoard = false;
     PieceRaisedSet(game, n, true);
     const PointF& tray = game.layout.tray[static_cast<std::size_t>(n - 1)];
     PieceShow(game, n, tray.x, tray.y, false);
+    return PieceChanged(game, n, was);
 }
 
-void PieceFormat(GameState& game, int n)
+GameChanges PieceFormat(GameState& game, int n)
 {
     // The picture is laid out anew in the raised look; the shadow stays as it was.
-    game.piece(n).Raised = true;
+    return PieceRaisedSet(game, n, true);
 }
 
-void PieceShow(GameState& game, int n, float left, float top, bool shadowed)
+GameChanges PieceShow(GameState& game, int n, float left, float top, bool shadowed)
 {
+    // One report for both: where it was and where it is, once.
+    const PieceInfo was = game.piece(n);
     PiecePlace(game, n, left, top);
     PieceShadowSet(game, n, shadowed);
+    return PieceChanged(game, n, was);
 }
 
-void PiecePlace(GameState& game, int n, float left, float top)
+GameChanges PiecePlace(GameState& game, int n, float left, float top)
 {
+    const PieceInfo was = game.piece(n);
     PieceInfo& piece = game.piece(n);
     piece.Left = left;
     piece.Top = top;
+    return PieceChanged(game, n, was);
 }
 
-void PieceShadowSet(GameState& game, int n, bool shadowed)
+GameChanges PieceShadowSet(GameState& game, int n, bool shadowed)
 {
+    const PieceInfo was = game.piece(n);
     game.piece(n).Shadowed = shadowed;
+    return PieceChanged(game, n, was);
 }
 
-void PieceRaisedSet(GameState& game, int n, bool raised)
+GameChanges PieceRaisedSet(GameState& game, int n, bool raised)
 {
+    const PieceInfo was = game.piece(n);
     game.piece(n).Raised = raised;
+    return PieceChanged(game, n, was);
 }
 
-void PieceFixedSet(GameState& game, int n, bool fixed)
+GameChanges PieceFixedSet(GameState& game, int n, bool fixed)
 {
-    if (IsPieceNumber(n))
-        game.piece(n).Fixed = fixed;
+    if (!IsPieceNumber(n))
+        return {};
+    const PieceInfo was = game.piece(n);
+    game.piece(n).Fixed = fixed;
+    return PieceChanged(game, n, was);
 }
 
 bool PieceIsFixed(const GameState& game, int n)
@@ -90,18 +109,22 @@ bool PieceIsFixed(const GameState& game, int n)
     return IsPieceNumber(n) && game.piece(n).Fixed;
 }
 
-void PieceToFront(GameState& game, int n)
+GameChanges PieceToFront(GameState& game, int n)
 {
+    const std::array<std::int16_t, kPieceCount> was = game.order;
     const auto it = std::find(game.order.begin(), game.order.end(), n);
     if (it != game.order.end())
         std::rotate(it, it + 1, game.order.end());
+    return StackingChanged(game, was);
 }
 
-void PieceToBack(GameState& game, int n)
+GameChanges PieceToBack(GameState& game, int n)
 {
+    const std::array<std::int16_t, kPieceCount> was = game.order;
     const auto it = std::find(game.order.begin(), game.order.end(), n);
     if (it != game.order.end())
         std::rotate(game.order.begin(), it, it + 1);
+    return StackingChanged(game, was);
 }
 
 bool PieceInfoGet(const GameState& game, int n, PieceInfo& info)

@@ -6,10 +6,10 @@
 
 namespace ostrivan {
 
-bool PieceKeepInside(GameState& game, int n)
+GameChanges PieceKeepInside(GameState& game, int n)
 {
     if (!IsPieceNumber(n) || game.piece(n).OnBoard || game.piece(n).Fixed)
-        return false;
+        return {};
     const PieceInfo& piece = game.piece(n);
     const PixelRect box = game.pieceRect(n);
     const auto inside = [](float at, int extent, int room) {
@@ -18,26 +18,28 @@ bool PieceKeepInside(GameState& game, int n)
     const float left = inside(piece.Left, box.width, game.layout.clientWidth);
     const float top = inside(piece.Top, box.height, game.layout.clientHeight);
     if (left == piece.Left && top == piece.Top)
-        return false;
-    PiecePlace(game, n, left, top);
-    return true;
+        return {};
+    return PiecePlace(game, n, left, top);
 }
 
-void PieceTidy(GameState& game)
+GameChanges PieceTidy(GameState& game)
 {
-    if (game.SelPiece > 0)
-        PieceShadowSet(game, game.SelPiece, false);
-    game.SelPiece = 0;
-    game.Lifted = false;
-    for (int n = 1; n <= kPieceCount; ++n) {
-        PieceInfo& info = game.piece(n);
-        if (info.OnBoard || info.Fixed)
-            continue;
-        info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
-        PieceFormat(game, n);
-        PieceToTray(game, n);
-    }
-    game.Dragging = false;
+    // Tidying may move and turn every loose piece: the comparison is the simplest whole report.
+    return Tracked(game, [&game] {
+        if (game.SelPiece > 0)
+            PieceShadowSet(game, game.SelPiece, false);
+        game.SelPiece = 0;
+        game.Lifted = false;
+        for (int n = 1; n <= kPieceCount; ++n) {
+            PieceInfo& info = game.piece(n);
+            if (info.OnBoard || info.Fixed)
+                continue;
+            info.Shape = kPieceCatalogue[static_cast<std::size_t>(n - 1)];
+            PieceFormat(game, n);
+            PieceToTray(game, n);
+        }
+        game.Dragging = false;
+    });
 }
 
 } // namespace ostrivan

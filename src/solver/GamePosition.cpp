@@ -47,7 +47,7 @@ bool HintLay(GameState& game, const Hint& hint)
     // The drop itself, as a release over the box's top-left cell makes it.
     game.SelPiece = static_cast<std::int16_t>(n);
     const PointF inside = BoardGeometry(game.board).cellOrigin(boxed.corner.x, boxed.corner.y);
-    const bool dropped = PieceDrop(game, inside.x, inside.y);
+    const bool dropped = PieceDrop(game, inside.x, inside.y).has_value();
     const PieceInfo& piece = game.piece(n);
     PieceShow(game, n, piece.Left, piece.Top, false);
     game.SelPiece = 0;

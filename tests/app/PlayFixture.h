@@ -40,7 +40,7 @@ public:
     void moveCornerTo(PointF to) { moveTo({to.x + game.GripX, to.y + game.GripY}); }
     bool release(int button = mouse::kLeft)
     {
-        return router.WindowMouseUp(game, button, 0, m_pointer.x, m_pointer.y);
+        return router.WindowMouseUp(game, button, 0, m_pointer.x, m_pointer.y).completionQuestion;
     }
     void windowPress(int button = mouse::kLeft)
     {
@@ -67,7 +67,7 @@ public:
     {
         return static_cast<int>(std::count(game.board.cells.begin(), game.board.cells.end(), n));
     }
-    bool key(KeyAction action) { return keys.Act(game, router, action); }
+    bool key(KeyAction action) { return keys.Act(game, router, action).completionQuestion; }
     void type(std::initializer_list<KeyAction> actions)
     {
         for (const KeyAction a : actions)

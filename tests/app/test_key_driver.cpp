@@ -335,7 +335,7 @@ TEST_F(KeyDriverTest, KeysDoNothingWhileAMouseButtonIsHeld)
     press(5);
     const PositionSnapshot before = PositionCapture(game);
     for (const KeyAction a : {K::Next, K::Right, K::Release, K::Turn, K::Mirror, K::Deselect})
-        EXPECT_FALSE(keys.Act(game, router, a, /*mouseHeld=*/true));
+        EXPECT_FALSE(keys.Act(game, router, a, /*mouseHeld=*/true).any());
     EXPECT_TRUE(PositionCapture(game) == before);
     EXPECT_FALSE(keys.holding());
 }
@@ -345,7 +345,7 @@ TEST_F(KeyDriverTest, TheMouseTakesOverFromAMoveByKeys)
     type({K::Next, K::Next, K::Up});
     ASSERT_TRUE(keys.holding());
     // The window lets the keys' move go before it hands on a press of the mouse.
-    EXPECT_FALSE(keys.LetGo(game, router));
+    EXPECT_FALSE(keys.LetGo(game, router).completionQuestion);
     EXPECT_FALSE(keys.holding());
     EXPECT_TRUE(piecesTakePresses(true));
     EXPECT_EQ(corner(2), (PointF{13, 226}));

@@ -484,7 +484,7 @@ const FixedCase kFixedCases[] = {
      },
      [](MouseRoutingTest& t) { PieceTidy(t.game); }},
     {"kept inside", 3, [](MouseRoutingTest& t) { PiecePlace(t.game, 3, 570, 400); },
-     [](MouseRoutingTest& t) { EXPECT_FALSE(PieceKeepInside(t.game, 3)); }},
+     [](MouseRoutingTest& t) { EXPECT_FALSE(PieceKeepInside(t.game, 3).any()); }},
 };
 
 class FixedPiece : public MouseRoutingTest, public ::testing::WithParamInterface<FixedCase>

@@ -748,7 +748,9 @@ void Flush()
     }
 }
 
-TEST_F(PlayWindow, MovingADraggedPieceRepaintsOnlyItsOldAndNewRectangles)
+// The old and new place of a step overlap but for a few pixels: they are repainted as the box
+// around both, and nothing beyond it.
+TEST_F(PlayWindow, MovingADraggedPieceRepaintsOnlyTheBoxAroundItsOldAndNewRectangles)
 {
     PaintLog log(surface());
     surface()->installEventFilter(&log);
@@ -767,7 +769,8 @@ TEST_F(PlayWindow, MovingADraggedPieceRepaintsOnlyItsOldAndNewRectangles)
     ASSERT_EQ(after, before.translated(7, 3));
 
     EXPECT_GT(log.count, 0);
-    EXPECT_TRUE(log.painted.subtracted(QRegion(before).united(after)).isEmpty())
+    EXPECT_TRUE(QRegion(before).united(after).subtracted(log.painted).isEmpty());
+    EXPECT_TRUE(log.painted.subtracted(QRegion(before | after)).isEmpty())
         << "painted outside: " << log.painted.boundingRect().x() << ","
         << log.painted.boundingRect().y() << " " << log.painted.boundingRect().width() << "x"
         << log.painted.boundingRect().height();

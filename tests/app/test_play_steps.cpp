@@ -71,7 +71,7 @@ TEST_F(PlayStepsTest, AKeyboardDragUpToEnterIsOneStepAndEachTabOne)
     for (const KeyAction a : {KeyAction::Down, KeyAction::Down, KeyAction::NudgeLeft})
         steps.Key(a, false);
     EXPECT_TRUE(steps.CanUndo());
-    EXPECT_FALSE(steps.Key(KeyAction::Release, false));
+    EXPECT_FALSE(steps.Key(KeyAction::Release, false).completionQuestion);
     const PositionSnapshot dropped = now();
     steps.Key(KeyAction::Next, false);
 
@@ -125,8 +125,8 @@ TEST_F(PlayStepsTest, KeysWhileAMouseButtonIsHeldAreNoSteps)
 {
     steps.MouseDown(true);
     press(4);
-    EXPECT_FALSE(steps.Key(KeyAction::Next, true));
-    EXPECT_FALSE(steps.Key(KeyAction::Right, true));
+    EXPECT_FALSE(steps.Key(KeyAction::Next, true).completionQuestion);
+    EXPECT_FALSE(steps.Key(KeyAction::Right, true).completionQuestion);
     EXPECT_FALSE(stepKeys().holding());
     EXPECT_EQ(game.SelPiece, 4);
     release();
@@ -137,7 +137,7 @@ TEST_F(PlayStepsTest, KeysWhileAMouseButtonIsHeldAreNoSteps)
 
 TEST_F(PlayStepsTest, ACommandIsAStepWhenItChangesSomething)
 {
-    EXPECT_FALSE(steps.Command([&] { GameReset(game); }));
+    EXPECT_FALSE(steps.Command([&] { GameReset(game); }).completionQuestion);
     EXPECT_FALSE(steps.CanUndo());
     gesture([&] { dragTo(5, SnapOf(4, 4)); });
     steps.Command([&] { PieceTidy(game); }); // piece 5 is placed: nothing moves
@@ -178,6 +178,65 @@ TEST_F(PlayStepsTest, ACommandLetsAKeyboardDragGoFirst)
     ASSERT_TRUE(steps.Undo()); // the tidying
     EXPECT_EQ(corner(2), (PointF{13, 226}));
     EXPECT_EQ(game.SelPiece, 2);
+}
+
+// Which completions of the board ask the completion question: a drop by letting go (a left
+// release, Enter) does; a piece put down because the player pressed elsewhere, Esc, Tab, a
+// command or redo completes the board without asking.
+TEST_F(PlayStepsTest, OnlyADropByLettingGoAsksTheCompletionQuestion)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<GameChanges()> act;
+        bool completed;
+        bool question;
+    };
+    const Case cases[] = {
+        {"a left press and release over its place",
+         [&] {
+             press(7);
+             return router.WindowMouseUp(game, mouse::kLeft, 0, game.piece(7).Left + game.GripX,
+                                         game.piece(7).Top + game.GripY);
+         },
+         true, true},
+        {"an arrow there and back, then Enter",
+         [&] {
+             GameChanges changes = steps.Key(KeyAction::NudgeRight, false);
+             changes += steps.Key(KeyAction::NudgeLeft, false);
+             changes += steps.Key(KeyAction::Release, false);
+             return changes;
+         },
+         true, true},
+        {"a press on the window",
+         [&] { return router.WindowMouseDown(game, mouse::kLeft, 0, 5, 5); }, true, false},
+        {"Esc", [&] { return steps.Key(KeyAction::Deselect, false); }, true, false},
+        {"Tab", [&] { return steps.Key(KeyAction::Next, false); }, true, false},
+        {"a press on a placed piece, which it lifts", [&] { return PieceSelect(game, 1); }, false,
+         false},
+        {"a command", [&] { return steps.Command([&] { PieceRelease(game); }); }, true, false},
+        {"redo of a command that completed it",
+         [&] {
+             steps.Command([&] { PieceRelease(game); });
+             EXPECT_TRUE(steps.Undo());
+             return steps.Redo().value_or(GameChanges{});
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameReset(game);
+        game.board.cells = kSolution;
+        PieceLayoutFromBoard(game);
+        // Piece 7 lifted off its place and held still: selected, loose, over its own cells.
+        SelectHeldAt(game, 7, firstCellGrip(7));
+        PieceDragEnd(game);
+        ASSERT_EQ(PieceCountLoose(game), 1);
+        const GameChanges changes = c.act();
+        EXPECT_EQ(PieceCountLoose(game) == 0, c.completed);
+        EXPECT_EQ(changes.completed, c.completed);
+        EXPECT_EQ(changes.completionQuestion, c.question);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/PointerRoute.h"
 
-#include "piece_view/MouseCodes.h"
+#include "app/MouseCodes.h"
 #include "pieces/Pieces.h"
 
 #include <gtest/gtest.h>

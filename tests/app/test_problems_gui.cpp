@@ -5,7 +5,7 @@
 #include "app/SettingsFile.h"
 #include "app/TilingService.h"
 #include "history/DialogGallery.h"
-#include "piece_view/PieceLook.h"
+#include "pieces/PieceLook.h"
 #include "platform/Translations.h"
 #include "problems/SavedGame.h"
 #include "solver/Completions.h"

@@ -142,7 +142,7 @@ protected:
         SelectHeldAt(game, n, firstCellGrip(n));
         PieceDrag(game, to.x, to.y);
         PieceDragEnd(game);
-        const bool placed = PieceDrop(game, to.x + 10, to.y + 10);
+        const bool placed = PieceDrop(game, to.x + 10, to.y + 10).has_value();
         PieceRelease(game);
         return placed;
     }

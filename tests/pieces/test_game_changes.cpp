@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,12 +34,20 @@ protected:
         return picture;
     }
 
-    // Runs the command and checks its report against the pixels; the report is returned.
-    GameChanges run(const std::function<void()>& command, const std::string& what)
+    // Runs the command, which answers its own report, and checks that report against the pixels
+    // and against what a comparison of the whole game before and after finds; the report is
+    // returned.
+    GameChanges run(const std::function<GameChanges()>& command, const std::string& what)
     {
         const FilledPicture before = screen();
-        const GameChanges changes = Tracked(game, command);
+        const GameSight sight = SightOf(game);
+        const GameChanges changes = command();
+        const GameChanges found = ChangesBetween(sight, game);
         const FilledPicture after = screen();
+        EXPECT_EQ(changes.completed, found.completed) << what;
+        EXPECT_TRUE(changes.cells || !found.cells) << what << ": cells changed unreported";
+        EXPECT_TRUE(changes.selection || !found.selection) << what << ": selection unreported";
+        EXPECT_EQ(changes.pieces & found.pieces, found.pieces) << what << ": a piece unreported";
         for (int y = 0; y < game.layout.clientHeight; ++y) {
             for (int x = 0; x < game.layout.clientWidth; ++x) {
                 if (before.pixel(x, y) == after.pixel(x, y))
@@ -60,7 +69,7 @@ protected:
 
 TEST_F(GameChangesTest, NothingDoneReportsNothing)
 {
-    const GameChanges changes = run([] {}, "nothing");
+    const GameChanges changes = run([] { return GameChanges{}; }, "nothing");
     EXPECT_TRUE(changes.rects.empty());
     EXPECT_FALSE(changes.any());
     EXPECT_FALSE(changes.completed);
@@ -71,7 +80,8 @@ TEST_F(GameChangesTest, ADragStepReportsTheOldAndNewRectangleOfThePieceOnly)
     SelectHeldAt(game, 8, firstCellGrip(8));
     const PixelRect was = rectOf(8);
     const GameChanges changes =
-        run([&] { PieceDrag(game, game.piece(8).Left + 7, game.piece(8).Top + 4); }, "drag step");
+        run([&] { return PieceDrag(game, game.piece(8).Left + 7, game.piece(8).Top + 4); },
+            "drag step");
     EXPECT_EQ(changes.rects, (std::vector<PixelRect>{was, rectOf(8)}));
     EXPECT_EQ(changes.pieces, 1u << 7);
     EXPECT_FALSE(changes.cells);
@@ -84,11 +94,17 @@ TEST_F(GameChangesTest, ADropReportsTheCellsAndTheSelectionStays)
     PieceDrag(game, SnapOf(1, 1).x, SnapOf(1, 1).y);
     PieceDragEnd(game);
     const GameChanges changes = run(
-        [&] { ASSERT_TRUE(PieceDrop(game, SnapOf(1, 1).x + 10, SnapOf(1, 1).y + 10)); }, "drop");
+        [&] {
+            const std::optional<GameChanges> dropped =
+                PieceDrop(game, SnapOf(1, 1).x + 10, SnapOf(1, 1).y + 10);
+            EXPECT_TRUE(dropped);
+            return dropped.value_or(GameChanges{});
+        },
+        "drop");
     EXPECT_TRUE(changes.cells);
     EXPECT_FALSE(changes.selection);
     EXPECT_NE(changes.pieces & (1u << 1), 0u);
-    const GameChanges released = run([&] { PieceRelease(game); }, "release");
+    const GameChanges released = run([&] { return PieceRelease(game); }, "release");
     EXPECT_TRUE(released.selection);
     EXPECT_FALSE(released.cells);
 }
@@ -101,7 +117,7 @@ TEST_F(GameChangesTest, ARestackReportsOnlyTheOverlaps)
     PieceDrag(game, game.piece(2).Left + 20, game.piece(2).Top);
     PieceDragEnd(game);
     PieceRelease(game);
-    const GameChanges changes = run([&] { PieceToFront(game, 2); }, "to the front");
+    const GameChanges changes = run([&] { return PieceToFront(game, 2); }, "to the front");
     for (const PixelRect& r : changes.rects) {
         EXPECT_EQ(r.intersected(rectOf(2)), r);
         EXPECT_LT(r.width * r.height, rectOf(2).width * rectOf(2).height);
@@ -123,10 +139,12 @@ TEST_F(GameChangesTest, TheLastPiecePlacedCompletesTheBoard)
     SelectHeldAt(game, 7, firstCellGrip(7));
     PieceDrag(game, corner.x, corner.y);
     PieceDragEnd(game);
-    const GameChanges changes = run([&] { PieceRelease(game); }, "last drop");
+    const GameChanges changes = run([&] { return PieceRelease(game); }, "last drop");
     EXPECT_TRUE(changes.completed);
     EXPECT_TRUE(changes.cells);
-    EXPECT_FALSE(run([&] { GameReset(game); }, "new game").completed);
+    // Put down by a release of the selection, not let go over the board: no question.
+    EXPECT_FALSE(changes.completionQuestion);
+    EXPECT_FALSE(run([&] { return GameReset(game); }, "new game").completed);
 }
 
 // Random play through every command: no pixel ever changes outside what the command reports.
@@ -141,14 +159,21 @@ TEST_F(GameChangesTest, RandomPlayReportsEveryChangedPixel)
         const std::string what = "step " + std::to_string(step);
         switch (pick(0, 8)) {
         case 0:
-            run([&] { SelectHeldAt(game, n, firstCellGrip(n)); }, what + " select");
+            run(
+                [&] {
+                    const PointF grip = firstCellGrip(n);
+                    game.GripX = grip.x;
+                    game.GripY = grip.y;
+                    return PieceSelect(game, n);
+                },
+                what + " select");
             break;
         case 1:
         case 2:
             run(
                 [&] {
-                    PieceDrag(game, static_cast<float>(pick(-40, 560)),
-                              static_cast<float>(pick(-40, 400)));
+                    return PieceDrag(game, static_cast<float>(pick(-40, 560)),
+                                     static_cast<float>(pick(-40, 400)));
                 },
                 what + " drag");
             break;
@@ -156,34 +181,36 @@ TEST_F(GameChangesTest, RandomPlayReportsEveryChangedPixel)
             run(
                 [&] {
                     const PointF snap = SnapOf(pick(1, 8), pick(1, 5));
-                    PieceDrag(game, snap.x, snap.y);
+                    GameChanges changes = PieceDrag(game, snap.x, snap.y);
                     PieceDragEnd(game);
-                    PieceRelease(game);
+                    changes += PieceRelease(game);
+                    return changes;
                 },
                 what + " drop");
             break;
         case 4:
-            run([&] { PieceRotate(game, game.SelPiece, 16, 16); }, what + " turn");
+            run([&] { return PieceRotate(game, game.SelPiece, 16, 16); }, what + " turn");
             break;
         case 5:
-            run([&] { PieceMirror(game, game.SelPiece, 16, 16); }, what + " mirror");
+            run([&] { return PieceMirror(game, game.SelPiece, 16, 16); }, what + " mirror");
             break;
         case 6:
             run(
                 [&] {
-                    PieceChoose(game, n);
-                    PieceStep(game, 32, 0);
+                    GameChanges changes = PieceChoose(game, n);
+                    changes += PieceStep(game, 32, 0);
+                    return changes;
                 },
                 what + " key move");
             break;
         case 7:
-            run([&] { PieceTidy(game); }, what + " tidy");
+            run([&] { return PieceTidy(game); }, what + " tidy");
             break;
         default:
             if (pick(0, 9) == 0)
-                run([&] { GameReset(game); }, what + " new game");
+                run([&] { return GameReset(game); }, what + " new game");
             else
-                run([&] { PieceRelease(game); }, what + " release");
+                run([&] { return PieceRelease(game); }, what + " release");
             break;
         }
         if (HasFailure())

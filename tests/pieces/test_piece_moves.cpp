@@ -18,7 +18,7 @@ protected:
         if (!PieceOverBoard(game))
             return false;
         const float reach = static_cast<float>(game.board.cellSize / 3);
-        return PieceDrop(game, to.x + reach, to.y + reach);
+        return PieceDrop(game, to.x + reach, to.y + reach).has_value();
     }
     int cellsOf(int n) const
     {

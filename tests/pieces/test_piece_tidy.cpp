@@ -151,7 +151,7 @@ TEST_P(KeepInside, ALoosePieceMovesTheLeastWayIntoTheWindow)
 {
     const InsideCase& c = GetParam();
     PiecePlace(game, 5, c.at.x, c.at.y);
-    EXPECT_EQ(PieceKeepInside(game, 5), !(c.at == c.expected));
+    EXPECT_EQ(PieceKeepInside(game, 5).any(), !(c.at == c.expected));
     EXPECT_EQ(corner(5), c.expected);
 }
 
@@ -164,8 +164,8 @@ TEST_F(PieceTidyTest, APieceOnTheBoardIsNotMoved)
 {
     showBoard(kSolution);
     const PointF at = corner(2);
-    EXPECT_FALSE(PieceKeepInside(game, 2));
-    EXPECT_FALSE(PieceKeepInside(game, 0));
+    EXPECT_FALSE(PieceKeepInside(game, 2).any());
+    EXPECT_FALSE(PieceKeepInside(game, 0).any());
     EXPECT_EQ(corner(2), at);
 }
 

@@ -1,4 +1,4 @@
-#include "piece_view/PieceLook.h"
+#include "pieces/PieceLook.h"
 
 #include "board/BoardGeometry.h"
 
