@@ -77,6 +77,8 @@ struct FoundPiece
 };
 // Piece n's first five cells on the board, row by row, normalised; nothing with fewer.
 std::optional<FoundPiece> BoardFindPiece(const BoardState& board, int n);
+// Lays every piece out where the board's cells put it. The report holds what that did to the
+// pieces and the selection; cells its caller wrote before are not part of it.
 GameChanges PieceLayoutFromBoard(GameState& game);
 
 // For the colour dialog.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -175,7 +176,20 @@ TEST_F(HintOnGame, LaysThePieceTurnedSnappedFlatBehindAndUnselected)
     PieceDragEnd(game);
     const PointF corner3 = corner(3);
 
-    ASSERT_TRUE(HintLay(game, Hint{8, cells, 0}));
+    const GameSight sight = SightOf(game);
+    const std::optional<GameChanges> laid = HintLay(game, Hint{8, cells, 0});
+    ASSERT_TRUE(laid);
+    // The report holds every rectangle a comparison of the whole game finds.
+    const GameChanges found = ChangesBetween(sight, game);
+    for (const PixelRect& r : found.rects) {
+        EXPECT_TRUE(std::any_of(laid->rects.begin(), laid->rects.end(),
+                                [&r](const PixelRect& told) { return told.intersected(r) == r; }))
+            << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
+    EXPECT_EQ(laid->pieces & found.pieces, found.pieces);
+    EXPECT_TRUE(laid->cells);
+    EXPECT_TRUE(laid->selection);
+    EXPECT_FALSE(laid->completed);
     const PieceInfo& info = game.piece(8);
     EXPECT_EQ(info.Shape.width, 2);
     EXPECT_EQ(info.Shape.height, 4);
