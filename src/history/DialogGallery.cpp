@@ -5,7 +5,7 @@
 #include "history/GalleryModel.h"
 #include "history/HistoryMessages.h"
 #include "history/Pattern.h"
-#include "history/PatternPicture.h"
+#include "piece_view/PositionPainter.h"
 #include "platform/AppIcon.h"
 #include "platform/DialogZoom.h"
 #include "platform/Fonts.h"
@@ -34,12 +34,13 @@ namespace ostrivan {
 
 namespace {
 
-// Five pixels a cell and the grid line: the whole board in 61 x 37 pixels.
-constexpr int kThumbnailPitch = 6;
+// Five pixels a cell and the grid line: the whole standard board in 61 x 37 pixels.
+constexpr int kThumbnailCell = 5;
 // With the letters shown: 11 pixels a cell.
-constexpr int kLetteredPitch = 12;
-// What a saved or copied picture has: the main window's own cell pitch.
-constexpr int kFullPitch = 32;
+constexpr int kLetteredCell = 11;
+// What a saved or copied picture has: the main window's own cell, 32 pixels with its grid line,
+// and so the main window's own picture of the board.
+constexpr int kFullCell = 31;
 
 QString ChooseWithFileDialog(QWidget* parent, const QString& proposed)
 {
@@ -76,7 +77,7 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     m_order->addItem(QString());
     auto* orderLabel = new QLabel(this);
 
-    m_model = new GalleryModel(m_files, m_colours, kThumbnailPitch, this);
+    m_model = new GalleryModel(m_files, m_colours, kThumbnailCell, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("GalleryList"));
     m_list->setViewMode(QListView::IconMode);
@@ -93,7 +94,7 @@ DialogGallery::DialogGallery(GameState& game, HistoryFiles files,
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UseLayoutFont(m_list, FontUse::Figures);
-    layOutPictures(kThumbnailPitch);
+    layOutPictures(kThumbnailCell);
     m_list->setModel(m_model);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -164,9 +165,9 @@ void DialogGallery::showProgress()
     }
 }
 
-void DialogGallery::layOutPictures(int pitch)
+void DialogGallery::layOutPictures(int cellSize)
 {
-    const QSize picture = PatternPictureSize(pitch, m_files.board);
+    const QSize picture = PositionPictureSize(m_files.board, cellSize);
     m_list->setIconSize(picture);
     const QFontMetrics metrics(m_list->font());
     const int captionWidth =
@@ -178,10 +179,10 @@ void DialogGallery::layOutPictures(int pitch)
 void DialogGallery::setLettersShown(bool shown)
 {
     // A letter needs a cell of a dozen pixels to be read.
-    const int pitch = shown ? kLetteredPitch : kThumbnailPitch;
+    const int cellSize = shown ? kLetteredCell : kThumbnailCell;
     m_letters = shown;
-    layOutPictures(pitch);
-    m_model->setLook(pitch, shown);
+    layOutPictures(cellSize);
+    m_model->setLook(cellSize, shown);
 }
 
 void DialogGallery::setColours(const std::array<Colour, kPieceCount>& colours)
@@ -233,10 +234,10 @@ void DialogGallery::showRow(int row)
 
 QImage DialogGallery::fullPicture(std::int64_t number) const
 {
-    Pattern pattern{};
+    Pattern pattern(m_files.board);
     if (!FileGet(m_files, number, pattern) || !PatternHoldsThePieces(pattern))
         return {};
-    return PatternPicture(pattern, m_colours, kFullPitch, m_letters);
+    return PaintPosition(pattern, m_colours, kFullCell, m_letters);
 }
 
 void DialogGallery::showContextMenu(const QPoint& position)

@@ -47,7 +47,8 @@ public:
     using SavePathChooser = std::function<QString(QWidget* parent, const QString& proposed)>;
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
 
-    // The picture of record `number` that saving and copying give: 32 pixels a cell.
+    // The picture of record `number` that saving and copying give: the board as the main window
+    // shows it, 32 pixels a cell.
     QImage fullPicture(std::int64_t number) const;
 
 signals:
@@ -65,7 +66,7 @@ private:
     void copyCurrent();
     std::int64_t currentNumber() const;
     void showProgress();
-    void layOutPictures(int pitch);
+    void layOutPictures(int cellSize);
 
     GameState& m_game;
     HistoryFiles m_files;

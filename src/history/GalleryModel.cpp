@@ -2,7 +2,7 @@
 
 #include "history/HistoryListModel.h"
 #include "history/Pattern.h"
-#include "history/PatternPicture.h"
+#include "piece_view/PositionPainter.h"
 
 #include <QPalette>
 
@@ -22,9 +22,10 @@ constexpr qsizetype kPictureCacheBytes = 16 * 1024 * 1024;
 } // namespace
 
 GalleryModel::GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCount>& colours,
-                           int pitch, QObject* parent)
-    : QAbstractListModel(parent), m_files(std::move(files)), m_colours(colours), m_pitch(pitch),
-      m_lines(new HistoryListModel(m_files, this)), m_pictures(kPictureCacheBytes)
+                           int cellSize, QObject* parent)
+    : QAbstractListModel(parent), m_files(std::move(files)), m_colours(colours),
+      m_cellSize(cellSize), m_lines(new HistoryListModel(m_files, this)),
+      m_pictures(kPictureCacheBytes)
 {
 }
 
@@ -90,12 +91,12 @@ void GalleryModel::setColours(const std::array<Colour, kPieceCount>& colours)
         emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
 }
 
-void GalleryModel::setLook(int pitch, bool letters)
+void GalleryModel::setLook(int cellSize, bool letters)
 {
-    if (pitch == m_pitch && letters == m_letters)
+    if (cellSize == m_cellSize && letters == m_letters)
         return;
     beginResetModel();
-    m_pitch = pitch;
+    m_cellSize = cellSize;
     m_letters = letters;
     m_pictures.clear();
     endResetModel();
@@ -128,13 +129,13 @@ QVariant GalleryModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole: {
         if (const QPixmap* cached = m_pictures.object(number))
             return *cached;
-        Pattern pattern{};
+        Pattern pattern(m_files.board);
         // A record that cannot be read, or that holds other shapes than the game's pieces, is
-        // refused when chosen, and shows as an empty board.
+        // refused when chosen, and shows as an empty board of its own shape.
         if (!FileGet(m_files, number, pattern) || !PatternHoldsThePieces(pattern))
-            pattern.fill(0);
-        auto* picture =
-            new QPixmap(QPixmap::fromImage(PatternPicture(pattern, m_colours, m_pitch, m_letters)));
+            pattern = Pattern(m_files.board);
+        auto* picture = new QPixmap(
+            QPixmap::fromImage(PaintPosition(pattern, m_colours, m_cellSize, m_letters)));
         const QPixmap shown = *picture;
         m_pictures.insert(number, picture, picture->width() * picture->height() * 4);
         return shown;

@@ -32,7 +32,7 @@ public:
     // The record number (1-based) a row shows.
     static constexpr int RecordNumberRole = Qt::UserRole + 1;
 
-    GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCount>& colours, int pitch,
+    GalleryModel(HistoryFiles files, const std::array<Colour, kPieceCount>& colours, int cellSize,
                  QObject* parent);
 
     // One row for each of `count` registered records, as a scan of them counted: rows added at
@@ -42,8 +42,8 @@ public:
     Order order() const { return m_order; }
     // The pictures are drawn again in these colours.
     void setColours(const std::array<Colour, kPieceCount>& colours);
-    // Pictures at another pitch, with or without the pieces' letters.
-    void setLook(int pitch, bool letters);
+    // Pictures at another cell size, with or without the pieces' letters.
+    void setLook(int cellSize, bool letters);
     std::int64_t recordNumber(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -54,7 +54,7 @@ private:
 
     HistoryFiles m_files;
     std::array<Colour, kPieceCount> m_colours;
-    int m_pitch;
+    int m_cellSize;
     bool m_letters = false;
     Order m_order = Order::Number;
     std::int64_t m_count = 0;

@@ -3,11 +3,15 @@
 would: from the desktop through the program's application object down its whole tree.
 
 Usage: atspi_find.py PID TIMEOUT_SECONDS NAME...
+       atspi_find.py --extents PID TIMEOUT_SECONDS NAME...
        atspi_find.py --focus PID TIMEOUT_SECONDS NAME
 
 Prints one line per name found, "name<TAB>role<TAB>states<TAB>description", and exits 0 once all are found;
 exits 1 after TIMEOUT_SECONDS with the names still missing and those seen on standard error;
 exits 2 when the program never showed up on the bus.
+
+With --extents each line is instead "name<TAB>x<TAB>y<TAB>width<TAB>height": where the object
+says it lies on the screen (its component's extents in screen coordinates).
 
 With --focus it listens instead: it prints "ready" once its listener is registered, then exits
 0 when the program's object NAME gains the focus, printing "focused<TAB>NAME", or 1 after
@@ -36,7 +40,7 @@ def application(pid):
     return None
 
 
-def walk(node, seen, depth=0):
+def walk(node, seen, depth=0, nodes=None):
     # Deeper than any window of the game; a cycle would otherwise never end.
     if node is None or depth > 30:
         return
@@ -52,12 +56,14 @@ def walk(node, seen, depth=0):
         return
     if name and name not in seen:
         seen[name] = (role, ",".join(states), description)
+        if nodes is not None:
+            nodes[name] = node
     for i in range(count):
         try:
             child = node.get_child_at_index(i)
         except GLib.Error:
             continue
-        walk(child, seen, depth + 1)
+        walk(child, seen, depth + 1, nodes)
 
 
 def await_focus(pid, timeout, name):
@@ -91,9 +97,13 @@ def await_focus(pid, timeout, name):
 def main():
     if sys.argv[1] == "--focus":
         return await_focus(int(sys.argv[2]), float(sys.argv[3]), sys.argv[4])
-    pid = int(sys.argv[1])
-    deadline = time.monotonic() + float(sys.argv[2])
-    wanted = sys.argv[3:]
+    args = sys.argv[1:]
+    extents = args[0] == "--extents"
+    if extents:
+        args = args[1:]
+    pid = int(args[0])
+    deadline = time.monotonic() + float(args[1])
+    wanted = args[2:]
     seen = {}
     app = None
     while True:
@@ -102,10 +112,15 @@ def main():
             # Every pass reads the program afresh, not a cached copy of an earlier pass.
             app.clear_cache()
             seen = {}
-            walk(app, seen)
+            nodes = {}
+            walk(app, seen, nodes=nodes)
             if all(name in seen for name in wanted):
                 for name in wanted:
-                    print("%s\t%s\t%s\t%s" % (name, *seen[name]))
+                    if extents:
+                        box = nodes[name].get_extents(Atspi.CoordType.SCREEN)
+                        print("%s\t%d\t%d\t%d\t%d" % (name, box.x, box.y, box.width, box.height))
+                    else:
+                        print("%s\t%s\t%s\t%s" % (name, *seen[name]))
                 return 0
         if time.monotonic() > deadline:
             break

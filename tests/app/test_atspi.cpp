@@ -57,12 +57,15 @@ struct ClientRun
     QString err;
 };
 
-ClientRun RunClient(const QStringList& names)
+// `mode` is the client's option that says what to print of each name ("--extents"), or none.
+ClientRun RunClient(const QStringList& names, const QString& mode = {})
 {
     QProcess client;
-    QStringList arguments{QString::fromUtf8(OSTRIVAN_ATSPI_CLIENT),
-                          QString::number(QCoreApplication::applicationPid()),
-                          QString::number(kClientSeconds)};
+    QStringList arguments{QString::fromUtf8(OSTRIVAN_ATSPI_CLIENT)};
+    if (!mode.isEmpty())
+        arguments << mode;
+    arguments << QString::number(QCoreApplication::applicationPid())
+              << QString::number(kClientSeconds);
     arguments << names;
     ClientRun run;
     QEventLoop loop;
@@ -130,6 +133,19 @@ std::map<QString, QString> Descriptions(const QString& out)
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() == 4)
             found[fields[0]] = fields[3];
+    }
+    return found;
+}
+
+// name -> its rectangle on the screen, from the client's lines in its --extents mode.
+std::map<QString, QRect> Extents(const QString& out)
+{
+    std::map<QString, QRect> found;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 5)
+            found[fields[0]] =
+                QRect(fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt());
     }
     return found;
 }
@@ -363,6 +379,59 @@ TEST_F(AtSpiPlay, AScreenReaderReadsTheLetterAndThePlace)
     EXPECT_EQ(read.at(boardName),
               QString::fromUtf8("盤上のピース 1 個, 空き: 1行 1〜10列, 2行 1〜3列 9〜10列, "
                                 "3行 1〜10列, 4行 1〜10列, 5行 1〜10列, 6行 1〜10列"));
+}
+
+// A magnifier or a screen reader's pointer goes to the rectangle an object reports: enlarged,
+// the board and each piece report where the window now shows them, and every pixel of a piece's
+// colour lies inside its rectangle.
+TEST_F(AtSpiPlay, TheBoardAndThePiecesLieWhereTheyAreShownAtEveryZoom)
+{
+    drag(2, SnapPoint(4, 2));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    const QString boardName = QString::fromUtf8("盤面");
+    QStringList names{boardName};
+    for (int n = 1; n <= kPieceCount; ++n)
+        names << QString::fromUtf8("ピース %1").arg(n);
+    const auto backToOne = qScopeGuard([this] { action("MenuZoom1")->trigger(); });
+    std::map<QString, QRect> atOne;
+    for (const int zoom : {1, 2, 3}) {
+        SCOPED_TRACE(zoom);
+        action(zoom == 1 ? "MenuZoom1" : zoom == 2 ? "MenuZoom2" : "MenuZoom3")->trigger();
+        ASSERT_EQ(surface()->zoom(), zoom);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return surface()->width() == kClientWidth * zoom; }));
+        const ClientRun run = RunClient(names, QStringLiteral("--extents"));
+        ASSERT_FALSE(run.timedOut) << "the AT-SPI client hung";
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto found = Extents(run.out);
+        const QPoint origin = surface()->mapToGlobal(QPoint());
+        ASSERT_EQ(found.count(boardName), 1u) << run.out.toStdString();
+        EXPECT_EQ(found.at(boardName),
+                  QRect(origin, QSize(kClientWidth * zoom, kClientHeight * zoom)));
+
+        const QImage shown = grabSurface();
+        ASSERT_EQ(shown.width(), kClientWidth * zoom);
+        for (int n = 1; n <= kPieceCount; ++n) {
+            const QString name = QString::fromUtf8("ピース %1").arg(n);
+            ASSERT_EQ(found.count(name), 1u) << name.toStdString();
+            const QRect place = found.at(name).translated(-origin);
+            if (zoom == 1)
+                atOne[name] = place;
+            else
+                EXPECT_EQ(place, QRect(atOne[name].topLeft() * zoom, atOne[name].size() * zoom))
+                    << name.toStdString();
+            const Rgb colour = pieceRgb(n);
+            int inside = 0;
+            int outside = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (at(shown, x, y) == colour)
+                        ++(place.contains(x, y) ? inside : outside);
+                }
+            }
+            EXPECT_GT(inside, 0) << name.toStdString();
+            EXPECT_EQ(outside, 0) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(AtSpiPlay, AHeldPieceTellsOfEachCellItCrosses)

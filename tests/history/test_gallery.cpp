@@ -10,7 +10,8 @@
 #include "history/GalleryModel.h"
 #include "history/OleDate.h"
 #include "history/PatternFiles.h"
-#include "history/PatternPicture.h"
+#include "piece_view/PositionPainter.h"
+#include "pieces/BoardSolutions.h"
 #include "pieces/GameFixture.h"
 #include "pieces/MoreSolutions.h"
 #include "pieces/Pieces.h"
@@ -42,7 +43,9 @@ namespace {
 constexpr Pattern kSolution1 = testing::kSolution;
 constexpr Pattern kSolution2 = testing::kSolution2;
 constexpr Pattern kSolution3 = testing::kSolution3;
-constexpr int kPitch = 6;
+// The thumbnails' cell: 5 pixels and the grid line.
+constexpr int kCell = 5;
+constexpr int kPitch = kCell + 1;
 
 // Record and list files written byte by byte, so they may hold what registration never
 // writes: mirrors of one another, damaged records.
@@ -65,13 +68,16 @@ double Date(int year, int month, int day)
     return OleDateFromParts({year, month, day, 12, 0, 0});
 }
 
-// The pattern a picture shows, read from the screen: the picture is the one run of 61 outline
-// pixels in the item's rectangle, and each cell's middle pixel names its piece by colour.
+// The pattern a picture shows, read from the screen: the picture is the one run of outline
+// pixels as wide as the board's picture in the item's rectangle (its top edge), and each cell's
+// middle pixel names its piece by colour. A blocked cell must show the window's background
+// through it; anything else there reads as no piece of the game (99).
 std::optional<Pattern> CellsOnScreen(const QImage& screen, const QRect& item,
-                                     const std::array<Colour, kPieceCount>& colours)
+                                     const std::array<Colour, kPieceCount>& colours,
+                                     const BoardShape& board = kStandardBoard)
 {
-    const QSize size = PatternPictureSize(kPitch);
-    const QRgb outline = ColourToArgb(colours::kFrameDark);
+    const QSize size = PositionPictureSize(board, kCell);
+    const QRgb outline = ColourToArgb(colours::kWindowText);
     for (int y = item.top(); y <= item.bottom(); ++y) {
         for (int x = item.left(); x + size.width() <= item.right() + 1; ++x) {
             int run = 0;
@@ -79,18 +85,23 @@ std::optional<Pattern> CellsOnScreen(const QImage& screen, const QRect& item,
                 ++run;
             if (run != size.width() || screen.pixel(x + run, y) == outline)
                 continue;
-            Pattern cells{};
-            for (int row = 0; row < kRows; ++row) {
-                for (int column = 0; column < kColumns; ++column) {
+            Pattern cells(board);
+            for (int row = 0; row < board.rows(); ++row) {
+                for (int column = 0; column < board.columns(); ++column) {
                     const QRgb pixel = screen.pixel(x + column * kPitch + kPitch / 2,
                                                     y + row * kPitch + kPitch / 2);
+                    const auto at = static_cast<std::size_t>(board.offset(column + 1, row + 1));
+                    if (!board.isOpen(column + 1, row + 1)) {
+                        if (pixel != ColourToArgb(colours::kWindowBackground))
+                            cells[at] = 99;
+                        continue;
+                    }
                     int piece = 0;
                     for (int n = 1; n <= kPieceCount; ++n) {
                         if (ColourToArgb(colours[static_cast<std::size_t>(n - 1)]) == pixel)
                             piece = n;
                     }
-                    cells[static_cast<std::size_t>(column + kColumns * row)] =
-                        static_cast<std::uint8_t>(piece);
+                    cells[at] = static_cast<std::uint8_t>(piece);
                 }
             }
             return cells;
@@ -131,7 +142,7 @@ protected:
         return m_gallery->findChild<QLabel*>(QStringLiteral("GalleryProgress"))->text();
     }
     // What each row's picture shows on screen, in row order.
-    std::vector<std::optional<Pattern>> shown()
+    std::vector<std::optional<Pattern>> shown(const BoardShape& board = kStandardBoard)
     {
         QListView* view = list();
         // A new order is laid out once the events have run, as on screen.
@@ -140,8 +151,8 @@ protected:
             view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         std::vector<std::optional<Pattern>> cells;
         for (int row = 0; row < view->model()->rowCount(); ++row)
-            cells.push_back(
-                CellsOnScreen(screen, view->visualRect(view->model()->index(row, 0)), m_colours));
+            cells.push_back(CellsOnScreen(screen, view->visualRect(view->model()->index(row, 0)),
+                                          m_colours, board));
         return cells;
     }
 
@@ -155,18 +166,27 @@ protected:
 
 TEST_F(GalleryTest, EachPictureShowsItsRecordCellByCell)
 {
-    const std::vector<Pattern> records = {kSolution1, kSolution2, PatternRotate180(kSolution3)};
-    WriteHistory(m_files, records, {Date(2020, 1, 1), Date(2021, 1, 1), Date(2022, 1, 1)});
-    open();
-    const auto cells = shown();
-    ASSERT_EQ(cells.size(), records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        ASSERT_TRUE(cells[i].has_value()) << "no picture for record " << i + 1;
-        EXPECT_EQ(*cells[i], records[i]) << "record " << i + 1;
+    for (const auto& board : ostrivan::testing::AllBoardSolutions()) {
+        SCOPED_TRACE(board.name);
+        m_files.board = board.shape;
+        Pattern damaged = board.second;
+        damaged[0] = 13;
+        const std::vector<Pattern> records = {board.first, board.second,
+                                              PatternRotate180(board.first), damaged};
+        WriteHistory(m_files, records,
+                     {Date(2020, 1, 1), Date(2021, 1, 1), Date(2022, 1, 1), Date(2023, 1, 1)});
+        open();
+        const auto cells = shown(board.shape);
+        ASSERT_EQ(cells.size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            ASSERT_TRUE(cells[i].has_value()) << "no picture for record " << i + 1;
+            // A damaged record shows as its board, empty.
+            EXPECT_EQ(*cells[i], i < 3 ? records[i] : Pattern(board.shape)) << "record " << i + 1;
+        }
+        // Captioned as the history list words its lines.
+        EXPECT_EQ(list()->model()->index(1, 0).data().toString(),
+                  QString::fromStdString(HistoryLine(2, Date(2021, 1, 1))));
     }
-    // Captioned as the history list words its lines.
-    EXPECT_EQ(list()->model()->index(1, 0).data().toString(),
-              QString::fromStdString(HistoryLine(2, Date(2021, 1, 1))));
 }
 
 TEST_F(GalleryTest, NewColoursRedrawThePictures)
@@ -267,11 +287,12 @@ TEST_F(GalleryTest, SavesAndCopiesThePictureAtFullSize)
     EXPECT_EQ(proposed, QStringLiteral("Ostrivan-No2.png"));
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), QSize(321, 193));
+    // The main window's board with its frame, 32 pixels a cell.
+    EXPECT_EQ(saved.size(), QSize(330, 202));
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const int piece = kSolution2[static_cast<std::size_t>(column + kColumns * row)];
-            EXPECT_EQ(saved.pixel(column * 32 + 16, row * 32 + 16),
+            EXPECT_EQ(saved.pixel(5 + column * 32 + 15, 5 + row * 32 + 15),
                       ColourToArgb(m_colours[static_cast<std::size_t>(piece - 1)]))
                 << column << "," << row;
         }
