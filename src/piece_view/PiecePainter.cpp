@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace ostrivan {
 
@@ -25,20 +27,16 @@ double Luminance(QRgb rgb)
 
 } // namespace
 
-QImage PieceImage(const PieceLook& look, char letter)
+namespace {
+
+// The look's parts written straight into an image of `format` whose other pixels are already
+// set: every part is opaque, so its pixel is the colour itself, the pixels QPainter's fillRect
+// would give, without a painter for each of the twelve pictures a window's first frame draws.
+void FillParts(QImage& image, const std::vector<FilledRect>& parts)
 {
-    const int w = std::max(PieceWidth(look), 0);
-    const int h = std::max(PieceHeight(look), 0);
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    // Every part is opaque, so its premultiplied pixel is the colour itself: written straight
-    // into the rows, the pixels QPainter's fillRect would give, without a painter for each of
-    // the twelve pictures a window's first frame draws.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (const FilledRect& part : PieceDrawing(look)) {
+    for (const FilledRect& part : parts) {
         const PixelRect& r = part.rect;
         const QRect area = QRect(r.x, r.y, r.width, r.height) & image.rect();
         if (area.isEmpty())
@@ -51,10 +49,83 @@ QImage PieceImage(const PieceLook& look, char letter)
         for (int y = area.top() + 1; y <= area.bottom(); ++y)
             std::memcpy(bits + y * stride + left, first, rowBytes);
     }
-    if (letter != 0) {
-        const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
-        DrawLetterInCell(image, QRect(cell.x, cell.y, cell.width, cell.height), letter);
+}
+
+// The pixels the parts cover, as disjoint rectangles: the parts' edges cut the picture into
+// bands, each band's covered runs are merged, and a band with the same runs as the one above
+// joins it. QRegion gives the same rectangles, at several times the cost for the dozens of
+// small parts of a piece, and a window's first frame makes twelve.
+std::vector<QRect> CoveredRects(const std::vector<FilledRect>& parts, const QRect& bounds)
+{
+    std::vector<QRect> rects;
+    rects.reserve(parts.size());
+    std::vector<int> edges;
+    edges.reserve(2 * parts.size());
+    for (const FilledRect& part : parts) {
+        const QRect r = QRect(part.rect.x, part.rect.y, part.rect.width, part.rect.height) & bounds;
+        if (r.isEmpty())
+            continue;
+        rects.push_back(r);
+        edges.push_back(r.top());
+        edges.push_back(r.bottom() + 1);
     }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> out;
+    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> above;
+    std::size_t aboveFrom = 0;
+    for (std::size_t b = 0; b + 1 < edges.size(); ++b) {
+        const int top = edges[b];
+        const int bottom = edges[b + 1] - 1;
+        runs.clear();
+        for (const QRect& r : rects) {
+            if (r.top() <= top && r.bottom() >= bottom)
+                runs.emplace_back(r.left(), r.right());
+        }
+        std::sort(runs.begin(), runs.end());
+        std::size_t merged = 0;
+        for (const auto& run : runs) {
+            if (merged > 0 && run.first <= runs[merged - 1].second + 1)
+                runs[merged - 1].second = std::max(runs[merged - 1].second, run.second);
+            else
+                runs[merged++] = run;
+        }
+        runs.resize(merged);
+        if (!runs.empty() && runs == above && out.size() > aboveFrom &&
+            out.back().bottom() + 1 == top) {
+            for (std::size_t k = aboveFrom; k < out.size(); ++k)
+                out[k].setBottom(bottom);
+            continue;
+        }
+        aboveFrom = out.size();
+        for (const auto& run : runs)
+            out.emplace_back(QPoint(run.first, top), QPoint(run.second, bottom));
+        above = runs;
+    }
+    return out;
+}
+
+void DrawLetter(QImage& image, const PieceLook& look, char letter)
+{
+    if (letter == 0)
+        return;
+    const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
+    DrawLetterInCell(image, QRect(cell.x, cell.y, cell.width, cell.height), letter);
+}
+
+} // namespace
+
+QImage PieceImage(const PieceLook& look, char letter)
+{
+    const int w = std::max(PieceWidth(look), 0);
+    const int h = std::max(PieceHeight(look), 0);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    FillParts(image, PieceDrawing(look));
+    DrawLetter(image, look, letter);
     return image;
 }
 
@@ -88,14 +159,29 @@ void PiecePainter::setLetter(char letter)
 void PiecePainter::paint(QPainter& painter, const PieceLook& look, QPoint at, const QRect& area)
 {
     if (m_drawn != look) {
-        m_picture = QPixmap::fromImage(PieceImage(look, m_letter));
+        // Opaque, and drawn only where the piece covers: a copy of rows, where a picture with
+        // transparent corners would be blended pixel by pixel.
+        const int w = std::max(PieceWidth(look), 0);
+        const int h = std::max(PieceHeight(look), 0);
+        const std::vector<FilledRect> parts = PieceDrawing(look);
+        QImage image(w, h, QImage::Format_RGB32);
+        if (!image.isNull()) {
+            // Never shown; filled only so the picture holds no stale memory.
+            image.fill(0);
+            FillParts(image, parts);
+            DrawLetter(image, look, m_letter);
+        }
+        m_picture = QPixmap::fromImage(std::move(image));
+        m_covered = CoveredRects(parts, m_picture.rect());
         m_drawn = look;
     }
     // Only the part inside the area is copied: a drag step repaints a sliver of the pieces it
     // passes, not each of them whole.
-    const QRect target = QRect(at, m_picture.size()) & area;
-    if (!target.isEmpty())
-        painter.drawPixmap(target, m_picture, target.translated(-at));
+    for (const QRect& part : m_covered) {
+        const QRect target = part.translated(at) & area;
+        if (!target.isEmpty())
+            painter.drawPixmap(target, m_picture, target.translated(-at));
+    }
 }
 
 } // namespace ostrivan

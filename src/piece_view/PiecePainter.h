@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -33,6 +34,8 @@ public:
 
 private:
     QPixmap m_picture;
+    // The picture's pixels that are the piece's, as disjoint rectangles.
+    std::vector<QRect> m_covered;
     std::optional<PieceLook> m_drawn;
     char m_letter = 0;
 };
