@@ -1,5 +1,6 @@
 #include "history/DialogGallery.h"
 
+#include "board/BoardShape.h"
 #include "help/AppInfo.h"
 #include "history/DialogHist.h"
 #include "history/GalleryModel.h"
@@ -153,7 +154,7 @@ void DialogGallery::showProgress()
     if (!m_registered)
         return;
     const std::int64_t distinct = m_registered->distinct;
-    const auto forms = static_cast<std::int64_t>(m_files.board.symmetries().size() + 1);
+    const std::int64_t forms = FormCount(m_files.board);
     const QString text = tr("発見したパターン %1 / %2 (盤の向きを含めて %3 / %4)")
                              .arg(distinct)
                              .arg(DistinctPackingCount(m_files.board))
