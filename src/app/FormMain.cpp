@@ -146,7 +146,7 @@ void FormMain::createMenus()
              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(m_hint->action(), &QAction::triggered, this, &FormMain::onHint);
     QAction* tidy = item(game, "MenuTidy", QT_TR_NOOP("ピースを片付ける(&T)"), &FormMain::onTidy);
-    // The play items between the specified ones, so their order and access keys stay as they
+    // The play items between the original ones, so their order and access keys stay as they
     // are; 終了 ends the menu, where a desktop player looks for it, set apart from the play items.
     FillOnFirstShow(*game, *this,
                     {gameNew, nullptr, m_undo, m_redo, m_hint->action(), tidy,
@@ -158,7 +158,7 @@ void FormMain::createMenus()
         item(history, "MenuPatternSave", QT_TR_NOOP("登録(&S)"), &FormMain::onPatternSave);
     QAction* refer =
         item(history, "MenuPatternRef", QT_TR_NOOP("参照(&R)"), &FormMain::onPatternRef);
-    // After the specified items of the history menu.
+    // After the original items of the history menu.
     QAction* gallery =
         item(history, "MenuGallery", QT_TR_NOOP("ギャラリー(&G)"), &FormMain::onGallery);
     FillOnFirstShow(*history, *this, {save, refer, nullptr, gallery});

@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, WindowIsFixedAt589By428WithTitleAndMenus)
     ASSERT_EQ(menus.size(), expected.size());
     for (int i = 0; i < menus.size(); ++i)
         EXPECT_EQ(menus[i]->text(), expected[i]);
-    // The specified items have no shortcut keys and keep their order; the additions, each with
+    // The original items have no shortcut keys and keep their order; the additions, each with
     // its keys after a tab, come between them, set apart by separators ("-"), so that 終了 ends
     // its menu.
     const QStringList items = {
