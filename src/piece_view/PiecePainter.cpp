@@ -25,13 +25,9 @@ double Luminance(QRgb rgb)
            0.0722 * channel(qBlue(rgb));
 }
 
-} // namespace
-
-namespace {
-
-// The look's parts written straight into an image of `format` whose other pixels are already
-// set: every part is opaque, so its pixel is the colour itself, the pixels QPainter's fillRect
-// would give, without a painter for each of the twelve pictures a window's first frame draws.
+// The look's parts written straight into an image whose other pixels are already set: every
+// part is opaque, so its pixel is the colour itself, the pixels QPainter's fillRect would give,
+// without a painter for each of the twelve pictures a window's first frame draws.
 void FillParts(QImage& image, const std::vector<FilledRect>& parts)
 {
     uchar* const bits = image.bits();
