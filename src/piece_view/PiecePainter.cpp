@@ -102,27 +102,28 @@ std::vector<QRect> CoveredRects(const std::vector<FilledRect>& parts, const QRec
     return out;
 }
 
-void DrawLetter(QImage& image, const PieceLook& look, char letter)
+// The look's picture with its letter; the pixels no part covers are 0, which is transparent in
+// a format with alpha and black, never shown, in one without.
+QImage Picture(const PieceLook& look, const std::vector<FilledRect>& parts, QImage::Format format,
+               char letter)
 {
-    if (letter == 0)
-        return;
-    const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
-    DrawLetterInCell(image, QRect(cell.x, cell.y, cell.width, cell.height), letter);
+    QImage image(std::max(PieceWidth(look), 0), std::max(PieceHeight(look), 0), format);
+    if (image.isNull())
+        return image;
+    image.fill(0);
+    FillParts(image, parts);
+    if (letter != 0) {
+        const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
+        DrawLetterInCell(image, QRect(cell.x, cell.y, cell.width, cell.height), letter);
+    }
+    return image;
 }
 
 } // namespace
 
 QImage PieceImage(const PieceLook& look, char letter)
 {
-    const int w = std::max(PieceWidth(look), 0);
-    const int h = std::max(PieceHeight(look), 0);
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    FillParts(image, PieceDrawing(look));
-    DrawLetter(image, look, letter);
-    return image;
+    return Picture(look, PieceDrawing(look), QImage::Format_ARGB32_Premultiplied, letter);
 }
 
 void DrawLetterInCell(QImage& picture, const QRect& area, char letter)
@@ -157,17 +158,8 @@ void PiecePainter::paint(QPainter& painter, const PieceLook& look, QPoint at, co
     if (m_drawn != look) {
         // Opaque, and drawn only where the piece covers: a copy of rows, where a picture with
         // transparent corners would be blended pixel by pixel.
-        const int w = std::max(PieceWidth(look), 0);
-        const int h = std::max(PieceHeight(look), 0);
         const std::vector<FilledRect> parts = PieceDrawing(look);
-        QImage image(w, h, QImage::Format_RGB32);
-        if (!image.isNull()) {
-            // Never shown; filled only so the picture holds no stale memory.
-            image.fill(0);
-            FillParts(image, parts);
-            DrawLetter(image, look, m_letter);
-        }
-        m_picture = QPixmap::fromImage(std::move(image));
+        m_picture = QPixmap::fromImage(Picture(look, parts, QImage::Format_RGB32, m_letter));
         m_covered = CoveredRects(parts, m_picture.rect());
         m_drawn = look;
     }
