@@ -29,9 +29,9 @@ constexpr std::array<const char*, std::size(kBoardKinds)> kCaptions = {
 
 } // namespace
 
-BoardShape StoredBoard(const std::filesystem::path& dataDirectory)
+BoardShape StoredBoard(const StoredSettings& stored)
 {
-    const QByteArray tag = SettingValue(dataDirectory, kBoardKey).toLatin1();
+    const QByteArray tag = stored.value(kBoardKey).toLatin1();
     const BoardKind* kind = FindBoardKind(std::string_view(tag.constData(), tag.size()));
     return kind != nullptr ? kind->shape : kStandardBoard;
 }

@@ -14,9 +14,11 @@ class QWidget;
 
 namespace ostrivan {
 
+class StoredSettings;
+
 // The board stored in the settings file, the standard board when none (or none the game offers)
 // is stored there.
-BoardShape StoredBoard(const std::filesystem::path& dataDirectory);
+BoardShape StoredBoard(const StoredSettings& stored);
 // Remembers the board in the settings file; false when it could not be stored.
 bool StoreBoard(const std::filesystem::path& dataDirectory, const BoardShape& board);
 

@@ -55,7 +55,9 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
       m_colours(dataDirectory / kColourFileName), m_files{std::move(dataDirectory)},
       m_clock(&LocalNowOleDate)
 {
-    m_files.board = StoredBoard(m_files.directory);
+    // Every option's first state from one read of the settings file.
+    const StoredSettings stored(m_files.directory);
+    m_files.board = StoredBoard(stored);
     setObjectName(QStringLiteral("FormMain"));
     setWindowIcon(AppIcon());
     // A fixed single border: minimise and close, no maximise, no resizing.
@@ -73,14 +75,13 @@ FormMain::FormMain(std::filesystem::path dataDirectory, QWidget* parent)
 
     TilingService& tilings = TilingService::instance();
     m_registered = new RegisteredWatch(m_files, this, m_view);
-    m_solverStatus = new SolverStatus(*this, m_game, *m_registered, tilings);
+    m_solverStatus = new SolverStatus(*this, m_game, *m_registered, tilings, stored);
     m_hint = new HintAction(*this, m_game, *m_registered, tilings);
     m_problems = new ProblemPlay(
-        *this, m_game, m_files.directory, tilings,
-        [this]() -> QStatusBar& { return m_solverStatus->bar(); },
+        *this, m_game, stored, tilings, [this]() -> QStatusBar& { return m_solverStatus->bar(); },
         [this](const std::function<void()>& lay) { recordStep(lay); });
     m_solverStatus->shareBar(m_problems->clockOption());
-    createMenus();
+    createMenus(stored);
     OnLanguageChange(this, [this] { retranslate(); });
     startUp();
     // A game kept at the last exit, when the player asked for that, in place of a new one.
@@ -116,7 +117,7 @@ DialogGallery* FormMain::gallery() const
     return m_gallery;
 }
 
-void FormMain::createMenus()
+void FormMain::createMenus(const StoredSettings& stored)
 {
     const auto menu = [this](const char* name, const char* caption) {
         QMenu* created = menuBar()->addMenu(QString());
@@ -165,8 +166,7 @@ void FormMain::createMenus()
 
     QMenu* options = menu("MenuOpt", QT_TR_NOOP("ｵﾌﾟｼｮﾝ(&O)"));
     QAction* colour = item(options, "MenuColor", QT_TR_NOOP("ﾋﾟｰｽｶﾗｰ(&C)"), &FormMain::onColor);
-    m_letters = NewOptionAction(options, "MenuLetters", QString(), m_files.directory,
-                                "Options/ShowLetters");
+    m_letters = NewOptionAction(options, "MenuLetters", QString(), stored, "Options/ShowLetters");
     m_captions.push_back({m_letters, QT_TR_NOOP("ピースに記号を表示(&L)")});
     connect(m_letters, &QAction::toggled, this, &FormMain::showLetters);
     showLetters(m_letters->isChecked());
@@ -174,9 +174,8 @@ void FormMain::createMenus()
         new BoardMenu([this](const BoardShape& board) { onBoard(board); }, *options, *this);
     m_boardMenu->showBoard(m_files.board);
     FillOnFirstShow(*options, *this,
-                    {colour, m_solverStatus->action(),
-                     NewKeepInsideOption(*m_view, m_files.directory), m_letters,
-                     NewZoomItem(*m_view, m_files.directory, *options, *this),
+                    {colour, m_solverStatus->action(), NewKeepInsideOption(*m_view, stored),
+                     m_letters, NewZoomItem(*m_view, stored, *options, *this),
                      NewLanguageItem(*options, m_files.directory), m_problems->clockOption(),
                      m_problems->keepOption(), m_boardMenu->item()});
 

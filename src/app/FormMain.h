@@ -23,6 +23,7 @@ namespace ostrivan {
 class BoardMenu;
 class BoardView;
 class PlaySteps;
+class StoredSettings;
 class DialogAbout;
 class DialogColor;
 class DialogHist;
@@ -67,7 +68,7 @@ protected:
 private:
     // Shows a step's report, then brings the board's menu and the undo items up to date.
     void showStep(const GameChanges& changes);
-    void createMenus();
+    void createMenus(const StoredSettings& stored);
     // Words the menus and the window in the language in use.
     void retranslate();
     void updatePlayItems();

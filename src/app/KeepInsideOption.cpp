@@ -15,10 +15,9 @@ constexpr const char* kKeepInsideKey = "Options/KeepPiecesInside";
 
 } // namespace
 
-QAction* NewKeepInsideOption(BoardView& view, const std::filesystem::path& dataDirectory)
+QAction* NewKeepInsideOption(BoardView& view, const StoredSettings& stored)
 {
-    QAction* action =
-        NewOptionAction(&view, "MenuKeepInside", QString(), dataDirectory, kKeepInsideKey);
+    QAction* action = NewOptionAction(&view, "MenuKeepInside", QString(), stored, kKeepInsideKey);
     OnLanguageChange(&view, [action] {
         action->setText(
             QCoreApplication::translate("KeepInsideOption", "ピースを窓の中に収める(&K)"));

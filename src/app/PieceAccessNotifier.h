@@ -3,10 +3,12 @@
 #include "board/Board.h"
 #include "pieces/PieceInfo.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 namespace ostrivan {
 
@@ -20,7 +22,10 @@ struct GameState;
 class PieceAccessNotifier
 {
 public:
-    PieceAccessNotifier(const GameState& game, QWidget* view);
+    // `bridgeActive` tells whether a bridge to assistive technology listens; Qt's answer unless
+    // a test stands in for a screen reader that starts mid-game.
+    PieceAccessNotifier(const GameState& game, QWidget* view,
+                        std::function<bool()> bridgeActive = &QAccessible::isActive);
     // Drops the view's accessibility interface, which reads the game, while the game lives.
     ~PieceAccessNotifier();
     PieceAccessNotifier(const PieceAccessNotifier&) = delete;
@@ -36,6 +41,7 @@ private:
 
     const GameState& m_game;
     QPointer<QWidget> m_view;
+    std::function<bool()> m_bridgeActive;
     int m_selected = 0;
     // Play went on while no bridge listened: the descriptions told may be out of date.
     bool m_stale = false;

@@ -51,10 +51,10 @@ QString PlayTime(int seconds)
 
 } // namespace
 
-ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path dataDirectory,
+ProblemPlay::ProblemPlay(QWidget& window, GameState& game, const StoredSettings& stored,
                          TilingService& service, std::function<QStatusBar&()> bar,
                          StepRunner runStep)
-    : QObject(&window), m_window(window), m_game(game), m_directory(std::move(dataDirectory)),
+    : QObject(&window), m_window(window), m_game(game), m_directory(stored.directory()),
       m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday),
       m_random(std::random_device{}())
 {
@@ -93,9 +93,9 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, std::filesystem::path
                 });
     }
 
-    m_clockOption = NewOptionAction(this, "MenuPlayTime", QString(), m_directory, kClockKey);
+    m_clockOption = NewOptionAction(this, "MenuPlayTime", QString(), stored, kClockKey);
     captions.emplace_back(m_clockOption, QT_TR_NOOP("経過時間を表示(&T)"));
-    m_keepOption = NewOptionAction(this, "MenuKeepPosition", QString(), m_directory, kKeepKey);
+    m_keepOption = NewOptionAction(this, "MenuKeepPosition", QString(), stored, kKeepKey);
     captions.emplace_back(m_keepOption, QT_TR_NOOP("終了時の配置を次回に復元する(&E)"));
 
     m_bar = std::move(bar);

@@ -24,6 +24,8 @@ class QWidget;
 
 namespace ostrivan {
 
+class StoredSettings;
+
 class TilingService;
 
 // Problems and the play clock: the Game menu's problems submenu (three levels and the day's
@@ -40,7 +42,7 @@ public:
     // `runStep` runs a change of the position as one undo step, as the window does for a new
     // game. The status bar is the window's, shared with the solver's count, and asked for only
     // when the clock is first shown.
-    ProblemPlay(QWidget& window, GameState& game, std::filesystem::path dataDirectory,
+    ProblemPlay(QWidget& window, GameState& game, const StoredSettings& stored,
                 TilingService& service, std::function<QStatusBar&()> bar, StepRunner runStep);
 
     // The item of the Game menu that opens the problems' submenu, made when `game` first opens;

@@ -6,6 +6,7 @@
 #include <QAction>
 
 #include <string>
+#include <utility>
 
 namespace ostrivan {
 
@@ -17,6 +18,23 @@ FileSystem& Files(FileSystem* system)
 }
 
 } // namespace
+
+StoredSettings::StoredSettings(std::filesystem::path dataDirectory, FileSystem* system)
+    : m_directory(std::move(dataDirectory)),
+      m_text(ReadSettingsFile(Files(system), SettingsFilePath(m_directory)))
+{
+}
+
+QString StoredSettings::value(const char* key, const QString& fallback) const
+{
+    const std::optional<std::string> value = m_text.value(key);
+    return value ? QString::fromStdString(*value) : fallback;
+}
+
+bool StoredSettings::flag(const char* key) const
+{
+    return SettingsFlagValue(m_text.value(key));
+}
 
 QString SettingValue(const std::filesystem::path& dataDirectory, const char* key,
                      const QString& fallback, FileSystem* system)
@@ -35,17 +53,23 @@ bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* k
 QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
                          const std::filesystem::path& dataDirectory, const char* key)
 {
+    return NewOptionAction(parent, objectName, caption, StoredSettings(dataDirectory), key);
+}
+
+QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
+                         const StoredSettings& stored, const char* key)
+{
     auto* action = new QAction(caption, parent);
     action->setObjectName(QLatin1String(objectName));
     action->setCheckable(true);
-    action->setChecked(SettingsFlagValue(
-        ReadSettingsFile(SystemFiles(), SettingsFilePath(dataDirectory)).value(key)));
+    action->setChecked(stored.flag(key));
     // Qt's own settings class is not used: it would wait on a FIFO at the name, loop on a lock
     // file it cannot make, read a file of any size whole, and take the path as text.
-    QObject::connect(
-        action, &QAction::toggled, action, [dataDirectory, name = std::string(key)](bool on) {
-            StoreSetting(SystemFiles(), SettingsFilePath(dataDirectory), name, SettingsFlag(on));
-        });
+    QObject::connect(action, &QAction::toggled, action,
+                     [dataDirectory = stored.directory(), name = std::string(key)](bool on) {
+                         StoreSetting(SystemFiles(), SettingsFilePath(dataDirectory), name,
+                                      SettingsFlag(on));
+                     });
     return action;
 }
 

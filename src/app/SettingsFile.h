@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/SettingsText.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -21,6 +23,26 @@ inline std::filesystem::path SettingsFilePath(const std::filesystem::path& dataD
     return dataDirectory / kSettingsFileName;
 }
 
+// The settings file as read once: a window's start-up takes a dozen first values from it, and
+// reading it once is one open instead of a dozen, and one parse of a file of up to 64 kB.
+class StoredSettings
+{
+public:
+    explicit StoredSettings(std::filesystem::path dataDirectory, FileSystem* system = nullptr);
+
+    // The value stored under `key` ("Section/name"), or `fallback` when it was not there or the
+    // file could not be read.
+    QString value(const char* key, const QString& fallback = {}) const;
+    // A flag stored under `key`: off when it was not there.
+    bool flag(const char* key) const;
+    // The folder of the file, where each option stores its changes.
+    const std::filesystem::path& directory() const { return m_directory; }
+
+private:
+    std::filesystem::path m_directory;
+    SettingsText m_text;
+};
+
 // The value stored under `key` ("Section/name"), or `fallback` when it is not there or the file
 // cannot be read. `system`: the operating system's files unless a test puts others in place.
 QString SettingValue(const std::filesystem::path& dataDirectory, const char* key,
@@ -31,8 +53,11 @@ bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* k
                        const QString& value, FileSystem* system = nullptr);
 
 // A checkable menu item for an option of the additions, remembered in the settings file under
-// `key`: it starts as stored there (off when never stored) and stores every change at once.
+// `key`: it starts as `stored` has it (off when never stored) and stores every change at once.
 // Connect to its toggled signal for what the option does.
+QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
+                         const StoredSettings& stored, const char* key);
+// The same, as the file is now.
 QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
                          const std::filesystem::path& dataDirectory, const char* key);
 

@@ -40,11 +40,10 @@ QString NoCompletionText()
 }
 
 SolverStatus::SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
-                           TilingService& service)
+                           TilingService& service, const StoredSettings& stored)
     : QObject(&window), m_window(window), m_game(game), m_registered(registered), m_service(service)
 {
-    m_action = NewOptionAction(this, "MenuSolutionCount", QString(), m_registered.files().directory,
-                               kShownKey);
+    m_action = NewOptionAction(this, "MenuSolutionCount", QString(), stored, kShownKey);
     showBar();
     OnLanguageChange(&window, [this] {
         m_action->setText(tr("解の数を表示(&V)"));

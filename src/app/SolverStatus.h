@@ -18,6 +18,7 @@ class QStatusBar;
 namespace ostrivan {
 
 class RegisteredWatch;
+class StoredSettings;
 class TilingService;
 
 // The status line for a count, or for no count yet while the tilings or the registered records
@@ -36,7 +37,7 @@ class SolverStatus : public QObject
 
 public:
     SolverStatus(QMainWindow& window, const GameState& game, RegisteredWatch& registered,
-                 TilingService& service);
+                 TilingService& service, const StoredSettings& stored);
 
     QAction* action() const { return m_action; }
     // The window's status bar, made when first asked for.

@@ -22,10 +22,11 @@ constexpr const char* kZoomKey = "Options/Zoom";
 
 } // namespace
 
-QAction* NewZoomItem(BoardView& view, const std::filesystem::path& dataDirectory, QMenu& options,
+QAction* NewZoomItem(BoardView& view, const StoredSettings& settings, QMenu& options,
                      QWidget& window)
 {
-    const int stored = SettingValue(dataDirectory, kZoomKey, QStringLiteral("1")).toInt();
+    const int stored = settings.value(kZoomKey, QStringLiteral("1")).toInt();
+    const std::filesystem::path& dataDirectory = settings.directory();
     auto* choices = new QObject(&options);
     auto* group = new QActionGroup(choices);
     group->setExclusive(true);

@@ -1,5 +1,6 @@
 #include "piece_view/PiecePainter.h"
 
+#include "piece_view/RectFill.h"
 #include "platform/Fonts.h"
 
 #include <QPainter>
@@ -25,45 +26,36 @@ double Luminance(QRgb rgb)
            0.0722 * channel(qBlue(rgb));
 }
 
-// The look's parts written straight into an image whose other pixels are already set: every
-// part is opaque, so its pixel is the colour itself, the pixels QPainter's fillRect would give,
-// without a painter for each of the twelve pictures a window's first frame draws.
-void FillParts(QImage& image, const std::vector<FilledRect>& parts)
-{
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (const FilledRect& part : parts) {
-        const PixelRect& r = part.rect;
-        const QRect area = QRect(r.x, r.y, r.width, r.height) & image.rect();
-        if (area.isEmpty())
-            continue;
-        const qsizetype left = area.left() * qsizetype{sizeof(QRgb)};
-        uchar* const first = bits + area.top() * stride + left;
-        std::fill_n(reinterpret_cast<QRgb*>(first), area.width(), ColourToArgb(part.colour));
-        // The other rows copied from the first: a copy of a row is many pixels at a time.
-        const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
-        for (int y = area.top() + 1; y <= area.bottom(); ++y)
-            std::memcpy(bits + y * stride + left, first, rowBytes);
-    }
-}
-
 // The pixels the parts cover, as disjoint rectangles: the parts' edges cut the picture into
 // bands, each band's covered runs are merged, and a band with the same runs as the one above
 // joins it. QRegion gives the same rectangles, at several times the cost for the dozens of
 // small parts of a piece, and a window's first frame makes twelve.
 std::vector<QRect> CoveredRects(const std::vector<FilledRect>& parts, const QRect& bounds)
 {
-    std::vector<QRect> rects;
-    rects.reserve(parts.size());
-    std::vector<int> edges;
-    edges.reserve(2 * parts.size());
+    const PixelRect picture{bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+    std::vector<PixelRect> kept;
+    kept.reserve(parts.size());
     for (const FilledRect& part : parts) {
-        const QRect r = QRect(part.rect.x, part.rect.y, part.rect.width, part.rect.height) & bounds;
-        if (r.isEmpty())
+        const PixelRect r = part.rect.intersected(picture);
+        if (r.empty())
             continue;
-        rects.push_back(r);
-        edges.push_back(r.top());
-        edges.push_back(r.bottom() + 1);
+        // An outline or a mark lies inside its cell's square: it adds no pixel, and leaving it
+        // out halves the bands and the rectangles each band is tried against.
+        const bool inside = std::any_of(kept.begin(), kept.end(), [&r](const PixelRect& k) {
+            return r.x >= k.x && r.y >= k.y && r.x + r.width <= k.x + k.width &&
+                   r.y + r.height <= k.y + k.height;
+        });
+        if (!inside)
+            kept.push_back(r);
+    }
+    std::vector<QRect> rects;
+    rects.reserve(kept.size());
+    std::vector<int> edges;
+    edges.reserve(2 * kept.size());
+    for (const PixelRect& r : kept) {
+        rects.emplace_back(r.x, r.y, r.width, r.height);
+        edges.push_back(r.y);
+        edges.push_back(r.y + r.height);
     }
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
@@ -102,16 +94,18 @@ std::vector<QRect> CoveredRects(const std::vector<FilledRect>& parts, const QRec
     return out;
 }
 
-// The look's picture with its letter; the pixels no part covers are 0, which is transparent in
-// a format with alpha and black, never shown, in one without.
+// The look's picture with its letter. In a format with alpha the pixels no part covers are 0,
+// transparent; in one without they are left as they come, since only the covered rectangles
+// are ever copied from it, and writing them would be a pass over the whole picture for nothing.
 QImage Picture(const PieceLook& look, const std::vector<FilledRect>& parts, QImage::Format format,
                char letter)
 {
     QImage image(std::max(PieceWidth(look), 0), std::max(PieceHeight(look), 0), format);
     if (image.isNull())
         return image;
-    image.fill(0);
-    FillParts(image, parts);
+    if (image.hasAlphaChannel())
+        image.fill(0);
+    FillRects(image, parts);
     if (letter != 0) {
         const PixelRect cell = PieceCellSquare(look, PieceLetterCell(look));
         DrawLetterInCell(image, QRect(cell.x, cell.y, cell.width, cell.height), letter);

@@ -4,6 +4,7 @@
 #include "board/BoardReading.h"
 #include "history/Pattern.h"
 #include "piece_view/PiecePainter.h"
+#include "piece_view/RectFill.h"
 #include "pieces/Pieces.h"
 
 #include <QPainter>
@@ -67,6 +68,14 @@ void PaintBoard(QPainter& painter, const std::vector<FilledRect>& drawing, const
     }
 }
 
+QImage BoardPicture(const std::vector<FilledRect>& drawing, const QRect& bounds)
+{
+    QImage image(bounds.size(), QImage::Format_RGB32);
+    image.fill(ColourToArgb(colours::kWindowBackground));
+    FillRects(image, drawing, bounds.topLeft());
+    return image;
+}
+
 QSize PositionPictureSize(const BoardShape& board, int cellSize)
 {
     cellSize = std::max(cellSize, 1);
@@ -97,11 +106,9 @@ QImage PaintPosition(const CellArray& cells, const std::array<Colour, kPieceCoun
     PieceLayoutFromBoard(game);
 
     // The small look's frame, bevels and all, falls outside the image.
-    const QRect all(QPoint(), PositionPictureSize(board, cellSize));
-    QImage image(all.size(), QImage::Format_RGB32);
-    image.fill(QColor::fromRgb(ColourToArgb(colours::kWindowBackground)));
+    QImage image = BoardPicture(BoardDrawing(game.board),
+                                QRect(QPoint(), PositionPictureSize(board, cellSize)));
     QPainter painter(&image);
-    PaintBoard(painter, BoardDrawing(game.board), all);
     for (const std::int16_t n : game.stacking()) {
         if (!game.piece(n).OnBoard)
             continue;

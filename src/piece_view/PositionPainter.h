@@ -19,6 +19,8 @@ namespace ostrivan {
 // Paints the part of the board's picture (`BoardDrawing`: frame, grid, bands, outline, holes)
 // that falls inside `area`; the window's background around it is the caller's.
 void PaintBoard(QPainter& painter, const std::vector<FilledRect>& drawing, const QRect& area);
+// The board's picture as the part of the window inside `bounds`, over the window's background.
+QImage BoardPicture(const std::vector<FilledRect>& drawing, const QRect& bounds);
 
 // Cell sizes below this one get the small look. Under twelve pixels a cell the frame's four
 // pixels each side would be a third of a cell and more, and a piece is no longer read from its

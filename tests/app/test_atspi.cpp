@@ -3,8 +3,11 @@
 // scripts/atspi-test, which brings up the buses and the X server.
 
 #include "app/AccessibilitySupport.h"
+#include "app/BoardView.h"
+#include "app/PieceAccessNotifier.h"
 #include "history/HistoryMessages.h"
 #include "history/PatternFiles.h"
+#include "pieces/GameChanges.h"
 #include "pieces/GameFixture.h"
 #include "platform/Translations.h"
 #include "support/StandardBoard.h"
@@ -447,6 +450,35 @@ TEST_F(AtSpiPlay, AHeldPieceTellsOfEachCellItCrosses)
     move(SnapPoint(4, 3) + QPoint(4, 4) + grip);
     EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(4)));
     release(SnapPoint(4, 3) + QPoint(4, 4) + grip);
+}
+
+// A screen reader started in the middle of a game reads every description when it wants it;
+// it hears of the piece the next move moves, not of every piece moved before it came. The
+// window's own notifier heard everything; this one stands for one that did not.
+TEST_F(AtSpiPlay, AScreenReaderStartedMidGameHearsOnlyWhatMoves)
+{
+    bool listening = false;
+    PieceAccessNotifier late(game(), surface(), [&listening] { return listening; });
+    QObject::connect(surface(), &BoardView::changesShown,
+                     [&late](const GameChanges& changes) { late.sync(changes); });
+    drag(7, SnapPoint(3, 3));
+    drag(9, SnapPoint(6, 4));
+    ASSERT_TRUE(game().piece(7).OnBoard);
+    ASSERT_TRUE(game().piece(9).OnBoard);
+
+    listening = true;
+    AccessibilityEvents events;
+    drag(2, SnapPoint(1, 1));
+    ASSERT_TRUE(game().piece(2).OnBoard);
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(2)));
+    for (const int n : {7, 9})
+        EXPECT_FALSE(events.has(QAccessible::DescriptionChanged, piece(n))) << n;
+
+    // From then on it hears each change as the window's own notifier does.
+    events.seen.clear();
+    drag(7, SnapPoint(1, 5));
+    EXPECT_TRUE(events.has(QAccessible::DescriptionChanged, piece(7)));
+    EXPECT_FALSE(events.has(QAccessible::DescriptionChanged, piece(9)));
 }
 
 TEST_F(AtSpiPlay, TheStatusLineAnnouncesItsChanges)
