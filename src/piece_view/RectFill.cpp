@@ -24,8 +24,17 @@ void FillRects(QImage& image, const std::vector<FilledRect>& rects, QPoint origi
         // their pixels are stored one by one, where a call to copy each row would cost more
         // than the row.
         if (area.width <= 4) {
-            for (; row != end; row += stride)
-                std::fill_n(reinterpret_cast<QRgb*>(row), area.width, argb);
+            const int width = area.width;
+            for (; row != end; row += stride) {
+                auto* const pixel = reinterpret_cast<QRgb*>(row);
+                pixel[0] = argb;
+                if (width > 1)
+                    pixel[1] = argb;
+                if (width > 2)
+                    pixel[2] = argb;
+                if (width > 3)
+                    pixel[3] = argb;
+            }
             continue;
         }
         std::fill_n(reinterpret_cast<QRgb*>(row), area.width, argb);

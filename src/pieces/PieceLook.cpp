@@ -3,16 +3,43 @@
 #include "board/BoardGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <tuple>
 
 namespace ostrivan {
 
 namespace {
 
-bool HasNeighbour(const PieceCells& cells, CellPos c, int dx, int dy)
+// Which of a cell's four sides another cell of the piece lies against.
+enum Side : unsigned
 {
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](const CellPos& n) { return n.x == c.x + dx && n.y == c.y + dy; });
+    kRight = 1,
+    kBelow = 2,
+    kAbove = 4,
+    kLeft = 8
+};
+
+// Each cell's sides with a neighbour, in one pass over the pairs: every side of every cell is
+// asked for when the picture is drawn, and a piece's pictures are drawn at each start.
+std::array<unsigned, std::tuple_size_v<PieceCells>> Neighbours(const PieceCells& cells)
+{
+    std::array<unsigned, std::tuple_size_v<PieceCells>> sides{};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            const int dx = cells[j].x - cells[i].x;
+            const int dy = cells[j].y - cells[i].y;
+            if (dy == 0 && dx == 1)
+                sides[i] |= kRight;
+            else if (dy == 0 && dx == -1)
+                sides[i] |= kLeft;
+            else if (dx == 0 && dy == 1)
+                sides[i] |= kBelow;
+            else if (dx == 0 && dy == -1)
+                sides[i] |= kAbove;
+        }
+    }
+    return sides;
 }
 
 // The cell that carries a fixed piece's mark: the first in reading order apart from the one
@@ -44,6 +71,7 @@ template <typename Out> void Draw(const PieceLook& look, Out&& out)
             out(FilledRect{r, colour});
     };
     const PieceCells& cells = look.shape.cells;
+    const auto sides = Neighbours(cells);
     if (look.shadowed) {
         for (const CellPos& c : cells) {
             fill((c.x - 1) * pitch + kShadowOffset, (c.y - 1) * pitch + kShadowOffset, square,
@@ -53,28 +81,30 @@ template <typename Out> void Draw(const PieceLook& look, Out&& out)
     if (look.raised) {
         // Each bar starts on its cell's last outline row or column and runs two pixels past the
         // square's far corner, so that the bars of a cell meet at its lower-right corner.
-        for (const CellPos& c : cells) {
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const CellPos& c = cells[k];
             const int l = (c.x - 1) * pitch;
             const int t = (c.y - 1) * pitch;
-            if (!HasNeighbour(cells, c, 1, 0))
+            if ((sides[k] & kRight) == 0)
                 fill(c.x * pitch, t, 3, size + 4, kBevelColour);
-            if (!HasNeighbour(cells, c, 0, 1))
+            if ((sides[k] & kBelow) == 0)
                 fill(l, c.y * pitch, size + 4, 3, kBevelColour);
         }
     }
     for (const CellPos& c : cells)
         fill((c.x - 1) * pitch, (c.y - 1) * pitch, square, square, look.colour);
     // The outline lies on the outermost pixel ring of each square, except against a neighbour.
-    for (const CellPos& c : cells) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const CellPos& c = cells[k];
         const int l = (c.x - 1) * pitch;
         const int t = (c.y - 1) * pitch;
-        if (!HasNeighbour(cells, c, 0, -1))
+        if ((sides[k] & kAbove) == 0)
             fill(l, t, square, 1, colours::kWindowText);
-        if (!HasNeighbour(cells, c, -1, 0))
+        if ((sides[k] & kLeft) == 0)
             fill(l, t, 1, square, colours::kWindowText);
-        if (!HasNeighbour(cells, c, 0, 1))
+        if ((sides[k] & kBelow) == 0)
             fill(l, t + size + 1, square, 1, colours::kWindowText);
-        if (!HasNeighbour(cells, c, 1, 0))
+        if ((sides[k] & kRight) == 0)
             fill(l + size + 1, t, 1, square, colours::kWindowText);
     }
     if (look.fixed && size > 0) {
