@@ -25,7 +25,6 @@ class QWidget;
 namespace ostrivan {
 
 class StoredSettings;
-
 class TilingService;
 
 // Problems and the play clock: the Game menu's problems submenu (three levels and the day's

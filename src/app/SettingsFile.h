@@ -23,8 +23,8 @@ inline std::filesystem::path SettingsFilePath(const std::filesystem::path& dataD
     return dataDirectory / kSettingsFileName;
 }
 
-// The settings file as read once: a window's start-up takes a dozen first values from it, and
-// reading it once is one open instead of a dozen, and one parse of a file of up to 64 kB.
+// The settings file as read once: a window's start-up takes its options' first states from it,
+// one open and one parse of a file of up to 64 kB instead of one for each option.
 class StoredSettings
 {
 public:

@@ -7,7 +7,7 @@ namespace ostrivan {
 
 void FillRects(QImage& image, const std::vector<FilledRect>& rects, QPoint origin)
 {
-    if (image.depth() != 32 || image.isNull())
+    if (image.isNull() || image.depth() != 32)
         return;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -21,8 +21,8 @@ void FillRects(QImage& image, const std::vector<FilledRect>& rects, QPoint origi
                      qsizetype{area.x - origin.x()} * qsizetype{sizeof(QRgb)};
         uchar* const end = row + qsizetype{area.height} * stride;
         // Most rectangles are outlines, grid lines and bevel bars one to three pixels wide:
-        // their pixels are stored one by one, where a call to copy each row would cost more
-        // than the row.
+        // their pixels are stored one by one, where a call to fill or copy each row would cost
+        // more than the row.
         if (area.width <= 4) {
             const int width = area.width;
             for (; row != end; row += stride) {
