@@ -1,5 +1,9 @@
 // The options remembered in Ostrivan.ini, against whatever stands at its name.
+#include "app/BoardView.h"
+#include "app/FormMain.h"
 #include "app/SettingsFile.h"
+#include "board/BoardCatalogue.h"
+#include "platform/DialogZoom.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -59,6 +63,33 @@ TEST_F(SettingsFileTest, AnOptionStartsAsStoredAndStoresEachChange)
     EXPECT_TRUE(option("Options/B")->isChecked());
     // Qt's lock file is no part of it.
     EXPECT_FALSE(fs::exists(m_dir.path() / "Ostrivan.ini.lock"));
+}
+
+// A window takes every option's first state from the one file it read at its start, each as
+// stored; the next window finds what the first one's changes stored.
+TEST_F(SettingsFileTest, AWindowStartsWithEveryOptionAsStored)
+{
+    Write(ini(), "[Options]\nBoard=5x12\nZoom=2\nShowLetters=true\nKeepPiecesInside=true\n"
+                 "ShowSolutionCount=true\nShowPlayTime=true\nKeepPositionAtExit=true\n");
+    const char* const options[] = {"MenuLetters", "MenuKeepInside", "MenuSolutionCount",
+                                   "MenuPlayTime", "MenuKeepPosition"};
+    {
+        FormMain window(m_dir.path());
+        for (const char* name : options) {
+            auto* item = window.findChild<QAction*>(QLatin1String(name));
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_TRUE(item->isChecked()) << name;
+        }
+        EXPECT_EQ(window.surface()->zoom(), 2);
+        EXPECT_EQ(window.surface()->game().board.outline(), kBoard5x12);
+        window.findChild<QAction*>(QStringLiteral("MenuLetters"))->trigger();
+    }
+    FormMain next(m_dir.path());
+    EXPECT_FALSE(next.findChild<QAction*>(QStringLiteral("MenuLetters"))->isChecked());
+    EXPECT_TRUE(next.findChild<QAction*>(QStringLiteral("MenuPlayTime"))->isChecked());
+    EXPECT_EQ(next.surface()->zoom(), 2);
+    // The dialogs follow the stored zoom for the whole process.
+    SetDialogZoom(1);
 }
 
 TEST_F(SettingsFileTest, AFifoAtTheNameGivesTheDefaultsAtOnceAndGivesWayToTheFirstChange)
