@@ -29,10 +29,7 @@ void PieceDifference(GameChanges& changes, std::size_t index, const PieceInfo& w
     changes.pieces |= Bit(index);
     const PixelRect from = PieceRectOf(was, cellSize);
     const PixelRect to = PieceRectOf(is, cellSize);
-    const bool sameLook = was.Shape == is.Shape && was.Color == is.Color &&
-                          was.Raised == is.Raised && was.Shadowed == is.Shadowed &&
-                          was.Fixed == is.Fixed;
-    if (!sameLook || from != to) {
+    if (PieceLookOf(was, cellSize) != PieceLookOf(is, cellSize) || from != to) {
         Repaint(changes, from);
         Repaint(changes, to);
     }

@@ -7,8 +7,12 @@ namespace ostrivan {
 
 PieceLook GameState::pieceLook(int n) const
 {
-    const PieceInfo& info = piece(n);
-    return {info.Shape, info.Color, board.cellSize, info.Raised, info.Shadowed, info.Fixed};
+    return PieceLookOf(piece(n), board.cellSize);
+}
+
+PieceLook PieceLookOf(const PieceInfo& info, int cellSize)
+{
+    return {info.Shape, info.Color, cellSize, info.Raised, info.Shadowed, info.Fixed};
 }
 
 PixelRect PieceRectOf(const PieceInfo& info, int cellSize)

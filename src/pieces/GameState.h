@@ -14,6 +14,8 @@ namespace ostrivan {
 // Where a piece with this record lies in the window at this cell size: its corner rounded to
 // whole pixels, a half to even, and the size of its box plus the shadow.
 PixelRect PieceRectOf(const PieceInfo& piece, int cellSize);
+// What the picture of a piece with this record looks like at this cell size.
+PieceLook PieceLookOf(const PieceInfo& piece, int cellSize);
 
 // Everything play changes: the board, the piece table (each piece's shape, colour, place and
 // look), the stacking of the pieces, the selection and the drag in progress. The main window
