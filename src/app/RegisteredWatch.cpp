@@ -41,31 +41,31 @@ void RegisteredWatch::start()
 std::shared_ptr<const RegisteredTilings>
 RegisteredWatch::current(const std::shared_ptr<const Tilings>& tilings)
 {
-    if (!m_started) {
-        m_askedBeforeStart = true;
+    if (!startedOrNoted())
         return nullptr;
-    }
     return m_watch->current(tilings);
 }
 
 std::optional<RegisteredSummary> RegisteredWatch::summary()
 {
-    if (!m_started) {
-        m_askedBeforeStart = true;
+    if (!startedOrNoted())
         return std::nullopt;
-    }
     return m_watch->summary();
 }
 
 void RegisteredWatch::check()
 {
-    if (!m_started) {
-        m_askedBeforeStart = true;
+    if (!startedOrNoted())
         return;
-    }
     watchFiles();
     // Two stats; a scan only when they differ from the last one's.
     (void)m_watch->summary();
+}
+
+bool RegisteredWatch::startedOrNoted()
+{
+    m_askedBeforeStart = m_askedBeforeStart || !m_started;
+    return m_started;
 }
 
 void RegisteredWatch::watchFiles()

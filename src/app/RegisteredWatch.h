@@ -50,6 +50,8 @@ signals:
 private:
     // After the first frame: the files watched, and those who asked told to ask again.
     void start();
+    // True once started; before, notes that someone asked, to be told when it starts.
+    bool startedOrNoted();
     void watchFiles();
 
     std::unique_ptr<RegistrationWatch> m_watch;
