@@ -55,8 +55,7 @@ ProblemPlay::ProblemPlay(QWidget& window, GameState& game, const StoredSettings&
                          TilingService& service, std::function<QStatusBar&()> bar,
                          StepRunner runStep)
     : QObject(&window), m_window(window), m_game(game), m_directory(stored.directory()),
-      m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday),
-      m_random(std::random_device{}())
+      m_service(service), m_runStep(std::move(runStep)), m_now(&SteadyNow), m_today(&LocalToday)
 {
     m_item = new QAction(this);
     struct Item
@@ -182,10 +181,12 @@ void ProblemPlay::ask(ProblemKind kind)
     const std::shared_ptr<const Tilings> tilings = TilingsOfBoard(m_service, m_game);
     if (!tilings)
         return;
+    if (!m_random)
+        m_random.emplace(std::random_device{}());
     const std::optional<Problem> problem =
         kind.source == ProblemKind::Source::Daily
             ? DailyProblem(*tilings, kind.date)
-            : MakeProblem(*tilings, LooseCount(kind.level), m_random);
+            : MakeProblem(*tilings, LooseCount(kind.level), *m_random);
     if (!problem)
         return;
     m_runStep([&] { ProblemLay(m_game, *problem); });
