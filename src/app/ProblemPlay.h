@@ -98,7 +98,7 @@ private:
     std::function<Millis()> m_now;
     std::function<CalendarDate()> m_today;
     // Seeded when the first problem is drawn, not at start: a seed from the system's entropy takes
-    // about 14 microseconds on a virtual machine, half of what making this object takes, and
+    // about 14 microseconds on a virtual machine, more than half of making this object, and
     // most games never ask for a problem.
     std::optional<std::mt19937> m_random;
 
