@@ -51,12 +51,6 @@ bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* k
 }
 
 QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
-                         const std::filesystem::path& dataDirectory, const char* key)
-{
-    return NewOptionAction(parent, objectName, caption, StoredSettings(dataDirectory), key);
-}
-
-QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
                          const StoredSettings& stored, const char* key)
 {
     auto* action = new QAction(caption, parent);

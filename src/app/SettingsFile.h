@@ -57,8 +57,5 @@ bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* k
 // Connect to its toggled signal for what the option does.
 QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
                          const StoredSettings& stored, const char* key);
-// The same, as the file is now.
-QAction* NewOptionAction(QObject* parent, const char* objectName, const QString& caption,
-                         const std::filesystem::path& dataDirectory, const char* key);
 
 } // namespace ostrivan

@@ -40,7 +40,8 @@ class SettingsFileTest : public ::testing::Test
 protected:
     QAction* option(const char* key = "Options/A")
     {
-        return NewOptionAction(&m_owner, "MenuA", QStringLiteral("A"), m_dir.path(), key);
+        return NewOptionAction(&m_owner, "MenuA", QStringLiteral("A"), StoredSettings(m_dir.path()),
+                               key);
     }
     fs::path ini() const { return m_dir.path() / "Ostrivan.ini"; }
 
@@ -149,7 +150,8 @@ TEST_F(SettingsFileTest, AFolderWhoseNameIsNotUtf8KeepsTheFile)
     const fs::path folder = m_dir.path() / std::string("d\xe9j\xe0");
     fs::create_directory(folder);
     QObject owner;
-    QAction* a = NewOptionAction(&owner, "MenuA", QStringLiteral("A"), folder, "Options/A");
+    QAction* a =
+        NewOptionAction(&owner, "MenuA", QStringLiteral("A"), StoredSettings(folder), "Options/A");
     a->trigger();
     EXPECT_EQ(Text(folder / "Ostrivan.ini"), "[Options]\nA=true\n");
     // No second folder, with the name turned into text and back.
@@ -158,7 +160,8 @@ TEST_F(SettingsFileTest, AFolderWhoseNameIsNotUtf8KeepsTheFile)
         entries.push_back(e.path());
     EXPECT_EQ(entries, std::vector<fs::path>{folder});
     EXPECT_TRUE(
-        NewOptionAction(&owner, "MenuA", QStringLiteral("A"), folder, "Options/A")->isChecked());
+        NewOptionAction(&owner, "MenuA", QStringLiteral("A"), StoredSettings(folder), "Options/A")
+            ->isChecked());
 }
 
 TEST_F(SettingsFileTest, ValuesOtherThanFlags)
