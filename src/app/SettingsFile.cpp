@@ -39,9 +39,7 @@ bool StoredSettings::flag(const char* key) const
 QString SettingValue(const std::filesystem::path& dataDirectory, const char* key,
                      const QString& fallback, FileSystem* system)
 {
-    const std::optional<std::string> value =
-        ReadSettingsFile(Files(system), SettingsFilePath(dataDirectory)).value(key);
-    return value ? QString::fromStdString(*value) : fallback;
+    return StoredSettings(dataDirectory, system).value(key, fallback);
 }
 
 bool StoreSettingValue(const std::filesystem::path& dataDirectory, const char* key,
