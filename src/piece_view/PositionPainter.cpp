@@ -61,11 +61,7 @@ void DrawGridInside(QImage& picture, const PieceLook& look)
 
 void PaintBoard(QPainter& painter, const std::vector<FilledRect>& drawing, const QRect& area)
 {
-    for (const FilledRect& part : drawing) {
-        const QRect r = QRect(part.rect.x, part.rect.y, part.rect.width, part.rect.height) & area;
-        if (!r.isEmpty())
-            painter.fillRect(r, QColor::fromRgb(ColourToArgb(part.colour)));
-    }
+    PaintRects(painter, drawing, {}, area);
 }
 
 QImage BoardPicture(const std::vector<FilledRect>& drawing, const QRect& bounds)

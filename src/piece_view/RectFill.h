@@ -4,8 +4,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <vector>
+
+class QPainter;
 
 namespace ostrivan {
 
@@ -14,5 +17,12 @@ namespace ostrivan {
 // QPainter's fillRect gives, without a painter's set-up and span blending for each of the
 // dozens of small rectangles a piece or a board is drawn in.
 void FillRects(QImage& image, const std::vector<FilledRect>& rects, QPoint origin = {});
+
+// Paints the rectangles moved by `offset`, back to front, cut to `area` (in the painter's
+// coordinates, inside what the painter may paint): written straight into the painter's image
+// where the pixels come out the same (a 32-bit image, no scaling, plain opaque drawing), else
+// filled by the painter.
+void PaintRects(QPainter& painter, const std::vector<FilledRect>& rects, QPoint offset,
+                const QRect& area);
 
 } // namespace ostrivan

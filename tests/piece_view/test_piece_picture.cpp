@@ -3,9 +3,14 @@
 // board's cell size and at the small ones of previews and thumbnails. The window's painter
 // copies only the pixels the piece covers, and leaves every other pixel as it was.
 #include "piece_view/PiecePainter.h"
+#include "piece_view/RectFill.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QTransform>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +97,72 @@ TEST(PiecePicture, PaintedOverABackgroundShowsItWhereThePieceIsNot)
                     ASSERT_TRUE(painted == expected);
                 }
             }
+        }
+    }
+}
+
+// Rectangles are written straight into the image a painter draws into where that gives its
+// pixels, and filled by it elsewhere: on every kind of device and painter the game draws with,
+// the result is what the painter's own fills give, moved and cut the same way.
+TEST(PaintRects, GivesThePaintersFillsOnEveryDevice)
+{
+    const PieceLook look{kStandardShapes[5], RgbColour(200, 40, 90), 31, true, false, true};
+    const std::vector<FilledRect> parts = PieceDrawing(look);
+    const QSize size(PieceWidth(look) + 20, PieceHeight(look) + 20);
+    const QPoint offset(7, 5);
+    struct Case
+    {
+        const char* name;
+        std::function<QImage(const std::function<void(QPainter&)>&)> draw;
+        QTransform transform;
+    };
+    const auto onImage = [size](QImage::Format format) {
+        return [size, format](const std::function<void(QPainter&)>& paint) {
+            QImage image(size, format);
+            image.fill(QColor(1, 2, 3));
+            {
+                QPainter painter(&image);
+                paint(painter);
+            }
+            return image.convertToFormat(QImage::Format_RGB32);
+        };
+    };
+    const auto onPixmap = [size](const std::function<void(QPainter&)>& paint) {
+        QPixmap pixmap(size);
+        pixmap.fill(QColor(1, 2, 3));
+        {
+            QPainter painter(&pixmap);
+            paint(painter);
+        }
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const Case cases[] = {
+        {"32-bit image", onImage(QImage::Format_RGB32), {}},
+        {"image with alpha", onImage(QImage::Format_ARGB32_Premultiplied), {}},
+        {"24-bit image", onImage(QImage::Format_RGB888), {}},
+        {"pixmap", onPixmap, {}},
+        {"moved painter", onImage(QImage::Format_RGB32), QTransform::fromTranslate(-3, 4)},
+        {"scaled painter", onImage(QImage::Format_RGB32), QTransform::fromScale(2, 1)},
+        {"half-pixel move", onImage(QImage::Format_RGB32), QTransform::fromTranslate(0.5, 0)},
+    };
+    for (const Case& c : cases) {
+        for (const QRect& area : {QRect(QPoint(), size), QRect(12, 9, 23, 41)}) {
+            SCOPED_TRACE(testing::Message() << c.name << " area " << area.x());
+            const QImage written = c.draw([&](QPainter& painter) {
+                painter.setTransform(c.transform);
+                painter.setClipRect(area);
+                PaintRects(painter, parts, offset, area);
+            });
+            const QImage filled = c.draw([&](QPainter& painter) {
+                painter.setTransform(c.transform);
+                painter.setClipRect(area);
+                for (const FilledRect& part : parts) {
+                    const PixelRect& r = part.rect;
+                    painter.fillRect(QRect(r.x, r.y, r.width, r.height).translated(offset) & area,
+                                     QColor::fromRgb(ColourToArgb(part.colour)));
+                }
+            });
+            EXPECT_TRUE(written == filled);
         }
     }
 }
