@@ -23,13 +23,15 @@ struct Pairing
     long long keyModulo = 0; // > 0: against the baseline's figure for n modulo this
 };
 
-constexpr std::array<Pairing, 18> s_pairings = {{
+constexpr std::array<Pairing, 19> s_pairings = {{
     {"start-up to first frame", "BM_StartupGame", "BM_StartupBaseline", nullptr, 1.5, 0, 0},
     {"start-up to first frame in English", "BM_StartupGameEnglish", "BM_StartupBaseline", nullptr,
      1.5, 0, 0},
     {"resident memory after start-up", "BM_ResidentGame", "BM_ResidentBaseline", "rss_kB", 1.25, 0,
      0},
     {"drag step of piece 8", "BM_DragGame", "BM_DragBaseline", nullptr, 1.2, 0, 0},
+    {"whole repaint of the view (1: caches emptied first)", "BM_RepaintGame", "BM_RepaintBaseline",
+     nullptr, 0, 0, 0},
     {"registration (FileSave)", "BM_FileSave", "BM_ReadRecordsBaseline", nullptr, 0, 5.0, 0},
     {"history list (FileLst)", "BM_FileLst", "BM_FillListBaseline", nullptr, 0, 30.0, 0},
     {"history dialog shown", "BM_HistoryShown", nullptr, nullptr, 0, 0, 30.0},

@@ -215,8 +215,8 @@ void BoardView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // Only the region asked for: the old and new place of a dragged piece, not the box around
     // both. Qt clips the painter to that region, and while the clip is more than one rectangle
-    // the raster engine draws every image through its general span path; clipped to one
-    // rectangle of the region at a time, each image is a straight copy or blend.
+    // the raster engine draws every fill and image through its general span path; clipped to
+    // one rectangle of the region at a time, each is a straight fill or copy.
     const BoardState& now = m_game.board;
     if (!m_boardDrawn || m_boardDrawn->cells != now.cells ||
         m_boardDrawn->cellSize != now.cellSize || m_boardDrawn->shape.left != now.shape.left ||
