@@ -1,6 +1,7 @@
 #include "board/PieceShape.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ostrivan {
 
@@ -81,38 +82,62 @@ BoxedCells BoxCells(const PieceCells& boardCells)
 
 namespace {
 
-// The cells moved to a box whose top-left cell is (1, 1), in row order: one spelling for each
-// set of cells, however it was listed.
-PieceCells Normalised(PieceCells cells)
+std::uint32_t BoxMask(const std::array<int, 5>& xs, const std::array<int, 5>& ys)
 {
-    std::int16_t left = cells[0].x;
-    std::int16_t top = cells[0].y;
-    for (const CellPos& c : cells) {
-        left = std::min(left, c.x);
-        top = std::min(top, c.y);
+    const int left = *std::min_element(xs.begin(), xs.end());
+    const int top = *std::min_element(ys.begin(), ys.end());
+    std::uint32_t mask = 0;
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const int x = xs[k] - left;
+        const int y = ys[k] - top;
+        if (x > 4 || y > 4)
+            return 0;
+        const std::uint32_t bit = std::uint32_t{1} << (y * 5 + x);
+        if ((mask & bit) != 0)
+            return 0;
+        mask |= bit;
     }
-    for (CellPos& c : cells) {
-        c = {static_cast<std::int16_t>(c.x - left + 1), static_cast<std::int16_t>(c.y - top + 1)};
-    }
-    std::sort(cells.begin(), cells.end(), [](const CellPos& a, const CellPos& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
-    return cells;
+    return mask;
 }
 
 } // namespace
 
+std::uint32_t CellsMask(const PieceCells& cells)
+{
+    std::array<int, 5> xs{};
+    std::array<int, 5> ys{};
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        xs[k] = cells[k].x;
+        ys[k] = cells[k].y;
+    }
+    return BoxMask(xs, ys);
+}
+
+std::array<std::uint32_t, 8> OrientationMasks(const PieceShape& shape)
+{
+    // The eight orientations are the eight ways of swapping and negating the two coordinates.
+    std::array<std::uint32_t, 8> masks{};
+    for (std::size_t form = 0; form < masks.size(); ++form) {
+        std::array<int, 5> xs{};
+        std::array<int, 5> ys{};
+        for (std::size_t k = 0; k < shape.cells.size(); ++k) {
+            int x = shape.cells[k].x;
+            int y = shape.cells[k].y;
+            if ((form & 4) != 0)
+                std::swap(x, y);
+            xs[k] = (form & 1) != 0 ? -x : x;
+            ys[k] = (form & 2) != 0 ? -y : y;
+        }
+        masks[form] = BoxMask(xs, ys);
+    }
+    return masks;
+}
+
 bool IsOrientationOf(const PieceShape& shape, const PieceCells& cells)
 {
-    const PieceCells wanted = Normalised(cells);
-    PieceShape form = shape;
-    for (int turn = 0; turn < 4; ++turn) {
-        if (Normalised(form.cells) == wanted || Normalised(form.mirrored().cells) == wanted) {
-            return true;
-        }
-        form = form.rotatedLeft();
-    }
-    return false;
+    const std::uint32_t wanted = CellsMask(cells);
+    const std::array<std::uint32_t, 8> masks = OrientationMasks(shape);
+    return wanted != 0 && std::find(masks.begin(), masks.end(), wanted) != masks.end();
 }
 
 } // namespace ostrivan

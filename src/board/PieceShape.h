@@ -68,8 +68,14 @@ inline constexpr std::array<PieceShape, kPieceCount> kStandardShapes = {{
     {3, 3, {{{2, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}}}},
 }};
 
+// The five cells as the bits of a box of 5 x 5 whose top-left cell is their least column and
+// row (bit row x 5 + column): one value for each set of cells, wherever it lies and however it
+// is listed; 0 when they are not five distinct cells inside such a box, as a piece's always are.
+std::uint32_t CellsMask(const PieceCells& cells);
+// CellsMask of each of the shape's eight orientations (its four turns and their mirrors).
+std::array<std::uint32_t, 8> OrientationMasks(const PieceShape& shape);
 // True when the five cells, anywhere and in any order, are one of the eight orientations of
-// `shape` (its four turns and their mirrors).
+// `shape`.
 bool IsOrientationOf(const PieceShape& shape, const PieceCells& cells);
 
 } // namespace ostrivan

@@ -83,6 +83,17 @@ bool BoardShow(BoardState& board, const Pattern& pattern)
     return true;
 }
 
+namespace {
+
+// A blocked cell holds 0 and nothing else; every other cell a piece.
+bool HoldsWhatItMay(const BoardShape& shape, int k, std::uint8_t v)
+{
+    const bool blocked = ((shape.blocked() >> k) & 1u) != 0;
+    return blocked ? v == 0 : v >= 1 && v <= kPieceCount;
+}
+
+} // namespace
+
 bool PatternIsComplete(const Pattern& pattern)
 {
     const BoardShape& shape = pattern.shape();
@@ -90,9 +101,7 @@ bool PatternIsComplete(const Pattern& pattern)
     std::array<int, kPieceCount + 1> count{};
     for (int k = 0; k < cellCount; ++k) {
         const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
-        // A blocked cell holds 0 and nothing else; every other cell a piece.
-        const bool blocked = ((shape.blocked() >> k) & 1u) != 0;
-        if (blocked ? v != 0 : (v < 1 || v > kPieceCount)) {
+        if (!HoldsWhatItMay(shape, k, v)) {
             return false;
         }
         ++count[v];
@@ -144,22 +153,38 @@ bool PatternIsComplete(const Pattern& pattern)
 
 bool PatternHoldsThePieces(const Pattern& pattern)
 {
-    if (!PatternIsComplete(pattern)) {
-        return false;
-    }
-    const int columns = pattern.shape().columns();
+    // One pass over the cells and a look-up of each piece's cells, without the flood of
+    // PatternIsComplete: five cells in one of a piece's orientations are one connected group.
+    // Every record of a history is checked so whenever it is counted.
+    static const std::array<std::array<std::uint32_t, 8>, kPieceCount> kForms = [] {
+        std::array<std::array<std::uint32_t, 8>, kPieceCount> forms{};
+        for (std::size_t n = 0; n < forms.size(); ++n)
+            forms[n] = OrientationMasks(kStandardShapes[n]);
+        return forms;
+    }();
+    const BoardShape& shape = pattern.shape();
     std::array<PieceCells, kPieceCount> cells{};
     std::array<std::size_t, kPieceCount> found{};
-    for (int k = 0; k < pattern.shape().cellCount(); ++k) {
-        const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
-        if (v == 0)
-            continue;
-        const auto n = static_cast<std::size_t>(v - 1);
-        cells[n][found[n]++] = {static_cast<std::int16_t>(k % columns + 1),
-                                static_cast<std::int16_t>(k / columns + 1)};
+    int k = 0;
+    for (std::int16_t row = 1; row <= shape.rows(); ++row) {
+        for (std::int16_t column = 1; column <= shape.columns(); ++column, ++k) {
+            const std::uint8_t v = pattern[static_cast<std::size_t>(k)];
+            if (!HoldsWhatItMay(shape, k, v)) {
+                return false;
+            }
+            if (v == 0)
+                continue;
+            const auto n = static_cast<std::size_t>(v - 1);
+            if (found[n] == kPieceCellCount) {
+                return false;
+            }
+            cells[n][found[n]++] = {column, row};
+        }
     }
     for (std::size_t n = 0; n < cells.size(); ++n) {
-        if (!IsOrientationOf(kStandardShapes[n], cells[n])) {
+        const std::array<std::uint32_t, 8>& forms = kForms[n];
+        if (found[n] != kPieceCellCount ||
+            std::find(forms.begin(), forms.end(), CellsMask(cells[n])) == forms.end()) {
             return false;
         }
     }
