@@ -161,7 +161,7 @@ RegisteredTilings AlmostAllRegistered(const Tilings& tilings)
 {
     RegisteredTilings registered(tilings);
     for (std::size_t i = 0; i + 4 < tilings.size(); ++i)
-        registered.mark(tilings, tilings.pattern(i));
+        registered.mark(tilings, PatternFormsOf(tilings.pattern(i)));
     return registered;
 }
 

@@ -36,6 +36,9 @@ public:
     DistinctPatterns& operator=(DistinctPatterns&&) noexcept;
 
     void add(const Pattern& record);
+    // The same for a record whose forms are at hand (PatternFormsOf) and whose packing of the
+    // pieces the caller has told already (a record found among its board's tilings is one).
+    void add(const PatternForms& forms, bool packing);
     std::int64_t count() const;
 
 private:

@@ -17,9 +17,11 @@ public:
     RegisteredTilings() = default;
     explicit RegisteredTilings(const Tilings& tilings) : m_marks(tilings.size(), false) {}
 
-    // Marks the record's forms. A record that shows no tiling of the game's pieces (damaged,
-    // numbered otherwise, or of another board) marks nothing.
-    void mark(const Tilings& tilings, const Pattern& record);
+    // Marks a record's forms (PatternFormsOf). A record that shows no tiling of the game's
+    // pieces (damaged, numbered otherwise, or of another board) marks nothing. Answers whether
+    // the record itself is a tiling: since every packing of the board is one, that is whether
+    // it holds the pieces.
+    bool mark(const Tilings& tilings, const PatternForms& forms);
 
     bool contains(std::size_t tiling) const { return tiling < m_marks.size() && m_marks[tiling]; }
     int count() const { return m_count; }

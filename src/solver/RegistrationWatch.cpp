@@ -18,10 +18,14 @@ ReadRegisteredRecords(const Tilings* tilings, const HistoryFiles& files, std::st
         files,
         [&](const Pattern& record) {
             ++read.summary.records;
-            distinct.add(record);
-            if (tilings != nullptr) {
-                read.tilings.mark(*tilings, record);
+            if (tilings == nullptr || record.shape() != tilings->shape()) {
+                distinct.add(record);
+                return;
             }
+            // Every packing of the board is among its tilings: the marking tells whether the
+            // record is one, and the forms it needs give the record's key too.
+            const PatternForms forms = PatternFormsOf(record);
+            distinct.add(forms, read.tilings.mark(*tilings, forms));
         },
         stop);
     if (!whole && stop.stop_requested()) {

@@ -190,6 +190,31 @@ TEST_F(RecordFile, BrokenOrUnreadableFilesRegisterOnlyWhatTheyHoldWhole)
     }
 }
 
+// With the board's tilings at hand the distinct patterns are counted from the tilings found, and
+// without them by checking each record's pieces: both count the same, a packing and its mirror
+// once, and nothing for a record that is no packing of the pieces.
+TEST_F(RecordFile, DistinctPatternsCountTheSameWithTheTilingsOrWithout)
+{
+    const Pattern a = m_tilings.pattern(7);
+    const Pattern b = m_tilings.pattern(5000);
+    Pattern garbage{};
+    for (std::size_t k = 0; k < garbage.size(); ++k)
+        garbage[k] = static_cast<std::uint8_t>(k * 37 + 11);
+    // Every piece's cells are five connected cells, but under another piece's number.
+    Pattern renumbered = a;
+    for (auto& v : renumbered)
+        v = static_cast<std::uint8_t>(v % kPieceCount + 1);
+    WriteRecords(m_files.recordFile(), {a, PatternMirrorLR(a), garbage, renumbered, b});
+
+    const std::optional<RegisteredRecords> known = ReadRegisteredRecords(&m_tilings, m_files);
+    const std::optional<RegisteredRecords> unknown = ReadRegisteredRecords(nullptr, m_files);
+    ASSERT_TRUE(known && unknown);
+    EXPECT_EQ(known->summary, (RegisteredSummary{5, 2}));
+    EXPECT_EQ(unknown->summary, known->summary);
+    EXPECT_EQ(DistinctPatternCount(m_files), 2);
+    EXPECT_EQ(known->tilings.count(), 8);
+}
+
 // Registered is what registration counts as stored: a record left without its entry by a crash
 // between the two writes is not, nor is an entry without its record.
 TEST_F(RecordFile, OnlyRecordsWithTheirEntriesAreRegistered)

@@ -72,7 +72,7 @@ TEST(ChooseHint, PrefersCompletionsNotYetRegistered)
             continue;
         ++checked;
         RegisteredTilings registered(tilings);
-        registered.mark(tilings, tilings.pattern(completions.front()));
+        registered.mark(tilings, PatternFormsOf(tilings.pattern(completions.front())));
         std::vector<TilingIndex> open;
         for (const TilingIndex i : completions) {
             if (!registered.contains(i))
@@ -93,7 +93,7 @@ TEST(ChooseHint, FallsBackToARegisteredCompletionWhenAllAre)
     const Tilings& tilings = AllTilings();
     const Position position = Keeping(tilings, 42, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     RegisteredTilings registered(tilings);
-    registered.mark(tilings, tilings.pattern(42));
+    registered.mark(tilings, PatternFormsOf(tilings.pattern(42)));
     const std::optional<Hint> hint = ChooseHint(tilings, registered, position);
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->tiling, 42);
