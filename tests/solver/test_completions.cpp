@@ -95,6 +95,23 @@ void WriteRecords(const std::filesystem::path& file, const std::vector<Pattern>&
     WriteBytes(file.parent_path() / kListFileName, std::vector<std::uint8_t>(8 * dates, 0x40));
 }
 
+// Bytes of no packing at all.
+Pattern Garbage()
+{
+    Pattern garbage{};
+    for (std::size_t k = 0; k < garbage.size(); ++k)
+        garbage[k] = static_cast<std::uint8_t>(k * 37 + 11);
+    return garbage;
+}
+
+// Every piece's cells still five connected cells, but under another piece's number.
+Pattern Renumbered(Pattern pattern)
+{
+    for (auto& v : pattern)
+        v = static_cast<std::uint8_t>(v % kPieceCount + 1);
+    return pattern;
+}
+
 RegisteredTilings ReadRegistered(const Tilings& tilings, const HistoryFiles& files)
 {
     return *ReadRegisteredTilings(tilings, files);
@@ -142,12 +159,8 @@ TEST_F(RecordFile, BrokenOrUnreadableFilesRegisterOnlyWhatTheyHoldWhole)
 {
     const Pattern a = m_tilings.pattern(7);
     const Pattern b = m_tilings.pattern(5000);
-    Pattern garbage{};
-    for (std::size_t k = 0; k < garbage.size(); ++k)
-        garbage[k] = static_cast<std::uint8_t>(k * 37 + 11);
-    Pattern renumbered = a;
-    for (auto& v : renumbered)
-        v = static_cast<std::uint8_t>(v % kPieceCount + 1);
+    const Pattern garbage = Garbage();
+    const Pattern renumbered = Renumbered(a);
     const auto recordFile = m_files.recordFile();
 
     struct Case
@@ -197,14 +210,7 @@ TEST_F(RecordFile, DistinctPatternsCountTheSameWithTheTilingsOrWithout)
 {
     const Pattern a = m_tilings.pattern(7);
     const Pattern b = m_tilings.pattern(5000);
-    Pattern garbage{};
-    for (std::size_t k = 0; k < garbage.size(); ++k)
-        garbage[k] = static_cast<std::uint8_t>(k * 37 + 11);
-    // Every piece's cells are five connected cells, but under another piece's number.
-    Pattern renumbered = a;
-    for (auto& v : renumbered)
-        v = static_cast<std::uint8_t>(v % kPieceCount + 1);
-    WriteRecords(m_files.recordFile(), {a, PatternMirrorLR(a), garbage, renumbered, b});
+    WriteRecords(m_files.recordFile(), {a, PatternMirrorLR(a), Garbage(), Renumbered(a), b});
 
     const std::optional<RegisteredRecords> known = ReadRegisteredRecords(&m_tilings, m_files);
     const std::optional<RegisteredRecords> unknown = ReadRegisteredRecords(nullptr, m_files);
