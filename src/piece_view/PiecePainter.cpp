@@ -24,23 +24,20 @@ double Luminance(QRgb rgb)
            0.0722 * channel(qBlue(rgb));
 }
 
-// Draws a letter centred in `cell`, cut to `clip`, black or white by `under`, the colour at the
-// cell's middle.
-void DrawLetter(QPainter& painter, const QRect& cell, const QRect& clip, char letter, QRgb under)
+// The square of the look's letter cell, cut to the picture, with its rectangles and the letter.
+QImage LetterCell(const PieceLook& look, const std::vector<FilledRect>& parts, char letter,
+                  QPoint& at)
 {
-    const double l = Luminance(under);
-    const bool black = (l + 0.05) / 0.05 >= 1.05 / (l + 0.05);
-    QFont font = LayoutFont();
-    font.setBold(true);
-    // Plain black or white pixels, as crisp as the outlines around them.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(std::max(6, cell.height() * 2 / 3));
-    painter.save();
-    painter.setClipRect(clip, Qt::IntersectClip);
-    painter.setFont(font);
-    painter.setPen(black ? Qt::black : Qt::white);
-    painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(letter)));
-    painter.restore();
+    const PixelRect square = PieceCellSquare(look, PieceLetterCell(look));
+    const QRect cell = QRect(square.x, square.y, square.width, square.height) &
+                       QRect(0, 0, PieceWidth(look), PieceHeight(look));
+    if (cell.isEmpty())
+        return {};
+    QImage image(cell.size(), QImage::Format_RGB32);
+    FillRects(image, parts, cell.topLeft());
+    DrawLetterInCell(image, image.rect(), letter);
+    at = cell.topLeft();
+    return image;
 }
 
 } // namespace
@@ -65,35 +62,46 @@ void DrawLetterInCell(QImage& picture, const QRect& area, char letter)
     const QRect cell = area & picture.rect();
     if (cell.isEmpty())
         return;
+    const double l = Luminance(picture.pixel(cell.center()));
+    const bool black = (l + 0.05) / 0.05 >= 1.05 / (l + 0.05);
+    QFont font = LayoutFont();
+    font.setBold(true);
+    // Plain black or white pixels, as crisp as the outlines around them.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(std::max(6, cell.height() * 2 / 3));
     QPainter painter(&picture);
-    DrawLetter(painter, cell, cell, letter, picture.pixel(cell.center()));
+    painter.setClipRect(cell);
+    painter.setFont(font);
+    painter.setPen(black ? Qt::black : Qt::white);
+    painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(letter)));
+}
+
+void PiecePainter::setLetter(char letter)
+{
+    if (letter == m_letter)
+        return;
+    m_letter = letter;
+    m_drawn.reset();
 }
 
 void PiecePainter::paint(QPainter& painter, const PieceLook& look, QPoint at, const QRect& area)
 {
     if (m_drawn != look) {
         m_parts = PieceDrawing(look);
+        m_letterCell = m_letter != 0 ? LetterCell(look, m_parts, m_letter, m_letterAt) : QImage();
         m_drawn = look;
     }
     // Only the part inside the area: a drag step repaints a sliver of the pieces it passes, not
     // each of them whole.
     PaintRects(painter, m_parts, at, area);
-    if (m_letter == 0)
+    if (m_letterCell.isNull())
         return;
-    const PixelRect square = PieceCellSquare(look, PieceLetterCell(look));
-    const QRect cell = QRect(square.x, square.y, square.width, square.height) &
-                       QRect(0, 0, PieceWidth(look), PieceHeight(look));
-    const QRect clip = cell.translated(at) & area;
-    if (clip.isEmpty())
-        return;
-    // The colour the picture has at the cell's middle: the last rectangle there.
-    const QPoint middle = cell.center();
-    QRgb under = 0;
-    for (const FilledRect& part : m_parts) {
-        if (part.rect.contains(middle.x(), middle.y()))
-            under = ColourToArgb(part.colour);
-    }
-    DrawLetter(painter, cell.translated(at), clip, m_letter, under);
+    // The letter's cell is copied from a picture of its own: laying the text out again at
+    // every drag step cost more than the rest of the step.
+    const QPoint cellAt = m_letterAt + at;
+    const QRect target = QRect(cellAt, m_letterCell.size()) & area;
+    if (!target.isEmpty())
+        painter.drawImage(target, m_letterCell, target.translated(-cellAt));
 }
 
 } // namespace ostrivan
