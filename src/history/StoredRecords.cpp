@@ -124,11 +124,10 @@ void DistinctPatterns::add(const PatternForms& forms, bool packing)
 {
     if (forms.size() == 0)
         return;
-    const Pattern* least = &forms.begin()->pattern;
+    Pattern least = forms.begin()->pattern;
     for (const PatternForms::Item& form : forms)
-        least = std::min(least, &form.pattern,
-                         [](const Pattern* a, const Pattern* b) { return *a < *b; });
-    const auto [at, fresh] = m_seen->least.try_emplace(*least, packing);
+        least = std::min(least, form.pattern);
+    const auto [at, fresh] = m_seen->least.try_emplace(least, packing);
     if (fresh)
         m_seen->packings += packing ? 1 : 0;
 }
